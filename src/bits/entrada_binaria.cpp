@@ -1,0 +1,38 @@
+#include <cmath>
+
+#include "bits/bits.h"
+#include "console/consola.h"
+
+int16_t LongitudCadena(const char* c) {
+    int16_t l = 0;
+    while (*c != '\0') {
+        ++l;
+        ++c;
+    }
+    return l;
+}
+
+int16_t LeerEnBinarioValor() {
+    // 19 caracteres: de una palabra más larga solo cuentan los últimos 16.
+    char CadenaBinaria[20];
+    uint16_t suma = 0;
+    EscribirTexto("Digite un numero en Binario (maximo 16 Digitos).");
+    EscribirTexto("\nA continuación se mostrara su representación como Entero: ");
+    LeerCadena(CadenaBinaria, sizeof CadenaBinaria);
+    const int16_t longitud = LongitudCadena(CadenaBinaria);
+    for (int16_t i = 0; i <= longitud - 1; ++i) {
+        // Cualquier carácter cuenta: su código con signo menos el de '0'.
+        const int digito = static_cast<signed char>(CadenaBinaria[i]) - '0';
+        const int k = longitud - i - 1;
+        const double t = digito * std::pow(2.0, k) + suma;
+        // |t| < 2^26: cabe exacto en 32 bits, y de ahí quedan los 16 de abajo.
+        suma = static_cast<uint16_t>(static_cast<int32_t>(t));
+    }
+    EscribirTexto("Como entero = ");
+    EscribirNumero(suma);
+    return static_cast<int16_t>(suma);
+}
+
+void DigitarBinario(uint16_t& Decimal) {
+    Decimal = static_cast<uint16_t>(LeerEnBinarioValor());
+}

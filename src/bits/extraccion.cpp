@@ -1,0 +1,29 @@
+#include "bits/bits.h"
+#include "console/consola.h"
+
+uint16_t ObtenerNBitsDesdePos(uint16_t Valor, int16_t N, int16_t Pos) {
+    uint16_t Mascara = 0;
+    // La cota da la vuelta en 16 bits: N = -32768 da 32767 pasadas.
+    const int16_t cota = static_cast<int16_t>(N - 1);
+    for (int16_t i = 0; cota > i; ++i)
+        Mascara = static_cast<uint16_t>((Mascara | 1u) << 1);
+    Mascara |= 1u;
+    const int16_t d = static_cast<int16_t>(Pos - N);
+    // Más allá de la palabra por cualquiera de los dos lados no hay campo.
+    if (d < 0 || d >= Bits) return 0;
+    Mascara = static_cast<uint16_t>(Mascara << d);
+    Valor &= Mascara;
+    return static_cast<uint16_t>(Valor >> d);
+}
+
+void ExtraerBits(uint16_t Decimal, uint16_t& N, int16_t& Pos) {
+    EscribirBitsDeEntero(Decimal);
+    EscribirTexto("\nSe extraerán N bits de los 16, desde una posición: ");
+    EscribirTexto("\nDigite el número de bits a extraer N(1 a 16): ");
+    LeerNumero(N);
+    EscribirTexto("\nDigite desde que posición de bit quiere extraer(");
+    EscribirNumero(N);
+    EscribirTexto(" a 16): ");
+    LeerNumero(Pos);
+    EscribirBitsDeEntero(ObtenerNBitsDesdePos(Decimal, static_cast<int16_t>(N), Pos));
+}

@@ -1,0 +1,52 @@
+// La consola: pantalla, teclado y entrada de números y cadenas.
+// Es la única parte del programa que sabe de terminales; el resto solo
+// escribe textos y números y lee teclas, números y cadenas.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// Prepara la consola sobre dos descriptores: el programa usa 0 y 1, las
+// pruebas cualquier par. Vuelve a empezar todo su estado.
+void AbrirConsola(int entrada = 0, int salida = 1);
+// Escribe lo pendiente y deja el terminal como estaba al empezar.
+void CerrarConsola();
+
+void LimpiarPantalla();
+void EscribirTexto(const char* texto);
+void EscribirNumero(uint16_t numero);
+void EscribirNumero(int16_t numero);
+void TerminarLinea();
+
+// Una tecla sin eco ni Enter, de 0 a 255. Las teclas de función y de cursor
+// dan 0 y, en la lectura siguiente, su segundo código.
+int LeerTecla();
+// Lo que da LeerTecla cuando la entrada se ha acabado: el Ctrl-D del teclado.
+constexpr int TeclaFinDeEntrada = 4;
+
+// Toman la entrada por líneas, como las entrega un terminal en modo línea.
+// Si la lectura falla, el destino no cambia.
+void LeerNumero(uint16_t& destino);
+void LeerNumero(int16_t& destino);
+// Guarda la palabra con su cero final; de una más larga que la cadena
+// guarda sus últimos capacidad - 1 caracteres (capacidad de 2 o más).
+void LeerCadena(char* cadena, std::size_t capacidad);
+
+// Un solo estado para toda la ejecución: una vez fallida o terminada, las
+// lecturas de números vuelven en seguida y las de cadenas dan "".
+enum class EstadoEntrada { Buena, Terminada, Fallida };
+EstadoEntrada EstadoDeLaEntrada();
+
+// Segundos códigos de las teclas extendidas.
+constexpr int TeclaDesconocida = 0;
+
+// Lo que dice la tabla de secuencias de escape sobre los bytes que empiezan
+// por ESC: cuántos forman la tecla (0: faltan bytes para saberlo) y qué tecla
+// es: 27 para un Esc solo, o el segundo código de una tecla extendida.
+struct Secuencia {
+    std::size_t longitud;
+    int codigo;
+};
+constexpr int CodigoEsc = 27;
+// completa: no llegarán más bytes a tiempo, así que hay que decidir ya.
+Secuencia DecodificarEscape(const unsigned char* bytes, std::size_t cuantos, bool completa);

@@ -1,0 +1,67 @@
+#include "menu.h"
+
+#include <cstdint>
+
+#include "bits/bits.h"
+#include "console/consola.h"
+
+namespace {
+
+// Lo que el menú guarda de una opción a otra. N es a la vez el ancho de la
+// opción 3 y la cuenta de la opción 4: la una ve lo que dejó la otra.
+struct Variables {
+    uint16_t Decimal = 0;
+    uint16_t N = 0;
+    int16_t Pos = 0;
+};
+
+void DigitarDecimal(uint16_t& Decimal) {
+    EscribirTexto("Digite un número entero en base decimal(0 al 65536): ");
+    LeerNumero(Decimal);
+    EscribirBitsDeEntero(Decimal);
+}
+
+struct Opcion {
+    char tecla;
+    const char* texto;
+    void (*dialogo)(Variables&);
+};
+
+// Cada diálogo recibe por referencia solo lo que puede cambiar.
+constexpr Opcion Menu[] = {
+    {'1', "1. Digite decimal\n", [](Variables& v) { DigitarDecimal(v.Decimal); }},
+    {'2', "2. Digite binario\n", [](Variables& v) { DigitarBinario(v.Decimal); }},
+    {'3', "3. Extraer N bits de los 16, desde una posición\n",
+     [](Variables& v) { ExtraerBits(v.Decimal, v.N, v.Pos); }},
+    {'4', "4. Rotar a izquierda y derecha\n",
+     [](Variables& v) { RotarIzquierdaYDerecha(v.Decimal, v.N); }},
+    {'5', "5. Se invierten todos los bits:\n",
+     [](Variables& v) { InvertirTodosLosBits(v.Decimal); }},
+    {'6', "6. Bytes menos y más significativo:\n", [](Variables& v) { MostrarBytes(v.Decimal); }},
+};
+
+const Opcion* Buscar(signed char opcion) {
+    for (const Opcion& o : Menu) {
+        if (o.tecla == opcion) return &o;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void EjecutarMenu() {
+    Variables variables;
+    for (;;) {
+        LimpiarPantalla();
+        for (const Opcion& o : Menu)
+            EscribirTexto(o.texto);
+        EscribirTexto("Cualquier otro caracter para terminar");
+        // Con signo, como el carácter que es: los códigos 128 a 255 no son opciones.
+        const signed char opcion = static_cast<signed char>(LeerTecla());
+        LimpiarPantalla();
+        const Opcion* elegida = Buscar(opcion);
+        if (elegida == nullptr) return;
+        elegida->dialogo(variables);
+        LeerTecla();  // la pausa: cualquier tecla vuelve al menú
+    }
+}
