@@ -40,7 +40,7 @@ std::size_t Fin = 0;     // tras el último byte leído
 
 std::string Linea;          // resto apartado de la línea a medio tomar
 std::size_t PosLinea = 0;   // lo que ya se tomó de Linea
-bool LineaAbierta = false;  // se tomó parte de una línea de Bufer y no su fin
+bool LineaAbierta = false;  // se tomó una línea de Bufer y no se llegó a su fin
 
 EstadoEntrada Estado = EstadoEntrada::Buena;
 int SegundoCodigo = -1;  // el de la última tecla extendida, aún por dar
@@ -69,6 +69,13 @@ void Instalar(int senal, void (*manejador)(int)) {
     sigemptyset(&accion.sa_mask);
     accion.sa_flags = SA_RESTART;
     sigaction(senal, &accion, nullptr);
+}
+
+// Una señal que ya venía ignorada (nohup, un trabajo en segundo plano) sigue así.
+void Vigilar(int senal, void (*manejador)(int)) {
+    struct sigaction antes{};
+    sigaction(senal, nullptr, &antes);
+    if (antes.sa_handler != SIG_IGN) Instalar(senal, manejador);
 }
 
 void Desbloquear(int senal) {
@@ -113,8 +120,8 @@ void PrepararTerminal() {
     Crudo.c_cc[VTIME] = 0;
     TerminalGuardado = 1;
     for (int senal : {SIGTERM, SIGHUP, SIGINT, SIGQUIT})
-        Instalar(senal, AlMorir);
-    Instalar(SIGTSTP, AlSuspender);
+        Vigilar(senal, AlMorir);
+    Vigilar(SIGTSTP, AlSuspender);
 }
 
 // ---- Salida ----
@@ -218,12 +225,14 @@ void ApartarLinea() {
 }
 
 // El siguiente carácter para números y cadenas, o -1 al acabarse la entrada.
+// Mirar un carácter de Bufer ya es tomar su línea.
 int VerCaracter() {
     if (PosLinea < Linea.size()) return static_cast<unsigned char>(Linea[PosLinea]);
     if (Inicio == Fin && !Leer()) {
         Estado = EstadoEntrada::Terminada;
         return -1;
     }
+    LineaAbierta = true;
     return Bufer[Inicio];
 }
 

@@ -1,0 +1,27 @@
+# Atajos sobre los presets de CMake.
+NUCLEOS := $(shell nproc 2>/dev/null || echo 2)
+PAQUETES_PRUEBAS := cmake make g++ pkg-config libgtest-dev libvterm-dev
+
+.PHONY: run build test test-asan
+
+# Construye y arranca el programa: solo hacen falta un compilador y CMake.
+run: build
+	./build/bits16
+
+build:
+	cmake --preset default -DBITS16_PRUEBAS=OFF >/dev/null
+	cmake --build --preset default --target bits16 -j $(NUCLEOS)
+
+# Construye y pasa todas las pruebas.
+test:
+	./scripts/dependencias.sh $(PAQUETES_PRUEBAS)
+	cmake --preset default -DBITS16_PRUEBAS=ON
+	cmake --build --preset default -j $(NUCLEOS)
+	ctest --preset default -j $(NUCLEOS)
+
+# Las mismas pruebas con AddressSanitizer y UndefinedBehaviorSanitizer.
+test-asan:
+	./scripts/dependencias.sh $(PAQUETES_PRUEBAS)
+	cmake --preset asan
+	cmake --build --preset asan -j $(NUCLEOS)
+	ctest --preset asan -j $(NUCLEOS)

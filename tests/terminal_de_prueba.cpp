@@ -1,0 +1,233 @@
+#include "terminal_de_prueba.h"
+
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vterm.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+
+namespace {
+
+constexpr int Filas = 24;
+constexpr int Columnas = 80;
+constexpr auto Plazo = std::chrono::seconds(20);
+
+// Los ajustes de un terminal recién abierto, con UTF-8.
+termios AjustesDeSiempre() {
+    termios ajustes{};
+    int maestro, esclavo;
+    if (openpty(&maestro, &esclavo, nullptr, nullptr, nullptr) == 0) {
+        tcgetattr(esclavo, &ajustes);
+        close(maestro);
+        close(esclavo);
+    }
+    ajustes.c_iflag |= IUTF8;
+    return ajustes;
+}
+
+void AnadirUtf8(std::string& texto, uint32_t c) {
+    if (c < 0x80) {
+        texto += static_cast<char>(c);
+    } else if (c < 0x800) {
+        texto += static_cast<char>(0xc0 | (c >> 6));
+        texto += static_cast<char>(0x80 | (c & 0x3f));
+    } else {
+        texto += static_cast<char>(0xe0 | (c >> 12));
+        texto += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
+        texto += static_cast<char>(0x80 | (c & 0x3f));
+    }
+}
+
+// Cuántos bytes del final son un carácter UTF-8 aún a medias.
+std::size_t ColaIncompleta(const std::string& bytes) {
+    for (std::size_t atras = 1; atras <= 3 && atras <= bytes.size(); ++atras) {
+        const auto c = static_cast<unsigned char>(bytes[bytes.size() - atras]);
+        if ((c & 0xc0) == 0x80) continue;  // byte de continuación
+        const std::size_t largo = c >= 0xf0 ? 4 : c >= 0xe0 ? 3 : c >= 0xc0 ? 2 : 1;
+        return largo > atras ? atras : 0;
+    }
+    return 0;
+}
+
+}  // namespace
+
+bool MismosAjustes(const termios& a, const termios& b) {
+    return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
+           a.c_lflag == b.c_lflag && std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
+}
+
+namespace {
+
+[[noreturn]] void EjecutarPrograma() {
+    const rlimit sinCore{0, 0};
+    setrlimit(RLIMIT_CORE, &sinCore);  // SIGQUIT no deja ficheros core
+    execl(BITS16, BITS16, nullptr);
+    _exit(127);
+}
+
+// Lo que haría un intérprete de órdenes: el programa en su propio grupo, en
+// primer plano; al acabar este, acaba igual que él.
+[[noreturn]] void LanzarComoTrabajo(int aviso) {
+    const pid_t programa = fork();
+    if (programa == 0) {
+        setpgid(0, 0);
+        signal(SIGTTOU, SIG_IGN);
+        tcsetpgrp(0, getpid());
+        signal(SIGTTOU, SIG_DFL);
+        close(aviso);
+        EjecutarPrograma();
+    }
+    setpgid(programa, programa);
+    if (write(aviso, &programa, sizeof programa) < 0) _exit(127);
+    int estado = 0;
+    waitpid(programa, &estado, 0);
+    if (WIFSIGNALED(estado)) {
+        signal(WTERMSIG(estado), SIG_DFL);
+        raise(WTERMSIG(estado));
+    }
+    _exit(WIFEXITED(estado) ? WEXITSTATUS(estado) : 127);
+}
+
+}  // namespace
+
+TerminalDePrueba::TerminalDePrueba(Arranque arranque) {
+    termios ajustes = AjustesDeSiempre();
+    winsize tamano{Filas, Columnas, 0, 0};
+    int aviso[2] = {-1, -1};
+    if (arranque == Arranque::ComoTrabajo && pipe(aviso) != 0) return;
+    hijo_ = forkpty(&maestro_, nullptr, &ajustes, &tamano);
+    if (hijo_ == 0) {
+        if (arranque == Arranque::SinSighup) signal(SIGHUP, SIG_IGN);
+        if (arranque != Arranque::ComoTrabajo) EjecutarPrograma();
+        close(aviso[0]);
+        LanzarComoTrabajo(aviso[1]);
+    }
+    programa_ = hijo_;
+    if (arranque == Arranque::ComoTrabajo) {
+        close(aviso[1]);
+        if (read(aviso[0], &programa_, sizeof programa_) != sizeof programa_) programa_ = -1;
+        close(aviso[0]);
+    }
+    tcgetattr(maestro_, &iniciales_);
+    vt_ = vterm_new(Filas, Columnas);
+    vterm_set_utf8(vt_, 1);
+    pantalla_ = vterm_obtain_screen(vt_);
+    vterm_screen_reset(pantalla_, 1);
+}
+
+TerminalDePrueba::~TerminalDePrueba() {
+    if (!terminado_ && hijo_ > 0) {
+        if (programa_ > 0) kill(programa_, SIGKILL);
+        kill(hijo_, SIGKILL);
+        waitpid(hijo_, nullptr, 0);
+    }
+    if (maestro_ >= 0) close(maestro_);
+    vterm_free(vt_);
+}
+
+void TerminalDePrueba::Teclear(std::string_view teclas) {
+    if (write(maestro_, teclas.data(), teclas.size()) < 0) return;
+}
+
+bool TerminalDePrueba::Bombear(int milisegundos) {
+    pollfd espera{maestro_, POLLIN, 0};
+    if (poll(&espera, 1, milisegundos) <= 0) return true;
+    char bytes[4096];
+    const ssize_t n = read(maestro_, bytes, sizeof bytes);
+    if (n <= 0) return false;  // EIO: el esclavo se cerró
+    incompleto_.append(bytes, static_cast<std::size_t>(n));
+    const std::size_t cola = ColaIncompleta(incompleto_);
+    vterm_input_write(vt_, incompleto_.data(), incompleto_.size() - cola);
+    incompleto_.erase(0, incompleto_.size() - cola);
+    return true;
+}
+
+template <typename Condicion>
+bool TerminalDePrueba::Esperar(Condicion&& condicion) {
+    const auto limite = std::chrono::steady_clock::now() + Plazo;
+    while (!condicion()) {
+        if (std::chrono::steady_clock::now() > limite || !Bombear(20)) return condicion();
+    }
+    return true;
+}
+
+bool TerminalDePrueba::EsperarTexto(std::string_view texto) {
+    return Esperar([&] {
+        for (int f = 0; f < Filas; ++f) {
+            if (Fila(f).find(texto) != std::string::npos) return true;
+        }
+        return false;
+    });
+}
+
+bool TerminalDePrueba::EsperarModoCrudo() {
+    return Esperar([&] { return (Ajustes().c_lflag & (ICANON | ECHO)) == 0; });
+}
+
+bool TerminalDePrueba::EsperarModoLinea() {
+    return Esperar([&] { return (Ajustes().c_lflag & ICANON) != 0; });
+}
+
+int TerminalDePrueba::EsperarFin() {
+    const auto limite = std::chrono::steady_clock::now() + Plazo;
+    while (maestro_ >= 0 && Bombear(50) && std::chrono::steady_clock::now() < limite) {
+    }
+    while (!terminado_) {
+        const pid_t r = waitpid(hijo_, &estado_, WNOHANG);
+        if (r == hijo_) {
+            terminado_ = true;
+        } else if (std::chrono::steady_clock::now() > limite) {
+            kill(hijo_, SIGKILL);
+        } else {
+            usleep(10000);
+        }
+    }
+    return estado_;
+}
+
+void TerminalDePrueba::CerrarMaestro() {
+    close(maestro_);
+    maestro_ = -1;
+}
+
+std::string TerminalDePrueba::Fila(int fila) const {
+    std::string texto;
+    for (int col = 0; col < Columnas; ++col) {
+        VTermScreenCell celda{};
+        vterm_screen_get_cell(pantalla_, VTermPos{fila, col}, &celda);
+        AnadirUtf8(texto, celda.chars[0] == 0 ? ' ' : celda.chars[0]);
+    }
+    texto.erase(texto.find_last_not_of(' ') + 1);
+    return texto;
+}
+
+int TerminalDePrueba::FilaDelCursor() const {
+    VTermPos pos;
+    vterm_state_get_cursorpos(vterm_obtain_state(vt_), &pos);
+    return pos.row;
+}
+
+int TerminalDePrueba::ColumnaDelCursor() const {
+    VTermPos pos;
+    vterm_state_get_cursorpos(vterm_obtain_state(vt_), &pos);
+    return pos.col;
+}
+
+bool TerminalDePrueba::PantallaVacia() const {
+    for (int f = 0; f < Filas; ++f) {
+        if (!Fila(f).empty()) return false;
+    }
+    return true;
+}
+
+termios TerminalDePrueba::Ajustes() const {
+    termios ajustes{};
+    tcgetattr(maestro_, &ajustes);
+    return ajustes;
+}

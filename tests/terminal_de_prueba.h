@@ -1,0 +1,67 @@
+// bits16 en un pseudoterminal de 24 x 80, con su salida dibujada por libvterm
+// para mirar la pantalla como la vería el usuario.
+#pragma once
+
+#include <sys/types.h>
+#include <termios.h>
+
+#include <string>
+#include <string_view>
+
+struct VTerm;
+struct VTermScreen;
+
+enum class Arranque {
+    Normal,
+    SinSighup,  // con SIGHUP ignorada, como bajo nohup
+    // Como un trabajo que lanza un intérprete de órdenes: en un grupo propio
+    // dentro de la sesión, el único caso en que Ctrl-Z puede parar un proceso.
+    ComoTrabajo,
+};
+
+class TerminalDePrueba {
+public:
+    explicit TerminalDePrueba(Arranque arranque = Arranque::Normal);
+    ~TerminalDePrueba();
+    TerminalDePrueba(const TerminalDePrueba&) = delete;
+    TerminalDePrueba& operator=(const TerminalDePrueba&) = delete;
+
+    void Teclear(std::string_view teclas);
+    // Esperan, sin pausas fijas, hasta que se cumple lo que dicen o pasa el
+    // plazo; mientras, van dibujando lo que el programa escribe.
+    bool EsperarTexto(std::string_view texto);
+    bool EsperarModoCrudo();  // esperando una tecla
+    bool EsperarModoLinea();  // esperando una línea
+    // Espera a que el programa acabe, con toda su salida dibujada; da el
+    // estado de waitpid.
+    int EsperarFin();
+    void CerrarMaestro();
+
+    std::string Fila(int fila) const;
+    int FilaDelCursor() const;
+    int ColumnaDelCursor() const;
+    bool PantallaVacia() const;
+
+    pid_t Pid() const { return programa_; }
+    // Los ajustes del terminal al empezar y ahora.
+    const termios& AjustesIniciales() const { return iniciales_; }
+    termios Ajustes() const;
+
+private:
+    bool Bombear(int milisegundos);
+    template <typename Condicion>
+    bool Esperar(Condicion&& condicion);
+
+    int maestro_ = -1;
+    pid_t hijo_ = -1;     // el proceso que abrió la sesión
+    pid_t programa_ = -1;  // bits16: el mismo, salvo en un trabajo
+    bool terminado_ = false;
+    int estado_ = 0;
+    termios iniciales_{};
+    VTerm* vt_ = nullptr;
+    VTermScreen* pantalla_ = nullptr;
+    std::string incompleto_;  // un carácter UTF-8 partido entre dos lecturas
+};
+
+// Iguales en todo lo que cuenta: las banderas y los caracteres de control.
+bool MismosAjustes(const termios& a, const termios& b);
