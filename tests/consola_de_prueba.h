@@ -5,7 +5,7 @@
 #include <string_view>
 
 class ConsolaDePrueba {
-public:
+  public:
     explicit ConsolaDePrueba(std::string_view entrada);
     ~ConsolaDePrueba();
     ConsolaDePrueba(const ConsolaDePrueba&) = delete;
@@ -14,7 +14,7 @@ public:
     // Todo lo escrito hasta ahora.
     std::string Salida();
 
-private:
+  private:
     int entrada_;
     int salida_;
 };

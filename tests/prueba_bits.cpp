@@ -13,14 +13,14 @@ namespace {
 // Cada palabra, de 0 a 65535.
 template <typename F>
 void ParaCadaValor(F&& prueba) {
-    for (uint32_t v = 0; v <= 0xffff; ++v) prueba(static_cast<uint16_t>(v));
+    for (uint32_t v = 0; v <= 0xffff; ++v)
+        prueba(static_cast<uint16_t>(v));
 }
 
 TEST(EscribirBitsDeEntero, MuestraDieciseisDigitosYUnFinDeLinea) {
     const std::pair<uint16_t, const char*> casos[] = {
-        {0, "0000000000000000\n"},     {65535, "1111111111111111\n"},
-        {32768, "1000000000000000\n"}, {1, "0000000000000001\n"},
-        {4660, "0001001000110100\n"},  {43690, "1010101010101010\n"},
+        {0, "0000000000000000\n"}, {65535, "1111111111111111\n"}, {32768, "1000000000000000\n"},
+        {1, "0000000000000001\n"}, {4660, "0001001000110100\n"},  {43690, "1010101010101010\n"},
     };
     for (const auto& [valor, esperado] : casos) {
         SCOPED_TRACE(valor);
@@ -34,10 +34,12 @@ TEST(ConvertirDecimalABinario, NoDejaNadaDelValorAnteriorNiEscribe) {
     ConsolaDePrueba consola("");
     ConvertirDecimalABinario(65535);
     ConvertirDecimalABinario(0);
-    for (int16_t bit : Binario) EXPECT_EQ(bit, 0);
+    for (int16_t bit : Binario)
+        EXPECT_EQ(bit, 0);
     ParaCadaValor([](uint16_t v) {
         ConvertirDecimalABinario(v);
-        for (int i = 0; i < Bits; ++i) ASSERT_EQ(Binario[i], (v >> (15 - i)) & 1) << v;
+        for (int i = 0; i < Bits; ++i)
+            ASSERT_EQ(Binario[i], (v >> (15 - i)) & 1) << v;
     });
     EXPECT_EQ(consola.Salida(), "");
 }
@@ -78,7 +80,8 @@ TEST(LeerEnBinarioValor, CadaCaracterCuentaConSuValorYSuPeso) {
         EXPECT_EQ(ValorDeLaCadena(tecleado), esperado);
     }
     std::string diez;
-    for (int i = 0; i < 40; ++i) diez += "10";
+    for (int i = 0; i < 40; ++i)
+        diez += "10";
     EXPECT_EQ(ValorDeLaCadena(diez), 43690);
 }
 
@@ -107,16 +110,26 @@ struct CasoCampo {
 
 TEST(ObtenerNBitsDesdePos, DaLosCasosDeLaTabla) {
     const CasoCampo casos[] = {
-        {4660, 16, 16, 0b0001001000110100}, {4660, 4, 8, 0b11},
-        {4660, 4, 4, 0b100},                {4660, 8, 12, 0b100011},
-        {32769, 1, 1, 1},                   {32769, 1, 16, 1},
-        {4660, 1, 16, 0},                   {42405, 4, 18, 0b10},
-        {4660, 0, 2, 1},                    {4660, 0, 0, 0},
-        {4660, 20, 20, 4660},               {4660, 17, 20, 0b1001000110},
-        {4660, 40, 43, 0b1001000110},       {65535, 1, 17, 0},
-        {65535, 16, 47, 0},                 {65535, 3, 2, 0},
-        {65535, 16, 0, 0},                  {65535, -1, 3, 1},
-        {4660, -32768, -32768, 4660},       {65535, -32768, -32765, 0b0001111111111111},
+        {4660, 16, 16, 0b0001001000110100},
+        {4660, 4, 8, 0b11},
+        {4660, 4, 4, 0b100},
+        {4660, 8, 12, 0b100011},
+        {32769, 1, 1, 1},
+        {32769, 1, 16, 1},
+        {4660, 1, 16, 0},
+        {42405, 4, 18, 0b10},
+        {4660, 0, 2, 1},
+        {4660, 0, 0, 0},
+        {4660, 20, 20, 4660},
+        {4660, 17, 20, 0b1001000110},
+        {4660, 40, 43, 0b1001000110},
+        {65535, 1, 17, 0},
+        {65535, 16, 47, 0},
+        {65535, 3, 2, 0},
+        {65535, 16, 0, 0},
+        {65535, -1, 3, 1},
+        {4660, -32768, -32768, 4660},
+        {65535, -32768, -32765, 0b0001111111111111},
         {4660, 32767, -32768, 0b0000100100011010},
     };
     for (const CasoCampo& c : casos) {
@@ -137,7 +150,8 @@ int AnchoDeMascara(int N) {
 uint16_t CampoEsperado(uint16_t valor, int N, int Pos) {
     const int d = static_cast<int16_t>(static_cast<uint16_t>(Pos - N));
     if (d < 0 || d > 15) return 0;
-    return static_cast<uint16_t>((valor >> d) & ((1u << AnchoDeMascara(N)) - 1));
+    return static_cast<uint16_t>(static_cast<unsigned>(valor >> d) &
+                                 ((1u << AnchoDeMascara(N)) - 1u));
 }
 
 TEST(ObtenerNBitsDesdePos, CoincideConLaFormaCerradaEnUnBarridoDeAnchosYPosiciones) {
@@ -211,11 +225,11 @@ TEST(RotarBits, CoincideConRotlParaCadaCuenta) {
 
 TEST(InvertirBits, DaLosCasosDeLaTabla) {
     const std::pair<uint16_t, uint16_t> casos[] = {
-        {0, 0},         {1, 32768},     {32768, 1},     {65535, 65535},
-        {255, 65280},   {65280, 255},   {5, 40960},     {4660, 11336},
-        {32769, 32769}, {384, 384},     {42405, 42405}, {23205, 42330},
+        {0, 0},     {1, 32768},    {32768, 1},     {65535, 65535}, {255, 65280},   {65280, 255},
+        {5, 40960}, {4660, 11336}, {32769, 32769}, {384, 384},     {42405, 42405}, {23205, 42330},
     };
-    for (const auto& [valor, esperado] : casos) EXPECT_EQ(InvertirBits(valor), esperado) << valor;
+    for (const auto& [valor, esperado] : casos)
+        EXPECT_EQ(InvertirBits(valor), esperado) << valor;
 }
 
 TEST(InvertirBits, EsUnEspejoQueNoComplementaNingunBit) {
@@ -223,7 +237,8 @@ TEST(InvertirBits, EsUnEspejoQueNoComplementaNingunBit) {
         const uint16_t r = InvertirBits(v);
         ASSERT_EQ(InvertirBits(r), v);
         ASSERT_EQ(std::popcount(r), std::popcount(v)) << v;
-        for (int b = 0; b < 16; ++b) ASSERT_EQ((r >> (15 - b)) & 1, (v >> b) & 1) << v;
+        for (int b = 0; b < 16; ++b)
+            ASSERT_EQ((r >> (15 - b)) & 1, (v >> b) & 1) << v;
     });
 }
 

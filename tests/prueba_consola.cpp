@@ -121,7 +121,8 @@ TEST(LeerCadena, TomaUnaPalabraYGuardaSusUltimosDiecinueveCaracteres) {
 
 TEST(LeerCadena, DeUnaPalabraLargaQuedanSusUltimosCaracteresEnOrden) {
     std::string diez;
-    for (int i = 0; i < 40; ++i) diez += "10";
+    for (int i = 0; i < 40; ++i)
+        diez += "10";
     ConsolaDePrueba consola(diez + " siguiente");
     char cadena[20];
     LeerCadena(cadena, sizeof cadena);
@@ -151,9 +152,10 @@ TEST(LeerTecla, NoTomaNadaDeLaLineaQueEmpezoUnNumero) {
 
 TEST(LeerTecla, LasTeclasExtendidasDanCeroYLuegoSuSegundoCodigo) {
     ConsolaDePrueba consola("\x1b[A\x1bOP\x1b[1;5Ax\x1b\x1b[24~\x1b");
-    const int esperadas[] = {0, 72, 0, 59, 0, TeclaDesconocida, 'x', 27, 0, 134, 27,
-                             TeclaFinDeEntrada};
-    for (int esperada : esperadas) EXPECT_EQ(LeerTecla(), esperada);
+    const int esperadas[] = {0,   72, 0, 59,  0,  TeclaDesconocida,
+                             'x', 27, 0, 134, 27, TeclaFinDeEntrada};
+    for (int esperada : esperadas)
+        EXPECT_EQ(LeerTecla(), esperada);
 }
 
 struct CasoEscape {
@@ -167,34 +169,62 @@ TEST(DecodificarEscape, ReconoceLasFormasDeXtermLinuxYRxvt) {
     constexpr int D = TeclaDesconocida;
     const CasoEscape casos[] = {
         // Cursor e inicio y fin, en sus tres formas.
-        {"\x1b[A", false, 3, 72},    {"\x1b[B", false, 3, 80},    {"\x1b[C", false, 3, 77},
-        {"\x1b[D", false, 3, 75},    {"\x1bOA", false, 3, 72},    {"\x1bOD", false, 3, 75},
-        {"\x1b[H", false, 3, 71},    {"\x1b[F", false, 3, 79},    {"\x1bOH", false, 3, 71},
-        {"\x1b[1~", false, 4, 71},   {"\x1b[4~", false, 4, 79},   {"\x1b[7~", false, 4, 71},
-        {"\x1b[8~", false, 4, 79},   {"\x1b[5~", false, 4, 73},   {"\x1b[6~", false, 4, 81},
-        {"\x1b[2~", false, 4, 82},   {"\x1b[3~", false, 4, 83},
+        {"\x1b[A", false, 3, 72},
+        {"\x1b[B", false, 3, 80},
+        {"\x1b[C", false, 3, 77},
+        {"\x1b[D", false, 3, 75},
+        {"\x1bOA", false, 3, 72},
+        {"\x1bOD", false, 3, 75},
+        {"\x1b[H", false, 3, 71},
+        {"\x1b[F", false, 3, 79},
+        {"\x1bOH", false, 3, 71},
+        {"\x1b[1~", false, 4, 71},
+        {"\x1b[4~", false, 4, 79},
+        {"\x1b[7~", false, 4, 71},
+        {"\x1b[8~", false, 4, 79},
+        {"\x1b[5~", false, 4, 73},
+        {"\x1b[6~", false, 4, 81},
+        {"\x1b[2~", false, 4, 82},
+        {"\x1b[3~", false, 4, 83},
         // F1 a F12.
-        {"\x1bOP", false, 3, 59},    {"\x1bOS", false, 3, 62},    {"\x1b[11~", false, 5, 59},
-        {"\x1b[14~", false, 5, 62},  {"\x1b[[A", false, 4, 59},   {"\x1b[[E", false, 4, 63},
-        {"\x1b[15~", false, 5, 63},  {"\x1b[17~", false, 5, 64},  {"\x1b[21~", false, 5, 68},
-        {"\x1b[23~", false, 5, 133}, {"\x1b[24~", false, 5, 134},
+        {"\x1bOP", false, 3, 59},
+        {"\x1bOS", false, 3, 62},
+        {"\x1b[11~", false, 5, 59},
+        {"\x1b[14~", false, 5, 62},
+        {"\x1b[[A", false, 4, 59},
+        {"\x1b[[E", false, 4, 63},
+        {"\x1b[15~", false, 5, 63},
+        {"\x1b[17~", false, 5, 64},
+        {"\x1b[21~", false, 5, 68},
+        {"\x1b[23~", false, 5, 133},
+        {"\x1b[24~", false, 5, 134},
         // Lo que sigue a una secuencia completa no es de ella.
         {"\x1b[A1", false, 3, 72},
         // Partidas: hacen falta más bytes, salvo que no vayan a llegar.
-        {"\x1b", false, 0, 0},       {"\x1b", true, 1, 27},       {"\x1b[", false, 0, 0},
-        {"\x1b[", true, 2, D},       {"\x1b[15", false, 0, 0},    {"\x1b[15", true, 4, D},
-        {"\x1b[[", false, 0, 0},     {"\x1bO", false, 0, 0},
+        {"\x1b", false, 0, 0},
+        {"\x1b", true, 1, 27},
+        {"\x1b[", false, 0, 0},
+        {"\x1b[", true, 2, D},
+        {"\x1b[15", false, 0, 0},
+        {"\x1b[15", true, 4, D},
+        {"\x1b[[", false, 0, 0},
+        {"\x1bO", false, 0, 0},
         // Un Esc que no empieza secuencia es un Esc solo.
-        {"\x1bx", false, 1, 27},     {"\x1b\x1b[A", false, 1, 27},
+        {"\x1bx", false, 1, 27},
+        {"\x1b\x1b[A", false, 1, 27},
         // Desconocidas y rotas: se toman enteras y dan una sola tecla.
-        {"\x1b[1;5A", false, 6, D},  {"\x1b[99~", false, 5, D},   {"\x1bOz", false, 3, D},
-        {"\x1b[[z", false, 4, D},    {"\x1b[\n", false, 2, D},    {"\x1bO\x01", false, 2, D},
+        {"\x1b[1;5A", false, 6, D},
+        {"\x1b[99~", false, 5, D},
+        {"\x1bOz", false, 3, D},
+        {"\x1b[[z", false, 4, D},
+        {"\x1b[\n", false, 2, D},
+        {"\x1bO\x01", false, 2, D},
         {"\x1b[[\x01", false, 3, D},
         {"\x1b[1111111111111111111111111111111111111111", false, 32, D},
     };
     for (const CasoEscape& caso : casos) {
-        SCOPED_TRACE(testing::Message() << "ESC" << caso.bytes.substr(1)
-                                        << (caso.completa ? " (completa)" : ""));
+        SCOPED_TRACE(testing::Message()
+                     << "ESC" << caso.bytes.substr(1) << (caso.completa ? " (completa)" : ""));
         const Secuencia s =
             DecodificarEscape(reinterpret_cast<const unsigned char*>(caso.bytes.data()),
                               caso.bytes.size(), caso.completa);

@@ -72,7 +72,8 @@ const std::string Menu =
 // Lo que muestra una ejecución que atiende estos diálogos y termina.
 std::string Transcripcion(const std::vector<std::string>& dialogos) {
     std::string texto;
-    for (const std::string& d : dialogos) texto += Menu + d;
+    for (const std::string& d : dialogos)
+        texto += Menu + d;
     return texto + Menu;
 }
 
@@ -81,8 +82,7 @@ const std::string Binario =
     "Digite un numero en Binario (maximo 16 Digitos).\n"
     "A continuación se mostrara su representación como Entero: Como entero = ";
 
-std::string Extraccion(const std::string& valor, const std::string& N,
-                       const std::string& campo) {
+std::string Extraccion(const std::string& valor, const std::string& N, const std::string& campo) {
     return valor +
            "\n\nSe extraerán N bits de los 16, desde una posición: "
            "\nDigite el número de bits a extraer N(1 a 16): "
@@ -117,32 +117,34 @@ TEST(Guion, CadaOpcionMuestraSuPantallaExacta) {
         {"017", "1017\nx", {Decimal + "0000000000001111\n"}},
         {"09 deja el 9 para el ancho",
          "109\nx35\nx",
-         {Decimal + "0000000000000000\n",
-          Extraccion("0000000000000000", "9", "0000000000000000")}},
+         {Decimal + "0000000000000000\n", Extraccion("0000000000000000", "9", "0000000000000000")}},
         {"abc falla para el resto de la ejecución",
          "15\nx1abc\nx1x2x",
          {Decimal + "0000000000000101\n", Decimal + "0000000000000101\n",
           Decimal + "0000000000000101\n", Binario + "0"}},
         {"dos números en una línea",
          "14660 4\nx38\nx",
-         {Decimal + "0001001000110100\n",
-          Extraccion("0001001000110100", "4", "0000000000000011")}},
-        {"una tecla cualquiera, también Ctrl-C, en la pausa", "15\n\x03q", {Decimal + "0000000000000101\n"}},
+         {Decimal + "0001001000110100\n", Extraccion("0001001000110100", "4", "0000000000000011")}},
+        {"una tecla cualquiera, también Ctrl-C, en la pausa",
+         "15\n\x03q",
+         {Decimal + "0000000000000101\n"}},
         {"el fin de la entrada en la pausa", "15\n", {Decimal + "0000000000000101\n"}},
         {"el fin de la entrada dentro de un número", "1", {Decimal + "0000000000000000\n"}},
         {"opción 2", "2101\nx", {Binario + "5"}},
-        {"opción 2 con una palabra larga", "2" + std::string(5000, '1') + "\nx", {Binario + "65535"}},
+        {"opción 2 con una palabra larga",
+         "2" + std::string(5000, '1') + "\nx",
+         {Binario + "65535"}},
         {"opción 2 con el resto de la línea", "2101 11\nx2x", {Binario + "5", Binario + "3"}},
-        {"opción 3 con ancho -1", "3-1\n3\nx", {Extraccion("0000000000000000", "65535", "0000000000000000")}},
+        {"opción 3 con ancho -1",
+         "3-1\n3\nx",
+         {Extraccion("0000000000000000", "65535", "0000000000000000")}},
         {"opción 4",
          "15\nx4-3\nx",
-         {Decimal + "0000000000000101\n",
-          Rotacion("0000000000000101", "0000000000001010", "1000000000000010",
-                   "1010000000000000")}},
+         {Decimal + "0000000000000101\n", Rotacion("0000000000000101", "0000000000001010",
+                                                   "1000000000000010", "1010000000000000")}},
         {"opción 4 con la cuenta fallida rota por el ancho de la opción 3",
          "15\nx33\n3\nx4abc\nx",
-         {Decimal + "0000000000000101\n",
-          Extraccion("0000000000000101", "3", "0000000000000101"),
+         {Decimal + "0000000000000101\n", Extraccion("0000000000000101", "3", "0000000000000101"),
           Rotacion("0000000000000101", "0000000000001010", "1000000000000010",
                    "0000000000101000")}},
         {"opción 5 dos veces",
@@ -170,7 +172,8 @@ TEST(Guion, CadaOpcionMuestraSuPantallaExacta) {
 }
 
 TEST(Guion, CualquierTeclaFueraDeUnoASeisTerminaEnElMenu) {
-    for (int tecla : std::initializer_list<int>{0, 3, 27, '0', '7', '9', 'q', ' ', '\n', 128, 0xb1, 255}) {
+    for (int tecla :
+         std::initializer_list<int>{0, 3, 27, '0', '7', '9', 'q', ' ', '\n', 128, 0xb1, 255}) {
         const std::string guion = {static_cast<char>(tecla), '1', '5', '\n'};
         EXPECT_EQ(SinEscapes(Ejecutar(guion).salida), Transcripcion({})) << "tecla " << tecla;
     }

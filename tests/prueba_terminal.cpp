@@ -79,8 +79,8 @@ TEST(Terminal, LaOpcionUnoEmpiezaEnPantallaLimpiaYSeVeElNumeroTecleado) {
     t.Teclear("4660\r");
     ASSERT_TRUE(t.EsperarTexto("0001001000110100"));
     ASSERT_TRUE(t.EsperarModoCrudo());
-    EsperarPantalla(t, {"Digite un número entero en base decimal(0 al 65536): 4660",
-                        "0001001000110100"});
+    EsperarPantalla(
+        t, {"Digite un número entero en base decimal(0 al 65536): 4660", "0001001000110100"});
     EXPECT_EQ(t.FilaDelCursor(), 2);
     EXPECT_EQ(t.ColumnaDelCursor(), 0);
     t.Teclear("z");  // la pausa
@@ -123,9 +123,9 @@ TEST(Terminal, LaOpcionDosMuestraElValorDeLaCadena) {
     t.Teclear("101\r");
     ASSERT_TRUE(t.EsperarTexto("Como entero = 5"));
     ASSERT_TRUE(t.EsperarModoCrudo());
-    EsperarPantalla(t, {"Digite un numero en Binario (maximo 16 Digitos).",
-                        "A continuación se mostrara su representación como Entero: 101",
-                        "Como entero = 5"});
+    EsperarPantalla(
+        t, {"Digite un numero en Binario (maximo 16 Digitos).",
+            "A continuación se mostrara su representación como Entero: 101", "Como entero = 5"});
     EXPECT_EQ(t.FilaDelCursor(), 2);
     EXPECT_EQ(t.ColumnaDelCursor(), 15);
 }
@@ -143,11 +143,10 @@ TEST(Terminal, LaOpcionTresMuestraElCampoBajoLaPosicion) {
     t.Teclear("8\r");
     ASSERT_TRUE(t.EsperarTexto("0000000000000011"));
     ASSERT_TRUE(t.EsperarModoCrudo());
-    EsperarPantalla(t, {"0001001000110100", "",
-                        "Se extraerán N bits de los 16, desde una posición:",
-                        "Digite el número de bits a extraer N(1 a 16): 4", "",
-                        "Digite desde que posición de bit quiere extraer(4 a 16): 8",
-                        "0000000000000011"});
+    EsperarPantalla(
+        t, {"0001001000110100", "", "Se extraerán N bits de los 16, desde una posición:",
+            "Digite el número de bits a extraer N(1 a 16): 4", "",
+            "Digite desde que posición de bit quiere extraer(4 a 16): 8", "0000000000000011"});
 }
 
 TEST(Terminal, LaOpcionSeisAlineaLosTresValoresEnLaColumna27) {

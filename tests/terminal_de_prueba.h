@@ -20,7 +20,7 @@ enum class Arranque {
 };
 
 class TerminalDePrueba {
-public:
+  public:
     explicit TerminalDePrueba(Arranque arranque = Arranque::Normal);
     ~TerminalDePrueba();
     TerminalDePrueba(const TerminalDePrueba&) = delete;
@@ -47,13 +47,13 @@ public:
     const termios& AjustesIniciales() const { return iniciales_; }
     termios Ajustes() const;
 
-private:
+  private:
     bool Bombear(int milisegundos);
     template <typename Condicion>
     bool Esperar(Condicion&& condicion);
 
     int maestro_ = -1;
-    pid_t hijo_ = -1;     // el proceso que abrió la sesión
+    pid_t hijo_ = -1;      // el proceso que abrió la sesión
     pid_t programa_ = -1;  // bits16: el mismo, salvo en un trabajo
     bool terminado_ = false;
     int estado_ = 0;
