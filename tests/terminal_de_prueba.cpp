@@ -135,24 +135,27 @@ void TerminalDePrueba::Teclear(std::string_view teclas) {
     if (write(maestro_, teclas.data(), teclas.size()) < 0) return;
 }
 
-bool TerminalDePrueba::Bombear(int milisegundos) {
+int TerminalDePrueba::Bombear(int milisegundos) {
     pollfd espera{maestro_, POLLIN, 0};
-    if (poll(&espera, 1, milisegundos) <= 0) return true;
+    if (poll(&espera, 1, milisegundos) <= 0) return 0;
     char bytes[4096];
     const ssize_t n = read(maestro_, bytes, sizeof bytes);
-    if (n <= 0) return false;  // EIO: el esclavo se cerró
+    if (n <= 0) return -1;  // EIO: el esclavo se cerró
     incompleto_.append(bytes, static_cast<std::size_t>(n));
     const std::size_t cola = ColaIncompleta(incompleto_);
     vterm_input_write(vt_, incompleto_.data(), incompleto_.size() - cola);
     incompleto_.erase(0, incompleto_.size() - cola);
-    return true;
+    return static_cast<int>(n);
 }
 
 template <typename Condicion>
 bool TerminalDePrueba::Esperar(Condicion&& condicion) {
     const auto limite = std::chrono::steady_clock::now() + Plazo;
     while (!condicion()) {
-        if (std::chrono::steady_clock::now() > limite || !Bombear(20)) return condicion();
+        if (std::chrono::steady_clock::now() > limite || Bombear(20) < 0) return condicion();
+    }
+    // Lo que el programa escribió antes de cambiar de modo ya está esperando.
+    while (Bombear(0) > 0) {
     }
     return true;
 }
@@ -176,7 +179,7 @@ bool TerminalDePrueba::EsperarModoLinea() {
 
 int TerminalDePrueba::EsperarFin() {
     const auto limite = std::chrono::steady_clock::now() + Plazo;
-    while (maestro_ >= 0 && Bombear(50) && std::chrono::steady_clock::now() < limite) {
+    while (maestro_ >= 0 && Bombear(50) >= 0 && std::chrono::steady_clock::now() < limite) {
     }
     while (!terminado_) {
         const pid_t r = waitpid(hijo_, &estado_, WNOHANG);

@@ -48,7 +48,8 @@ class TerminalDePrueba {
     termios Ajustes() const;
 
   private:
-    bool Bombear(int milisegundos);
+    // Dibuja lo que llegue en ese plazo: los bytes leídos, 0 o -1 si se cerró.
+    int Bombear(int milisegundos);
     template <typename Condicion>
     bool Esperar(Condicion&& condicion);
 

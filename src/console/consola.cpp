@@ -73,7 +73,7 @@ void Instalar(int senal, void (*manejador)(int)) {
 
 // Una señal que ya venía ignorada (nohup, un trabajo en segundo plano) sigue así.
 void Vigilar(int senal, void (*manejador)(int)) {
-    struct sigaction antes{};
+    struct sigaction antes {};
     sigaction(senal, nullptr, &antes);
     if (antes.sa_handler != SIG_IGN) Instalar(senal, manejador);
 }
