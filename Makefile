@@ -25,3 +25,14 @@ test-asan:
 	cmake --preset asan
 	cmake --build --preset asan -j $(NUCLEOS)
 	ctest --preset asan -j $(NUCLEOS)
+
+# Los objetivos de libFuzzer, cada uno SEGUNDOS segundos.
+SEGUNDOS ?= 60
+PAQUETES_FUZZ := cmake make clang libclang-rt-14-dev
+
+.PHONY: fuzz
+fuzz:
+	./scripts/dependencias.sh $(PAQUETES_FUZZ)
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(NUCLEOS)
+	./scripts/fuzz.sh $(SEGUNDOS)
