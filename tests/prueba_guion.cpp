@@ -1,18 +1,25 @@
 // El programa de verdad con un guion por la entrada, como lo usa un profesor:
 // toda la salida, comparada con la transcripción esperada.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
 
 struct Ejecucion {
     std::string salida;
-    int estado;  // el de waitpid
+    int estado;        // el de waitpid
+    long memoriaEnKb;  // el pico de memoria residente
 };
 
 std::string LeerTodo(int fd) {
@@ -21,34 +28,47 @@ std::string LeerTodo(int fd) {
     return texto;
 }
 
-// La entrada llega por una tubería, como en "guion | bits16".
-Ejecucion Ejecutar(const std::string& guion) {
-    int tubo[2];
-    if (pipe(tubo) != 0) return {"", -1};
-    const int salida = memfd_create("salida", 0);
-    const pid_t hijo = fork();
-    if (hijo == 0) {
-        dup2(tubo[0], 0);
-        dup2(salida, 1);
-        close(tubo[0]);
-        close(tubo[1]);
-        execl(BITS16, BITS16, nullptr);
-        _exit(127);
-    }
-    close(tubo[0]);
-    // Quien escribe no debe morir si el programa deja de leer antes.
-    signal(SIGPIPE, SIG_IGN);
-    for (std::size_t escritos = 0; escritos < guion.size();) {
-        const ssize_t n = write(tubo[1], guion.data() + escritos, guion.size() - escritos);
+void EscribirTodo(int fd, const std::string& texto) {
+    for (std::size_t escritos = 0; escritos < texto.size();) {
+        const ssize_t n = write(fd, texto.data() + escritos, texto.size() - escritos);
         if (n <= 0) break;
         escritos += static_cast<std::size_t>(n);
     }
-    close(tubo[1]);
+}
+
+pid_t Lanzar(int entrada, int salida) {
+    const pid_t hijo = fork();
+    if (hijo == 0) {
+        dup2(entrada, 0);
+        dup2(salida, 1);
+        signal(SIGPIPE, SIG_DFL);
+        execl(BITS16, BITS16, nullptr);
+        _exit(127);
+    }
+    return hijo;
+}
+
+Ejecucion Esperar(pid_t hijo, int salida) {
     int estado = -1;
-    waitpid(hijo, &estado, 0);
-    Ejecucion e{LeerTodo(salida), estado};
+    rusage uso{};
+    wait4(hijo, &estado, 0, &uso);
+    Ejecucion e{LeerTodo(salida), estado, uso.ru_maxrss};
     close(salida);
     return e;
+}
+
+// La entrada llega por una tubería, como en "guion | bits16".
+Ejecucion Ejecutar(const std::string& guion) {
+    int tubo[2];
+    if (pipe2(tubo, O_CLOEXEC) != 0) return {"", -1, 0};
+    const int salida = memfd_create("salida", MFD_CLOEXEC);
+    const pid_t hijo = Lanzar(tubo[0], salida);
+    close(tubo[0]);
+    // Quien escribe no debe morir si el programa deja de leer antes.
+    signal(SIGPIPE, SIG_IGN);
+    EscribirTodo(tubo[1], guion);
+    close(tubo[1]);
+    return Esperar(hijo, salida);
 }
 
 // La salida con el borrado de pantalla a la vista como [CLS].
@@ -177,6 +197,125 @@ TEST(Guion, CualquierTeclaFueraDeUnoASeisTerminaEnElMenu) {
         const std::string guion = {static_cast<char>(tecla), '1', '5', '\n'};
         EXPECT_EQ(SinEscapes(Ejecutar(guion).salida), Transcripcion({})) << "tecla " << tecla;
     }
+}
+
+bool TerminoBien(const Ejecucion& e) {
+    return WIFEXITED(e.estado) && WEXITSTATUS(e.estado) == 0;
+}
+
+TEST(Guion, ConLaEntradaEnDevNullTerminaEnSeguida) {
+    const int nulo = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    const int salida = memfd_create("salida", MFD_CLOEXEC);
+    const Ejecucion e = Esperar(Lanzar(nulo, salida), salida);
+    close(nulo);
+    EXPECT_EQ(SinEscapes(e.salida), Transcripcion({}));
+    EXPECT_TRUE(TerminoBien(e)) << e.estado;
+}
+
+// Un guion con una línea enorme en medio, escrito a trozos: el pico de memoria
+// de un hijo cuenta también la del padre antes del exec.
+Ejecucion EjecutarConLineaLarga(const std::string& antes, char relleno, std::size_t largo,
+                                const std::string& despues) {
+    const int guion = memfd_create("guion", MFD_CLOEXEC);
+    EscribirTodo(guion, antes);
+    const std::string trozo(1 << 16, relleno);
+    for (std::size_t escritos = 0; escritos < largo; escritos += trozo.size()) {
+        EscribirTodo(guion, trozo.substr(0, std::min(trozo.size(), largo - escritos)));
+    }
+    EscribirTodo(guion, despues);
+    lseek(guion, 0, SEEK_SET);
+    const int salida = memfd_create("salida", MFD_CLOEXEC);
+    const Ejecucion e = Esperar(Lanzar(guion, salida), salida);
+    close(guion);
+    return e;
+}
+
+TEST(Guion, UnaLineaDeDiezMillonesDeCaracteresNoHaceCrecerLaMemoria) {
+    const std::size_t largo = 10'000'000;
+    const long base = EjecutarConLineaLarga("1", ' ', 0, "5\nx").memoriaEnKb;
+    const Ejecucion numero = EjecutarConLineaLarga("1", ' ', largo, "4660\nx");
+    EXPECT_EQ(SinEscapes(numero.salida), Transcripcion({Decimal + "0001001000110100\n"}));
+    EXPECT_TRUE(TerminoBien(numero));
+    const Ejecucion cadena = EjecutarConLineaLarga("2", '1', largo, "\nx");
+    EXPECT_EQ(SinEscapes(cadena.salida), Transcripcion({Binario + "65535"}));
+    EXPECT_TRUE(TerminoBien(cadena));
+    // Se lee a trozos: la línea pasa sin quedarse en memoria.
+    for (long memoria : {numero.memoriaEnKb, cadena.memoriaEnKb}) {
+        EXPECT_LT(memoria - base, 1024) << "base " << base << " KiB";
+    }
+}
+
+// "bits16 < guion | head -c 100": quien lee se va y el programa acaba.
+int SalidaCerradaPronto(bool sigpipeIgnorada) {
+    const int guion = memfd_create("guion", MFD_CLOEXEC);
+    std::string opciones;
+    for (int i = 0; i < 100'000; ++i)
+        opciones += "15\nx";
+    EscribirTodo(guion, opciones);
+    lseek(guion, 0, SEEK_SET);
+    int tubo[2];
+    if (pipe2(tubo, O_CLOEXEC) != 0) return -1;
+    const pid_t hijo = fork();
+    if (hijo == 0) {
+        dup2(guion, 0);
+        dup2(tubo[1], 1);
+        close(tubo[0]);
+        signal(SIGPIPE, sigpipeIgnorada ? SIG_IGN : SIG_DFL);
+        execl(BITS16, BITS16, nullptr);
+        _exit(127);
+    }
+    close(tubo[1]);
+    close(guion);
+    char cien[100];
+    for (std::size_t leidos = 0; leidos < sizeof cien;) {
+        const ssize_t n = read(tubo[0], cien + leidos, sizeof cien - leidos);
+        if (n <= 0) break;
+        leidos += static_cast<std::size_t>(n);
+    }
+    close(tubo[0]);
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    int estado = -1;
+    while (waitpid(hijo, &estado, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > limite) {
+            kill(hijo, SIGKILL);
+            waitpid(hijo, &estado, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return estado;
+}
+
+TEST(Guion, SiSeCierraLaSalidaElProgramaAcabaEnSeguida) {
+    const int porSenal = SalidaCerradaPronto(false);
+    EXPECT_TRUE(WIFSIGNALED(porSenal) && WTERMSIG(porSenal) == SIGPIPE) << porSenal;
+    const int sinSenal = SalidaCerradaPronto(true);
+    EXPECT_TRUE(WIFEXITED(sinSenal) && WEXITSTATUS(sinSenal) == 1) << sinSenal;
+}
+
+std::string EnBinario(unsigned v) {
+    std::string digitos;
+    for (int b = 15; b >= 0; --b)
+        digitos += static_cast<char>('0' + ((v >> b) & 1));
+    return digitos;
+}
+
+TEST(Guion, UnaSesionDeTodasLasOpcionesSobreMuchosValoresAcabaBien) {
+    std::string guion;
+    int opciones = 0;
+    for (unsigned v = 0; v <= 0xffff; v += 251) {
+        const int cuenta = static_cast<int>(v % 41) - 20;
+        guion += "1" + std::to_string(v) + "\nx2" + EnBinario(v) + "\nx3" + std::to_string(v % 20) +
+                 "\n" + std::to_string(v % 18) + "\nx4" + std::to_string(cuenta) + "\nx5x6x";
+        opciones += 6;
+    }
+    const Ejecucion e = Ejecutar(guion);
+    EXPECT_TRUE(TerminoBien(e)) << e.estado;
+    std::size_t menus = 0;
+    for (std::size_t i = 0; (i = e.salida.find("terminar", i)) != std::string::npos; ++i)
+        ++menus;
+    EXPECT_EQ(menus, static_cast<std::size_t>(opciones + 1));
+    EXPECT_NE(e.salida.find("Como entero = 65511"), std::string::npos);  // 261 * 251
 }
 
 }  // namespace
