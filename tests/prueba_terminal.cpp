@@ -95,6 +95,7 @@ TEST(Terminal, LasTeclasTecleadasDeAntemanoNoSePierden) {
     AlMenu(t);
     t.Teclear("15\r");
     ASSERT_TRUE(t.EsperarTexto("0000000000000101"));
+    ASSERT_TRUE(t.EsperarModoCrudo());
     t.Teclear("\x03q");  // Ctrl-C en la pausa se descarta; q termina
     TerminaBien(t);
 }

@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utmp.h>
 #include <vterm.h>
 
 #include <cerrno>
@@ -101,8 +102,14 @@ TerminalDePrueba::TerminalDePrueba(Arranque arranque) {
     winsize tamano{Filas, Columnas, 0, 0};
     int aviso[2] = {-1, -1};
     if (arranque == Arranque::ComoTrabajo && pipe(aviso) != 0) return;
-    hijo_ = forkpty(&maestro_, nullptr, &ajustes, &tamano);
+    int esclavo = -1;
+    if (openpty(&maestro_, &esclavo, nullptr, &ajustes, &tamano) != 0) return;
+    // Antes de que el hijo pueda tocarlos.
+    tcgetattr(maestro_, &iniciales_);
+    hijo_ = fork();
     if (hijo_ == 0) {
+        close(maestro_);
+        if (login_tty(esclavo) != 0) _exit(127);
         if (arranque == Arranque::SinSighup) signal(SIGHUP, SIG_IGN);
         if (arranque != Arranque::ComoTrabajo) EjecutarPrograma();
         close(aviso[0]);
@@ -114,7 +121,7 @@ TerminalDePrueba::TerminalDePrueba(Arranque arranque) {
         if (read(aviso[0], &programa_, sizeof programa_) != sizeof programa_) programa_ = -1;
         close(aviso[0]);
     }
-    tcgetattr(maestro_, &iniciales_);
+    close(esclavo);
     vt_ = vterm_new(Filas, Columnas);
     vterm_set_utf8(vt_, 1);
     pantalla_ = vterm_obtain_screen(vt_);

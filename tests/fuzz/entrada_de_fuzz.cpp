@@ -14,8 +14,8 @@ void AbrirConsolaSobre(const uint8_t* bytes, std::size_t cuantos) {
     if (entrada < 0 || salida < 0) std::abort();
     if (ftruncate(entrada, 0) != 0) std::abort();
     for (std::size_t escritos = 0; escritos < cuantos;) {
-        const ssize_t n = pwrite(entrada, bytes + escritos, cuantos - escritos,
-                                 static_cast<off_t>(escritos));
+        const ssize_t n =
+            pwrite(entrada, bytes + escritos, cuantos - escritos, static_cast<off_t>(escritos));
         if (n <= 0) std::abort();
         escritos += static_cast<std::size_t>(n);
     }
