@@ -36,3 +36,13 @@ fuzz:
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(NUCLEOS)
 	./scripts/fuzz.sh $(SEGUNDOS)
+
+# Las cifras de rendimiento, con el programa optimizado.
+PAQUETES_BANCOS := cmake make g++ libbenchmark-dev hyperfine strace time
+
+.PHONY: bench
+bench:
+	./scripts/dependencias.sh $(PAQUETES_BANCOS)
+	cmake --preset release
+	cmake --build --preset release -j $(NUCLEOS)
+	./scripts/bench.sh

@@ -18,8 +18,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
-#include <string>
 #include <string_view>
 
 namespace {
@@ -38,7 +38,11 @@ unsigned char Bufer[1 << 16];
 std::size_t Inicio = 0;  // primer byte aún no tomado
 std::size_t Fin = 0;     // tras el último byte leído
 
-std::string Linea;          // resto apartado de la línea a medio tomar
+// El resto apartado de la línea a medio tomar. Casi siempre es corto; solo
+// crece, y nunca más que la línea, si un guion trae una línea enorme.
+char* Linea = nullptr;
+std::size_t LargoLinea = 0;
+std::size_t CapacidadLinea = 0;
 std::size_t PosLinea = 0;   // lo que ya se tomó de Linea
 bool LineaAbierta = false;  // se tomó una línea de Bufer y no se llegó a su fin
 
@@ -152,15 +156,35 @@ void Vaciar() {
 }
 
 void Escribir(std::string_view texto) {
-    while (!texto.empty()) {
-        if (Usados == sizeof Pendiente) Vaciar();
-        const std::size_t cabe = std::min(texto.size(), sizeof Pendiente - Usados);
-        std::memcpy(Pendiente + Usados, texto.data(), cabe);
-        Usados += cabe;
-        texto.remove_prefix(cabe);
+    if (texto.size() > sizeof Pendiente - Usados) {
+        Vaciar();
+        // Lo que no cabe ni en el búfer vacío sale directamente.
+        for (; texto.size() > sizeof Pendiente; texto.remove_prefix(sizeof Pendiente)) {
+            std::memcpy(Pendiente, texto.data(), sizeof Pendiente);
+            Usados = sizeof Pendiente;
+            Vaciar();
+        }
     }
+    std::memcpy(Pendiente + Usados, texto.data(), texto.size());
+    Usados += texto.size();
     // En un terminal se ve cada escritura; si no, se escribe todo junto antes
     // de esperar entrada y al final.
+    if (SalidaEsTerminal) Vaciar();
+}
+
+// Las cifras van directamente a su sitio en el búfer, de la última a la primera.
+void EscribirEntero(int32_t numero) {
+    if (sizeof Pendiente - Usados < 8) Vaciar();
+    const bool negativo = numero < 0;
+    uint32_t resto = negativo ? 0u - static_cast<uint32_t>(numero) : static_cast<uint32_t>(numero);
+    std::size_t cifras = 1;
+    for (uint32_t r = resto; r >= 10; r /= 10)
+        ++cifras;
+    if (negativo) Pendiente[Usados++] = '-';
+    Usados += cifras;
+    for (char* p = Pendiente + Usados; cifras > 0; --cifras, resto /= 10) {
+        *--p = static_cast<char>('0' + resto % 10);
+    }
     if (SalidaEsTerminal) Vaciar();
 }
 
@@ -205,10 +229,24 @@ bool HayBytes(std::size_t cuantos, bool breve) {
     return true;
 }
 
+void AnadirALinea(const unsigned char* bytes, std::size_t cuantos) {
+    if (LargoLinea + cuantos > CapacidadLinea) {
+        const std::size_t capacidad = std::max<std::size_t>(4096, 2 * (LargoLinea + cuantos));
+        void* nueva = std::realloc(Linea, capacidad);
+        if (nueva == nullptr) {
+            RestaurarTerminal();
+            _exit(1);
+        }
+        Linea = static_cast<char*>(nueva);
+        CapacidadLinea = capacidad;
+    }
+    std::memcpy(Linea + LargoLinea, bytes, cuantos);
+    LargoLinea += cuantos;
+}
+
 // Antes de tomar teclas, el resto de la línea empezada pasa a Linea.
 void ApartarLinea() {
-    Linea.clear();  // ya se tomó entera: la línea abierta viene después
-    PosLinea = 0;
+    LargoLinea = PosLinea = 0;  // ya se tomó entera: la línea abierta viene después
     while (LineaAbierta) {
         if (Inicio == Fin) {
             // El terminal entrega la línea entera en una lectura.
@@ -217,7 +255,7 @@ void ApartarLinea() {
         const unsigned char* desde = Bufer + Inicio;
         const auto* fin = static_cast<const unsigned char*>(std::memchr(desde, '\n', Fin - Inicio));
         const std::size_t cuantos = fin ? static_cast<std::size_t>(fin - desde) + 1 : Fin - Inicio;
-        Linea.append(reinterpret_cast<const char*>(desde), cuantos);
+        AnadirALinea(desde, cuantos);
         Inicio += cuantos;
         LineaAbierta = fin == nullptr;
     }
@@ -227,7 +265,7 @@ void ApartarLinea() {
 // El siguiente carácter para números y cadenas, o -1 al acabarse la entrada.
 // Mirar un carácter de Bufer ya es tomar su línea.
 int VerCaracter() {
-    if (PosLinea < Linea.size()) return static_cast<unsigned char>(Linea[PosLinea]);
+    if (PosLinea < LargoLinea) return static_cast<unsigned char>(Linea[PosLinea]);
     if (Inicio == Fin && !Leer()) {
         Estado = EstadoEntrada::Terminada;
         return -1;
@@ -237,7 +275,7 @@ int VerCaracter() {
 }
 
 void Avanzar() {
-    if (PosLinea < Linea.size()) {
+    if (PosLinea < LargoLinea) {
         ++PosLinea;
     } else {
         LineaAbierta = Bufer[Inicio] != '\n';
@@ -368,8 +406,7 @@ Secuencia DecodificarEscape(const unsigned char* bytes, std::size_t cuantos, boo
 void AbrirConsola(int entrada, int salida) {
     Entrada = entrada;
     Salida = salida;
-    Inicio = Fin = Usados = PosLinea = 0;
-    Linea.clear();
+    Inicio = Fin = Usados = PosLinea = LargoLinea = 0;
     LineaAbierta = false;
     Estado = EstadoEntrada::Buena;
     SegundoCodigo = -1;
@@ -394,27 +431,11 @@ void EscribirTexto(const char* texto) {
 }
 
 void EscribirNumero(int16_t numero) {
-    char cifras[8];
-    char* p = cifras + sizeof cifras;
-    const bool negativo = numero < 0;
-    int resto = negativo ? -numero : numero;
-    do {
-        *--p = static_cast<char>('0' + resto % 10);
-        resto /= 10;
-    } while (resto > 0);
-    if (negativo) *--p = '-';
-    Escribir({p, static_cast<std::size_t>(cifras + sizeof cifras - p)});
+    EscribirEntero(numero);
 }
 
 void EscribirNumero(uint16_t numero) {
-    char cifras[8];
-    char* p = cifras + sizeof cifras;
-    unsigned resto = numero;
-    do {
-        *--p = static_cast<char>('0' + resto % 10);
-        resto /= 10;
-    } while (resto > 0);
-    Escribir({p, static_cast<std::size_t>(cifras + sizeof cifras - p)});
+    EscribirEntero(numero);
 }
 
 void TerminarLinea() {
@@ -428,7 +449,6 @@ int LeerTecla() {
         return codigo;
     }
     if (LineaAbierta) ApartarLinea();
-    Vaciar();
     if (EntradaEsTerminal) EntrarModoCrudo();
     int codigo = TeclaFinDeEntrada;
     if (HayBytes(1, false)) {
