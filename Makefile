@@ -1,6 +1,6 @@
 # Atajos sobre los presets de CMake.
 NUCLEOS := $(shell nproc 2>/dev/null || echo 2)
-PAQUETES_PRUEBAS := cmake make g++ pkg-config libgtest-dev libvterm-dev
+PAQUETES_PRUEBAS := cmake make g++ pkg-config libgtest-dev libvterm-dev time
 
 .PHONY: run build test test-asan
 

@@ -212,8 +212,9 @@ TEST(Guion, ConLaEntradaEnDevNullTerminaEnSeguida) {
     EXPECT_TRUE(TerminoBien(e)) << e.estado;
 }
 
-// Un guion con una línea enorme en medio, escrito a trozos: el pico de memoria
-// de un hijo cuenta también la del padre antes del exec.
+// Un guion con una línea enorme en medio, escrito a trozos. El pico de
+// memoria lo mide /usr/bin/time: el de un hijo directo contaría también las
+// páginas de este proceso antes del exec.
 Ejecucion EjecutarConLineaLarga(const std::string& antes, char relleno, std::size_t largo,
                                 const std::string& despues) {
     const int guion = memfd_create("guion", MFD_CLOEXEC);
@@ -225,7 +226,18 @@ Ejecucion EjecutarConLineaLarga(const std::string& antes, char relleno, std::siz
     EscribirTodo(guion, despues);
     lseek(guion, 0, SEEK_SET);
     const int salida = memfd_create("salida", MFD_CLOEXEC);
-    const Ejecucion e = Esperar(Lanzar(guion, salida), salida);
+    const int medida = memfd_create("medida", 0);
+    const pid_t hijo = fork();
+    if (hijo == 0) {
+        dup2(guion, 0);
+        dup2(salida, 1);
+        dup2(medida, 2);
+        execl("/usr/bin/time", "time", "-f", "%M", BITS16, nullptr);
+        _exit(127);
+    }
+    Ejecucion e = Esperar(hijo, salida);
+    e.memoriaEnKb = std::stol("0" + LeerTodo(medida));
+    close(medida);
     close(guion);
     return e;
 }
