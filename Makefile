@@ -46,3 +46,24 @@ bench:
 	cmake --preset release
 	cmake --build --preset release -j $(NUCLEOS)
 	./scripts/bench.sh
+
+# El paquete de Debian, bits16_<versión>_amd64.deb, en esta carpeta.
+PAQUETES_PAQUETE := cmake make g++ dpkg-dev gzip
+
+.PHONY: package
+package:
+	./scripts/dependencias.sh $(PAQUETES_PAQUETE)
+	cmake --preset paquete
+	cmake --build --preset paquete -j $(NUCLEOS)
+	cd build-paquete && cpack
+	cp build-paquete/bits16_*.deb .
+
+# clang-tidy sobre el programa y clang-format sobre todo el C++.
+PAQUETES_LINT := cmake make g++ clang-tidy clang-format
+
+.PHONY: lint
+lint:
+	./scripts/dependencias.sh $(PAQUETES_LINT)
+	cmake --preset paquete >/dev/null
+	clang-tidy -p build-paquete --quiet src/*.cpp src/*/*.cpp
+	clang-format --dry-run --Werror $$(git ls-files '*.cpp' '*.h')

@@ -92,7 +92,7 @@ void Desbloquear(int senal) {
 // Deja el terminal como estaba y muere de la misma señal, para que quien
 // esperaba al programa vea de qué murió.
 void AlMorir(int senal) {
-    if (TerminalGuardado) tcsetattr(Entrada, TCSANOW, &Original);
+    if (TerminalGuardado != 0) tcsetattr(Entrada, TCSANOW, &Original);
     Instalar(senal, SIG_DFL);
     raise(senal);
     Desbloquear(senal);
@@ -102,12 +102,12 @@ void AlMorir(int senal) {
 // terminal mientras el programa está parado, y la lectura sigue al volver.
 void AlSuspender(int) {
     const int error = errno;
-    if (TerminalGuardado) tcsetattr(Entrada, TCSANOW, &Original);
+    if (TerminalGuardado != 0) tcsetattr(Entrada, TCSANOW, &Original);
     Instalar(SIGTSTP, SIG_DFL);
     raise(SIGTSTP);
     Desbloquear(SIGTSTP);  // aquí se para; sigue con SIGCONT
     Instalar(SIGTSTP, AlSuspender);
-    if (EnModoCrudo) tcsetattr(Entrada, TCSANOW, &Crudo);
+    if (EnModoCrudo != 0) tcsetattr(Entrada, TCSANOW, &Crudo);
     errno = error;
 }
 
@@ -144,7 +144,7 @@ bool EscribirPendiente() {
 }
 
 void RestaurarTerminal() {
-    if (TerminalGuardado) PonerAjustes(Original);
+    if (TerminalGuardado != 0) PonerAjustes(Original);
     EnModoCrudo = 0;
 }
 
@@ -201,7 +201,7 @@ bool Leer() {
         Inicio = 0;
     }
     Vaciar();  // lo escrito se ve antes de esperar
-    const std::size_t tamano = EnModoCrudo ? 1 : sizeof Bufer - Fin;
+    const std::size_t tamano = EnModoCrudo != 0 ? 1 : sizeof Bufer - Fin;
     ssize_t n;
     do {
         n = read(Entrada, Bufer + Fin, tamano);
