@@ -1,6 +1,7 @@
 #include "menu.h"
 
 #include <cstdint>
+#include <string_view>
 
 #include "bits/bits.h"
 #include "console/consola.h"
@@ -23,7 +24,7 @@ void DigitarDecimal(uint16_t& Decimal) {
 
 struct Opcion {
     char tecla;
-    const char* texto;
+    std::string_view texto;
     void (*dialogo)(Variables&);
 };
 

@@ -92,6 +92,9 @@ TEST(LeerEnBinarioValor, CoincideConLaSumaModulo65536ParaCualquierByte) {
         const int digito = static_cast<signed char>(c) - '0';
         const auto esperado = static_cast<uint16_t>(4 + digito * 2);
         EXPECT_EQ(ValorDeLaCadena(tecleado), esperado) << "byte " << c;
+        // 19 veces el mismo byte: los pesos 2^0 a 2^18 suman 2^19 - 1.
+        const auto largo = static_cast<uint16_t>(digito * ((1 << 19) - 1));
+        EXPECT_EQ(ValorDeLaCadena(std::string(19, static_cast<char>(c))), largo) << "byte " << c;
     }
 }
 

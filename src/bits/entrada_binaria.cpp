@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "bits/bits.h"
 #include "console/consola.h"
 
@@ -24,9 +22,9 @@ int16_t LeerEnBinarioValor() {
         // Cualquier carácter cuenta: su código con signo menos el de '0'.
         const int digito = static_cast<signed char>(CadenaBinaria[i]) - '0';
         const int k = longitud - i - 1;
-        const double t = digito * std::pow(2.0, k) + suma;
-        // |t| < 2^26: cabe exacto en 32 bits, y de ahí quedan los 16 de abajo.
-        suma = static_cast<uint16_t>(static_cast<int32_t>(t));
+        // Con k de 18 como mucho, |digito * 2^k| < 2^26 cabe en un int; de
+        // la suma quedan los 16 bits de abajo, como en la suma módulo 65536.
+        suma = static_cast<uint16_t>(suma + digito * (1 << k));
     }
     EscribirTexto("Como entero = ");
     EscribirNumero(suma);

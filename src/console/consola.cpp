@@ -148,7 +148,9 @@ void RestaurarTerminal() {
     EnModoCrudo = 0;
 }
 
-void Vaciar() {
+// Fuera de línea: así escribir un carácter en el búfer, lo que más se hace,
+// no paga los registros que necesita la llamada a write.
+[[gnu::noinline]] void Vaciar() {
     if (EscribirPendiente()) return;
     // Nadie lee ya la salida (una tubería cerrada, un terminal que se fue).
     RestaurarTerminal();
@@ -173,8 +175,7 @@ void Escribir(std::string_view texto) {
 }
 
 // Las cifras van directamente a su sitio en el búfer, de la última a la primera.
-void EscribirEntero(int32_t numero) {
-    if (sizeof Pendiente - Usados < 8) Vaciar();
+void EscribirCifras(int32_t numero) {
     const bool negativo = numero < 0;
     uint32_t resto = negativo ? 0u - static_cast<uint32_t>(numero) : static_cast<uint32_t>(numero);
     std::size_t cifras = 1;
@@ -184,6 +185,16 @@ void EscribirEntero(int32_t numero) {
     Usados += cifras;
     for (char* p = Pendiente + Usados; cifras > 0; --cifras, resto /= 10) {
         *--p = static_cast<char>('0' + resto % 10);
+    }
+}
+
+void EscribirEntero(int32_t numero) {
+    if (sizeof Pendiente - Usados < 8) Vaciar();
+    // Los dígitos binarios son la mayoría de los números que se escriben.
+    if (numero >= 0 && numero < 10) {
+        Pendiente[Usados++] = static_cast<char>('0' + numero);
+    } else {
+        EscribirCifras(numero);
     }
     if (SalidaEsTerminal) Vaciar();
 }
@@ -426,7 +437,7 @@ void LimpiarPantalla() {
     Escribir("\x1b[H\x1b[2J\x1b[3J");
 }
 
-void EscribirTexto(const char* texto) {
+void EscribirTexto(std::string_view texto) {
     Escribir(texto);
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 // Prepara la consola sobre dos descriptores: el programa usa 0 y 1, las
 // pruebas cualquier par. Vuelve a empezar todo su estado.
@@ -13,7 +14,8 @@ void AbrirConsola(int entrada = 0, int salida = 1);
 void CerrarConsola();
 
 void LimpiarPantalla();
-void EscribirTexto(const char* texto);
+// Con un literal, su longitud se sabe al compilar.
+void EscribirTexto(std::string_view texto);
 void EscribirNumero(uint16_t numero);
 void EscribirNumero(int16_t numero);
 void TerminarLinea();
