@@ -1,6 +1,6 @@
 // Consola sobre POSIX: termios para el teclado, read y write sin más.
 //
-// La entrada pasa por un solo búfer, Crudo. Las teclas se toman de él byte a
+// La entrada pasa por un solo búfer, Bufer. Las teclas se toman de él byte a
 // byte; los números y las cadenas toman líneas enteras, como las entrega un
 // terminal en modo línea. Si una tecla llega a leerse con una línea a medio
 // tomar, el resto de esa línea se aparta en Linea y espera allí a la próxima
