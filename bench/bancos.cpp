@@ -80,10 +80,15 @@ void BM_Bytes(benchmark::State& estado) {
 BENCHMARK(BM_Bytes);
 
 // Números y cadenas de una línea de 1 MiB: el coste por byte de entrada.
+std::string LineaDeUnMiB(const char* trozo) {
+    std::string linea;
+    while (linea.size() < (1u << 20))
+        linea += trozo;
+    return linea;
+}
+
 void BM_LeerNumero(benchmark::State& estado) {
-    std::string entrada;
-    while (entrada.size() < (1u << 20))
-        entrada += "12345 0x1F -17 ";
+    const std::string entrada = LineaDeUnMiB("12345 0x1F -17 ");
     Consola consola(entrada);
     for (auto _ : estado) {
         consola.Rebobinar();
@@ -97,9 +102,7 @@ void BM_LeerNumero(benchmark::State& estado) {
 BENCHMARK(BM_LeerNumero);
 
 void BM_LeerCadena(benchmark::State& estado) {
-    std::string entrada;
-    while (entrada.size() < (1u << 20))
-        entrada += "1010110011110000 ";
+    const std::string entrada = LineaDeUnMiB("1010110011110000 ");
     Consola consola(entrada);
     for (auto _ : estado) {
         consola.Rebobinar();
