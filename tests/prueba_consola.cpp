@@ -6,6 +6,7 @@
 
 #include "consola_de_prueba.h"
 #include "console/consola.h"
+#include "console/teclas.h"
 
 namespace {
 
@@ -36,6 +37,11 @@ TEST(LeerNumero, SinSignoDaLosSieteCasosDelMenuYSusVecinos) {
         {"-1\n", 65535, Buena, ""},
         {"0x1F\n", 31, Buena, ""},
         {"0X1fg\n", 31, Buena, "g"},
+        {"0x1A\n", 26, Buena, ""},
+        {"0x1:\n", 1, Buena, ":"},  // los vecinos de las cifras y de las letras
+        {"0x1@\n", 1, Buena, "@"},
+        {"007\n", 7, Buena, ""},
+        {"00\n", 0, Buena, ""},
         {"017\n", 15, Buena, ""},
         {"0178\n", 15, Buena, "8"},
         {"09\n", 0, Buena, "9"},
@@ -158,80 +164,71 @@ TEST(LeerTecla, LasTeclasExtendidasDanCeroYLuegoSuSegundoCodigo) {
         EXPECT_EQ(LeerTecla(), esperada);
 }
 
-struct CasoEscape {
-    std::string_view bytes;
-    bool completa;
-    std::size_t longitud;
-    int codigo;
-};
+TEST(LeerTecla, ElRestoDeUnaLineaQueLlegaEnVariasLecturasEsperaEnteroAlNumero) {
+    // Más largo que el búfer de entrada y que lo que se aparta de una vez.
+    const std::string unos(70'000, '1');
+    PlataformaFalsa f;
+    f.rafagas = {"15 " + unos.substr(0, 5000), unos.substr(5000, 61'000),
+                 unos.substr(66'000) + "\nx"};
+    ConsolaDePrueba consola(std::move(f));
+    uint16_t N = 0;
+    EXPECT_EQ(LeerTecla(), '1');
+    LeerNumero(N);
+    EXPECT_EQ(N, 5);
+    EXPECT_EQ(LeerTecla(), 'x');
+    char cadena[20];
+    LeerCadena(cadena, sizeof cadena);
+    EXPECT_EQ(std::string(cadena), unos.substr(0, 19));
+    EXPECT_EQ(LeerTecla(), TeclaFinDeEntrada);
+}
 
-TEST(DecodificarEscape, ReconoceLasFormasDeXtermLinuxYRxvt) {
-    constexpr int D = TeclaDesconocida;
-    const CasoEscape casos[] = {
-        // Cursor e inicio y fin, en sus tres formas.
-        {"\x1b[A", false, 3, 72},
-        {"\x1b[B", false, 3, 80},
-        {"\x1b[C", false, 3, 77},
-        {"\x1b[D", false, 3, 75},
-        {"\x1bOA", false, 3, 72},
-        {"\x1bOD", false, 3, 75},
-        {"\x1b[H", false, 3, 71},
-        {"\x1b[F", false, 3, 79},
-        {"\x1bOH", false, 3, 71},
-        {"\x1b[1~", false, 4, 71},
-        {"\x1b[4~", false, 4, 79},
-        {"\x1b[7~", false, 4, 71},
-        {"\x1b[8~", false, 4, 79},
-        {"\x1b[5~", false, 4, 73},
-        {"\x1b[6~", false, 4, 81},
-        {"\x1b[2~", false, 4, 82},
-        {"\x1b[3~", false, 4, 83},
-        // F1 a F12.
-        {"\x1bOP", false, 3, 59},
-        {"\x1bOS", false, 3, 62},
-        {"\x1b[11~", false, 5, 59},
-        {"\x1b[14~", false, 5, 62},
-        {"\x1b[[A", false, 4, 59},
-        {"\x1b[[E", false, 4, 63},
-        {"\x1b[15~", false, 5, 63},
-        {"\x1b[17~", false, 5, 64},
-        {"\x1b[21~", false, 5, 68},
-        {"\x1b[23~", false, 5, 133},
-        {"\x1b[24~", false, 5, 134},
-        // Lo que sigue a una secuencia completa no es de ella.
-        {"\x1b[A1", false, 3, 72},
-        // Partidas: hacen falta más bytes, salvo que no vayan a llegar.
-        {"\x1b", false, 0, 0},
-        {"\x1b", true, 1, 27},
-        {"\x1b[", false, 0, 0},
-        {"\x1b[", true, 2, D},
-        {"\x1b[15", false, 0, 0},
-        {"\x1b[15", true, 4, D},
-        {"\x1b[[", false, 0, 0},
-        {"\x1bO", false, 0, 0},
-        // Un Esc que no empieza secuencia es un Esc solo.
-        {"\x1bx", false, 1, 27},
-        {"\x1b\x1b[A", false, 1, 27},
-        // Desconocidas y rotas: se toman enteras y dan una sola tecla.
-        {"\x1b[1;5A", false, 6, D},
-        {"\x1b[99~", false, 5, D},
-        {"\x1bOz", false, 3, D},
-        {"\x1b[[z", false, 4, D},
-        {"\x1b[\n", false, 2, D},
-        {"\x1bO\x01", false, 2, D},
-        {"\x1b[[\x01", false, 3, D},
-        {"\x1b[1111111111111111111111111111111111111111", false, 32, D},
-    };
-    for (const CasoEscape& caso : casos) {
-        SCOPED_TRACE(testing::Message()
-                     << "ESC" << caso.bytes.substr(1) << (caso.completa ? " (completa)" : ""));
-        const Secuencia s =
-            DecodificarEscape(reinterpret_cast<const unsigned char*>(caso.bytes.data()),
-                              caso.bytes.size(), caso.completa);
-        EXPECT_EQ(s.longitud, caso.longitud);
-        if (s.longitud > 0) {
-            EXPECT_EQ(s.codigo, caso.codigo);
+TEST(LeerTecla, UnEscEnElUltimoByteDelBuferCompletaSuSecuenciaConLaLecturaSiguiente) {
+    // El búfer se llena justo tras el Esc; "[A" llega en la lectura siguiente.
+    ConsolaDePrueba consola(std::string((1 << 16) - 1, 'a') + "\x1b[A");
+    for (int i = 0; i < (1 << 16) - 1; ++i) {
+        ASSERT_EQ(LeerTecla(), 'a') << i;
+    }
+    EXPECT_EQ(LeerTecla(), 0);
+    EXPECT_EQ(LeerTecla(), 72);
+    EXPECT_EQ(LeerTecla(), TeclaFinDeEntrada);
+}
+
+TEST(Escribir, MasDeLoQueCabeEnElBuferSaleEnteroYEnOrden) {
+    ConsolaDePrueba consola("");
+    std::string esperada;
+    for (int i = 0; i < 30'000; ++i) {
+        EscribirTexto("ab");
+        EscribirNumero(static_cast<uint16_t>(i));
+        esperada += "ab" + std::to_string(i);
+    }
+    const std::string grande(200'000, 'z');  // mayor que el búfer entero
+    EscribirTexto(grande);
+    EXPECT_EQ(consola.Salida(), esperada + grande);
+    EXPECT_GT(Falsa().escrituras, 2);
+}
+
+TEST(Escribir, SiNadieLeeLaSalidaAcabaConEstadoUnoYElTerminalComoEstaba) {
+    // Con la salida en un terminal, cada escritura sale sola: la segunda falla.
+    for (const bool enTerminal : {false, true}) {
+        SCOPED_TRACE(enTerminal ? "salida a un terminal" : "salida a una tubería");
+        PlataformaFalsa f = Teclado({"1"});
+        f.salidaEsTerminal = enTerminal;
+        f.escriturasQueSalen = 1;
+        ConsolaDePrueba consola(std::move(f));
+        int estado = -1;
+        try {
+            EscribirTexto("menú");
+            LeerTecla();
+            EscribirTexto("otra vez");
+            LeerTecla();
+        } catch (const ProcesoTerminado& fin) {
+            estado = fin.estado;
         }
+        EXPECT_EQ(estado, 1);
+        EXPECT_TRUE(Falsa().cerrada);
+        EXPECT_FALSE(Falsa().enModoTecla);
+        EXPECT_FALSE(Falsa().errorDeContrato);
+        EXPECT_EQ(Falsa().salida, "menú");
     }
 }
 

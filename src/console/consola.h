@@ -1,6 +1,7 @@
 // La consola: pantalla, teclado y entrada de números y cadenas.
 // Es la única parte del programa que sabe de terminales; el resto solo
-// escribe textos y números y lee teclas, números y cadenas.
+// escribe textos y números y lee teclas, números y cadenas. Detrás hay un
+// núcleo común y una plataforma por sistema (plataforma.h).
 #pragma once
 
 #include <cstddef>
@@ -21,7 +22,9 @@ void EscribirNumero(int16_t numero);
 void TerminarLinea();
 
 // Una tecla sin eco ni Enter, de 0 a 255. Las teclas de función y de cursor
-// dan 0 y, en la lectura siguiente, su segundo código.
+// dan 0 y, en la lectura siguiente, su segundo código; Alt y una tecla, igual.
+// De un teclado, un carácter de varios bytes es una sola tecla, con su código
+// de la página 437 (ñ 164); de un guion, cada byte es una tecla.
 int LeerTecla();
 // Lo que da LeerTecla cuando la entrada se ha acabado: el Ctrl-D del teclado.
 constexpr int TeclaFinDeEntrada = 4;
@@ -38,17 +41,3 @@ void LeerCadena(char* cadena, std::size_t capacidad);
 // lecturas de números vuelven en seguida y las de cadenas dan "".
 enum class EstadoEntrada { Buena, Terminada, Fallida };
 EstadoEntrada EstadoDeLaEntrada();
-
-// Segundos códigos de las teclas extendidas.
-constexpr int TeclaDesconocida = 0;
-
-// Lo que dice la tabla de secuencias de escape sobre los bytes que empiezan
-// por ESC: cuántos forman la tecla (0: faltan bytes para saberlo) y qué tecla
-// es: 27 para un Esc solo, o el segundo código de una tecla extendida.
-struct Secuencia {
-    std::size_t longitud;
-    int codigo;
-};
-constexpr int CodigoEsc = 27;
-// completa: no llegarán más bytes a tiempo, así que hay que decidir ya.
-Secuencia DecodificarEscape(const unsigned char* bytes, std::size_t cuantos, bool completa);

@@ -1,8 +1,10 @@
-// La consola sobre un fichero en memoria con los bytes de cada prueba y la
-// salida tirada a /dev/null.
+// La consola sobre la plataforma falsa con los bytes de cada prueba.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
+// La entrada entera, redirigida y de una vez.
 void AbrirConsolaSobre(const uint8_t* bytes, std::size_t cuantos);
+// Un teclado: los bytes llegan en ráfagas, cortadas donde hay un 0xff.
+void AbrirTecladoSobre(const uint8_t* bytes, std::size_t cuantos);

@@ -1,6 +1,6 @@
 // Cualquier entrada servida a cualquier mezcla de lecturas de teclas,
 // números y cadenas. Los primeros bytes dicen qué lecturas se hacen, por
-// turno; el resto es la entrada.
+// turno, y si la entrada es un teclado o un guion; el resto es la entrada.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -13,7 +13,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t cuantos)
     if (cuantos < 2) return 0;
     const std::size_t lecturas = std::min<std::size_t>(1 + datos[0] % 16, cuantos - 1);
     const uint8_t* orden = datos + 1;
-    AbrirConsolaSobre(datos + 1 + lecturas, cuantos - 1 - lecturas);
+    const uint8_t* entrada = datos + 1 + lecturas;
+    if ((datos[0] & 0x10) != 0) {
+        AbrirTecladoSobre(entrada, cuantos - 1 - lecturas);
+    } else {
+        AbrirConsolaSobre(entrada, cuantos - 1 - lecturas);
+    }
     EstadoEntrada antes = EstadoDeLaEntrada();
     // Cada vuelta toma un byte o se encuentra con el final: basta con esto.
     const std::size_t vueltas = 2 * cuantos + 8;

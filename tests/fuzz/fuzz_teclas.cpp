@@ -1,9 +1,10 @@
-// La tabla de secuencias de escape con cualquier cola tras el ESC.
+// La tabla de secuencias de escape con cualquier cola tras el ESC, y los
+// caracteres UTF-8 de un teclado con cualquier byte delante.
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
 
-#include "console/consola.h"
+#include "console/teclas.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t cuantos) {
     if (cuantos == 0) return 0;
@@ -22,6 +23,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t cuantos)
     if (s.longitud > 0 && s.longitud < bytes.size()) {
         const Secuencia corta = DecodificarEscape(bytes.data(), s.longitud, true);
         if (corta.longitud != s.longitud || corta.codigo != s.codigo) std::abort();
+    }
+    // Un carácter es una tecla de 128 a 255, y lo decidido tampoco cambia.
+    bytes[0] = datos[0] | 0x80;
+    const Secuencia c = DecodificarCaracter(bytes.data(), bytes.size(), completa);
+    if (c.longitud > bytes.size() || c.longitud > 4) std::abort();
+    if (completa && c.longitud == 0) std::abort();
+    if (c.longitud > 0 && (c.codigo < 128 || c.codigo > 255)) std::abort();
+    if (c.longitud > 0 && c.longitud < bytes.size()) {
+        const Secuencia corto = DecodificarCaracter(bytes.data(), c.longitud, true);
+        if (corto.longitud != c.longitud || corto.codigo != c.codigo) std::abort();
     }
     return 0;
 }

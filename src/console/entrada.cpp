@@ -1,0 +1,191 @@
+// El búfer de entrada, sus reglas de líneas y la lectura de una tecla.
+//
+// La entrada pasa por un solo búfer, Bufer. Las teclas se toman de él; los
+// números y las cadenas toman líneas enteras, como las entrega un terminal en
+// modo línea. Si una tecla llega a leerse con una línea a medio tomar, el
+// resto de esa línea se aparta en Linea y espera allí a la próxima lectura de
+// número o cadena: nunca llega a una tecla.
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "console/consola.h"
+#include "console/nucleo.h"
+#include "console/plataforma.h"
+#include "console/teclas.h"
+
+namespace {
+
+bool EntradaEsTerminal = false;
+bool EnModoTecla = false;
+
+unsigned char Bufer[1 << 16];
+std::size_t Inicio = 0;  // primer byte aún no tomado
+std::size_t Fin = 0;     // tras el último byte leído
+
+// El resto apartado de la línea a medio tomar. Casi siempre es corto; solo
+// crece, y nunca más que la línea, si un guion trae una línea enorme.
+char* Linea = nullptr;
+std::size_t LargoLinea = 0;
+std::size_t CapacidadLinea = 0;
+std::size_t PosLinea = 0;   // lo que ya se tomó de Linea
+bool LineaAbierta = false;  // se tomó una línea de Bufer y no se llegó a su fin
+
+EstadoEntrada Estado = EstadoEntrada::Buena;
+int SegundoCodigo = -1;  // el de la última tecla extendida, aún por dar
+
+// Lee más bytes tras los que ya hay. En modo tecla, de uno en uno, para no
+// tomar del teclado más teclas de las que se piden.
+bool Leer() {
+    if (Inicio == Fin) {
+        Inicio = Fin = 0;
+    } else if (Fin == sizeof Bufer) {
+        std::memmove(Bufer, Bufer + Inicio, Fin - Inicio);
+        Fin -= Inicio;
+        Inicio = 0;
+    }
+    VaciarSalida();  // lo escrito se ve antes de esperar
+    const std::size_t n = LeerBytes(Bufer + Fin, EnModoTecla ? 1 : sizeof Bufer - Fin);
+    Fin += n;
+    return n > 0;
+}
+
+// Si hay al menos cuantos bytes sin tomar. breve: solo se espera lo que
+// tardan en llegar los bytes de una misma tecla.
+bool HayBytes(std::size_t cuantos, bool breve) {
+    while (Fin - Inicio < cuantos) {
+        if (breve && !LleganMasPronto()) return false;
+        if (!Leer()) return false;
+    }
+    return true;
+}
+
+void AnadirALinea(const unsigned char* bytes, std::size_t cuantos) {
+    if (LargoLinea + cuantos > CapacidadLinea) {
+        const std::size_t capacidad = std::max<std::size_t>(4096, 2 * (LargoLinea + cuantos));
+        void* nueva = std::realloc(Linea, capacidad);
+        if (nueva == nullptr) AcabarConFallo();
+        Linea = static_cast<char*>(nueva);
+        CapacidadLinea = capacidad;
+    }
+    std::memcpy(Linea + LargoLinea, bytes, cuantos);
+    LargoLinea += cuantos;
+}
+
+// Antes de tomar teclas, el resto de la línea empezada pasa a Linea.
+void ApartarLinea() {
+    LargoLinea = PosLinea = 0;  // ya se tomó entera: la línea abierta viene después
+    while (LineaAbierta) {
+        if (Inicio == Fin) {
+            // Un terminal entrega la línea entera en una lectura.
+            if (EntradaEsTerminal || !Leer()) break;
+        }
+        const unsigned char* desde = Bufer + Inicio;
+        const auto* fin = static_cast<const unsigned char*>(std::memchr(desde, '\n', Fin - Inicio));
+        const std::size_t cuantos = fin ? static_cast<std::size_t>(fin - desde) + 1 : Fin - Inicio;
+        AnadirALinea(desde, cuantos);
+        Inicio += cuantos;
+        LineaAbierta = fin == nullptr;
+    }
+    LineaAbierta = false;
+}
+
+// Una tecla de varios bytes: se esperan los que falten, lo breve que tardan
+// en llegar juntos, hasta que el decodificador decide.
+template <typename Decodificador>
+Secuencia TomarSecuencia(Decodificador decodificar) {
+    Secuencia tecla = decodificar(Bufer + Inicio, Fin - Inicio, false);
+    while (tecla.longitud == 0) {
+        const bool llegaMas = HayBytes(Fin - Inicio + 1, true);
+        tecla = decodificar(Bufer + Inicio, Fin - Inicio, !llegaMas);
+    }
+    return tecla;
+}
+
+int TomarTecla() {
+    if (!HayBytes(1, false)) return TeclaFinDeEntrada;
+    Secuencia tecla{1, Bufer[Inicio]};
+    if (tecla.codigo == CodigoEsc) {
+        tecla = TomarSecuencia(DecodificarEscape);
+        // Un terminal manda Alt y una tecla como ESC y la tecla, juntos.
+        if (EntradaEsTerminal && tecla.longitud == 1 && Fin - Inicio > 1) {
+            const int alt = CodigoDeAlt(Bufer[Inicio + 1]);
+            if (alt >= 0) tecla = {2, alt};
+        }
+        if (tecla.longitud > 1) {
+            SegundoCodigo = tecla.codigo;
+            tecla.codigo = 0;
+        }
+    } else if (EntradaEsTerminal && tecla.codigo >= 0x80) {
+        // Con un guion cada byte es una tecla; en un teclado, cada carácter.
+        tecla = TomarSecuencia(DecodificarCaracter);
+    }
+    Inicio += tecla.longitud;
+    return tecla.codigo;
+}
+
+// El modo tecla dura lo que dura la lectura, pase lo que pase en ella.
+struct ModoTecla {
+    ModoTecla() {
+        EntrarModoTecla();
+        EnModoTecla = true;
+    }
+    ~ModoTecla() {
+        EnModoTecla = false;
+        SalirModoTecla();
+    }
+    ModoTecla(const ModoTecla&) = delete;
+    ModoTecla& operator=(const ModoTecla&) = delete;
+};
+
+}  // namespace
+
+void ReiniciarEntrada(bool entradaEsTerminal) {
+    EntradaEsTerminal = entradaEsTerminal;
+    EnModoTecla = false;
+    Inicio = Fin = PosLinea = LargoLinea = 0;
+    LineaAbierta = false;
+    Estado = EstadoEntrada::Buena;
+    SegundoCodigo = -1;
+}
+
+int LeerTecla() {
+    if (SegundoCodigo >= 0) {
+        const int codigo = SegundoCodigo;
+        SegundoCodigo = -1;
+        return codigo;
+    }
+    if (LineaAbierta) ApartarLinea();
+    // Antes del modo tecla: si la salida falla, el terminal aún está bien.
+    VaciarSalida();
+    if (!EntradaEsTerminal) return TomarTecla();
+    const ModoTecla modo;
+    return TomarTecla();
+}
+
+int VerCaracter() {
+    if (PosLinea < LargoLinea) return static_cast<unsigned char>(Linea[PosLinea]);
+    if (Inicio == Fin && !Leer()) {
+        if (Estado == EstadoEntrada::Buena) Estado = EstadoEntrada::Terminada;
+        return -1;
+    }
+    LineaAbierta = true;
+    return Bufer[Inicio];
+}
+
+void Avanzar() {
+    if (PosLinea < LargoLinea) {
+        ++PosLinea;
+    } else {
+        LineaAbierta = Bufer[Inicio] != '\n';
+        ++Inicio;
+    }
+}
+
+void MarcarEntradaFallida() {
+    Estado = EstadoEntrada::Fallida;
+}
+
+EstadoEntrada EstadoDeLaEntrada() {
+    return Estado;
+}

@@ -1,0 +1,95 @@
+// La lectura de números y de cadenas: blancos, signo, prefijos de base, la
+// vuelta en 32 bits y el único estado de la entrada.
+#include <algorithm>
+#include <cstdint>
+
+#include "console/consola.h"
+#include "console/nucleo.h"
+
+namespace {
+
+bool EsBlanco(int c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+int SaltarBlancos() {
+    int c = VerCaracter();
+    while (EsBlanco(c)) {
+        Avanzar();
+        c = VerCaracter();
+    }
+    return c;
+}
+
+int ValorDeDigito(int c, unsigned base) {
+    int valor = 99;
+    if (c >= '0' && c <= '9') valor = c - '0';
+    if (c >= 'a' && c <= 'f') valor = c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') valor = c - 'A' + 10;
+    return valor < static_cast<int>(base) ? valor : -1;
+}
+
+// Un entero con signo y prefijo de base, en 32 bits que dan la vuelta sin
+// comprobar nada. Falso si no había número: la entrada queda fallida.
+bool LeerEntero(uint32_t& valor) {
+    if (EstadoDeLaEntrada() != EstadoEntrada::Buena) return false;
+    int c = SaltarBlancos();
+    const bool negativo = c == '-';
+    if (c == '+' || c == '-') {
+        Avanzar();
+        c = VerCaracter();
+    }
+    unsigned base = 10;
+    if (c == '0') {
+        Avanzar();
+        c = VerCaracter();
+        if (c == 'x' || c == 'X') {
+            Avanzar();
+            c = VerCaracter();
+            base = 16;
+        } else if (ValorDeDigito(c, 8) >= 0) {
+            base = 8;
+        } else {
+            valor = 0;  // un 0 solo; lo que le sigue queda sin leer
+            return true;
+        }
+    }
+    if (ValorDeDigito(c, base) < 0) {
+        MarcarEntradaFallida();
+        return false;
+    }
+    uint32_t suma = 0;
+    for (int digito; (digito = ValorDeDigito(c, base)) >= 0; c = VerCaracter()) {
+        suma = suma * base + static_cast<uint32_t>(digito);
+        Avanzar();
+    }
+    valor = negativo ? 0u - suma : suma;
+    return true;
+}
+
+}  // namespace
+
+void LeerNumero(uint16_t& destino) {
+    uint32_t valor;
+    if (LeerEntero(valor)) destino = static_cast<uint16_t>(valor);
+}
+
+void LeerNumero(int16_t& destino) {
+    uint32_t valor;
+    if (LeerEntero(valor)) destino = static_cast<int16_t>(static_cast<uint16_t>(valor));
+}
+
+void LeerCadena(char* cadena, std::size_t capacidad) {
+    cadena[0] = '\0';
+    if (EstadoDeLaEntrada() != EstadoEntrada::Buena) return;
+    const std::size_t cabe = capacidad - 1;
+    std::size_t total = 0;
+    // Una palabra que no cabe da la vuelta por la cadena y al final se endereza.
+    for (int c = SaltarBlancos(); c >= 0 && !EsBlanco(c); c = VerCaracter()) {
+        cadena[total % cabe] = static_cast<char>(c);
+        ++total;
+        Avanzar();
+    }
+    if (total > cabe) std::rotate(cadena, cadena + total % cabe, cadena + cabe);
+    cadena[std::min(total, cabe)] = '\0';
+}

@@ -1,0 +1,21 @@
+// Lo que se dicen entre sí los ficheros del núcleo de la consola.
+#pragma once
+
+#include "console/consola.h"
+
+// La entrada y la salida vuelven a empezar, sobre lo que diga la plataforma.
+void ReiniciarEntrada(bool entradaEsTerminal);
+void ReiniciarSalida(bool salidaEsTerminal);
+
+// Escribe todo lo pendiente: antes de cada lectura que puede esperar y al final.
+void VaciarSalida();
+
+// Sin salida posible o sin memoria: deja el terminal como estaba y acaba con
+// el estado 1, el de un fallo.
+[[noreturn]] void AcabarConFallo();
+
+// Para números y cadenas: el siguiente carácter, o -1 si la entrada se acabó
+// (y entonces queda terminada). Mirar un carácter ya es tomar su línea.
+int VerCaracter();
+void Avanzar();
+void MarcarEntradaFallida();

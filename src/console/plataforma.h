@@ -1,0 +1,53 @@
+// Lo que una plataforma (POSIX, Windows, la web) da al núcleo de la consola.
+//
+// El núcleo no llama nunca al sistema: todo lo que toca el terminal, el
+// teclado o los descriptores pasa por estas funciones, y cada plataforma las
+// define en un solo fichero de su carpeta. Los comentarios son el contrato
+// que esa definición tiene que cumplir.
+#pragma once
+
+#include <cstddef>
+
+struct Terminales {
+    bool entrada;  // la entrada es un teclado de verdad, no un fichero ni una tubería
+    bool salida;   // la salida se ve en el acto: cada escritura sale sola
+};
+
+// Prepara la plataforma sobre la entrada y la salida que se le dan (en el
+// programa, 0 y 1: las estándar) y dice cuáles son terminales. Con la entrada
+// en un terminal guarda sus ajustes, y desde aquí hasta CerrarPlataforma se
+// encarga de que vuelvan a estar como al empezar en cualquier final: también
+// ante lo que mata el programa por fuera (señales, Ctrl-C fuera de una
+// tecla, una ventana que se cierra). Se puede llamar otra vez tras cerrar.
+Terminales AbrirPlataforma(int entrada, int salida);
+
+// El modo tecla: sin eco, sin esperar a Enter, sin control de flujo, y Ctrl-C
+// llega como el byte 3 en lugar de matar el programa. El núcleo lo pide solo
+// con la entrada en un terminal, y solo lo que dura la lectura de una tecla:
+// cada EntrarModoTecla va seguida de su SalirModoTecla.
+void EntrarModoTecla();
+void SalirModoTecla();
+
+// Espera hasta que haya algo que leer y pone en destino de 1 a capacidad
+// bytes, tal como llegan. Fuera del modo tecla, un terminal da una línea
+// entera con su fin de línea, o lo tecleado antes de un Ctrl-D; un fichero o
+// una tubería, lo que tengan. En modo tecla el núcleo pide de byte en byte,
+// para no tomar del teclado más teclas de las que lee. 0: la entrada se
+// acabó o no se puede leer; más tarde puede volver a dar bytes (un terminal).
+std::size_t LeerBytes(unsigned char* destino, std::size_t capacidad);
+
+// Si habrá algo más que leer dentro de unos milisegundos. Un terminal manda
+// juntos los bytes de una tecla: así se sabe si un Esc va solo.
+bool LleganMasPronto();
+
+// Escribe todos los bytes, sin traducir nada. Falso si no se pudo porque ya
+// nadie lee la salida (una tubería cerrada, un terminal que se fue).
+bool EscribirBytes(const char* bytes, std::size_t cuantos);
+
+// Deja el terminal como estaba al abrir, también desde el modo tecla, y
+// deja de vigilar lo que mata el programa.
+void CerrarPlataforma();
+
+// Acaba el proceso en el acto con ese estado. El núcleo ha llamado antes a
+// CerrarPlataforma.
+[[noreturn]] void TerminarProceso(int estado);

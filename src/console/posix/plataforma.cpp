@@ -1,0 +1,162 @@
+// La plataforma POSIX: termios para el modo tecla, señales que devuelven el
+// terminal antes de matar o de parar el programa, y read, poll y write.
+#include "console/plataforma.h"
+
+#include <poll.h>
+#include <signal.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace {
+
+int Entrada = 0;
+int Salida = 1;
+
+termios Original{};
+termios Crudo{};
+// Los leen los manejadores de señales.
+volatile sig_atomic_t TerminalGuardado = 0;
+volatile sig_atomic_t EnModoTecla = 0;
+
+// Tras un Esc, lo que tarda en llegar el resto de una secuencia de un terminal.
+constexpr int EsperaDeSecuencia = 30;  // milisegundos
+
+// Las señales que matan y ante las que el terminal tiene que quedar bien.
+// SIGPIPE también: la salida puede ir a una tubería con la entrada en un terminal.
+constexpr int SenalesQueMatan[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGPIPE};
+
+void PonerAjustes(const termios& ajustes) {
+    tcsetattr(Entrada, TCSANOW, &ajustes);
+}
+
+// Solo llamadas seguras dentro de una señal: tcsetattr, sigaction, raise.
+void Instalar(int senal, void (*manejador)(int)) {
+    struct sigaction accion {};
+    accion.sa_handler = manejador;
+    sigemptyset(&accion.sa_mask);
+    accion.sa_flags = SA_RESTART;
+    sigaction(senal, &accion, nullptr);
+}
+
+// Una señal que ya venía ignorada (nohup, un trabajo en segundo plano) sigue así.
+void Vigilar(int senal, void (*manejador)(int)) {
+    struct sigaction antes {};
+    sigaction(senal, nullptr, &antes);
+    if (antes.sa_handler != SIG_IGN) Instalar(senal, manejador);
+}
+
+void DejarDeVigilar(int senal) {
+    struct sigaction antes {};
+    sigaction(senal, nullptr, &antes);
+    if (antes.sa_handler != SIG_IGN) Instalar(senal, SIG_DFL);
+}
+
+void Desbloquear(int senal) {
+    sigset_t conjunto;
+    sigemptyset(&conjunto);
+    sigaddset(&conjunto, senal);
+    sigprocmask(SIG_UNBLOCK, &conjunto, nullptr);
+}
+
+// Deja el terminal como estaba y muere de la misma señal, para que quien
+// esperaba al programa vea de qué murió.
+void AlMorir(int senal) {
+    if (TerminalGuardado != 0) tcsetattr(Entrada, TCSANOW, &Original);
+    Instalar(senal, SIG_DFL);
+    raise(senal);
+    Desbloquear(senal);
+}
+
+// Ctrl-Z de otro proceso mientras se espera una tecla: el usuario recupera su
+// terminal mientras el programa está parado, y la lectura sigue al volver.
+void AlSuspender(int) {
+    const int error = errno;
+    if (TerminalGuardado != 0) tcsetattr(Entrada, TCSANOW, &Original);
+    Instalar(SIGTSTP, SIG_DFL);
+    raise(SIGTSTP);
+    Desbloquear(SIGTSTP);  // aquí se para; sigue con SIGCONT
+    Instalar(SIGTSTP, AlSuspender);
+    if (EnModoTecla != 0) tcsetattr(Entrada, TCSANOW, &Crudo);
+    errno = error;
+}
+
+bool PrepararTerminal() {
+    if (tcgetattr(Entrada, &Original) != 0) return false;
+    Crudo = Original;
+    Crudo.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON | ISIG | IEXTEN);
+    Crudo.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | BRKINT | INPCK | ISTRIP);
+    Crudo.c_cflag |= CS8;
+    Crudo.c_cc[VMIN] = 1;
+    Crudo.c_cc[VTIME] = 0;
+    TerminalGuardado = 1;
+    for (int senal : SenalesQueMatan)
+        Vigilar(senal, AlMorir);
+    Vigilar(SIGTSTP, AlSuspender);
+    return true;
+}
+
+}  // namespace
+
+Terminales AbrirPlataforma(int entrada, int salida) {
+    Entrada = entrada;
+    Salida = salida;
+    TerminalGuardado = 0;
+    EnModoTecla = 0;
+    const bool entradaEsTerminal = isatty(entrada) == 1 && PrepararTerminal();
+    return {entradaEsTerminal, isatty(salida) == 1};
+}
+
+void EntrarModoTecla() {
+    EnModoTecla = 1;
+    PonerAjustes(Crudo);
+}
+
+// Primero la marca: un Ctrl-Z entre las dos líneas no vuelve al modo tecla.
+void SalirModoTecla() {
+    EnModoTecla = 0;
+    PonerAjustes(Original);
+}
+
+std::size_t LeerBytes(unsigned char* destino, std::size_t capacidad) {
+    ssize_t n;
+    do {
+        n = read(Entrada, destino, capacidad);
+    } while (n < 0 && errno == EINTR);
+    return n > 0 ? static_cast<std::size_t>(n) : 0;
+}
+
+bool LleganMasPronto() {
+    pollfd espera{Entrada, POLLIN, 0};
+    int n;
+    do {
+        n = poll(&espera, 1, EsperaDeSecuencia);
+    } while (n < 0 && errno == EINTR);
+    return n > 0;
+}
+
+bool EscribirBytes(const char* bytes, std::size_t cuantos) {
+    while (cuantos > 0) {
+        const ssize_t n = write(Salida, bytes, cuantos);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes += n;
+        cuantos -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+void CerrarPlataforma() {
+    if (TerminalGuardado == 0) return;
+    EnModoTecla = 0;
+    PonerAjustes(Original);
+    for (int senal : SenalesQueMatan)
+        DejarDeVigilar(senal);
+    DejarDeVigilar(SIGTSTP);
+    TerminalGuardado = 0;
+}
+
+void TerminarProceso(int estado) {
+    _exit(estado);
+}

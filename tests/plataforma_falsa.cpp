@@ -1,0 +1,73 @@
+#include "plataforma_falsa.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "console/plataforma.h"
+
+PlataformaFalsa& Falsa() {
+    static PlataformaFalsa falsa;
+    return falsa;
+}
+
+Terminales AbrirPlataforma(int, int) {
+    PlataformaFalsa& f = Falsa();
+    f.cerrada = false;
+    f.enModoTecla = false;
+    return {f.entradaEsTerminal, f.salidaEsTerminal};
+}
+
+void EntrarModoTecla() {
+    PlataformaFalsa& f = Falsa();
+    if (f.enModoTecla || !f.entradaEsTerminal || f.cerrada) f.errorDeContrato = true;
+    f.enModoTecla = true;
+    ++f.vecesEnModoTecla;
+}
+
+void SalirModoTecla() {
+    PlataformaFalsa& f = Falsa();
+    if (!f.enModoTecla) f.errorDeContrato = true;
+    f.enModoTecla = false;
+}
+
+// Una ráfaga se da entera, o de byte en byte en modo tecla; la siguiente
+// empieza en otra lectura, como la línea siguiente en un terminal. Una
+// ráfaga vacía es una lectura que da 0: un Ctrl-D.
+std::size_t LeerBytes(unsigned char* destino, std::size_t capacidad) {
+    PlataformaFalsa& f = Falsa();
+    if (capacidad == 0 || (f.enModoTecla && capacidad != 1)) f.errorDeContrato = true;
+    if (f.rafaga == f.rafagas.size()) return 0;
+    const std::string& r = f.rafagas[f.rafaga];
+    const std::size_t n = std::min(capacidad, r.size() - f.leido);
+    std::memcpy(destino, r.data() + f.leido, n);
+    f.leido += n;
+    if (f.leido == r.size()) {
+        ++f.rafaga;
+        f.leido = 0;
+    }
+    return n;
+}
+
+// Solo lo que queda de la ráfaga empezada llega en seguida.
+bool LleganMasPronto() {
+    return Falsa().leido > 0;
+}
+
+bool EscribirBytes(const char* bytes, std::size_t cuantos) {
+    PlataformaFalsa& f = Falsa();
+    if (f.escriturasQueSalen >= 0 && f.escrituras >= f.escriturasQueSalen) return false;
+    if (f.enModoTecla) f.errorDeContrato = true;  // la salida se vacía antes
+    ++f.escrituras;
+    f.salida.append(bytes, cuantos);
+    return true;
+}
+
+void CerrarPlataforma() {
+    PlataformaFalsa& f = Falsa();
+    f.enModoTecla = false;
+    f.cerrada = true;
+}
+
+void TerminarProceso(int estado) {
+    throw ProcesoTerminado{estado};
+}

@@ -1,0 +1,35 @@
+// Una plataforma de mentira para probar el núcleo de la consola sin sistema:
+// la entrada llega en ráfagas escritas de antemano, la salida se guarda, y se
+// anota cuándo se entra y se sale del modo tecla.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+struct PlataformaFalsa {
+    // Lo que se prepara antes de AbrirConsola.
+    // Cada una llega junta; entre ellas, una pausa. Una vacía es un Ctrl-D.
+    std::vector<std::string> rafagas;
+    bool entradaEsTerminal = false;
+    bool salidaEsTerminal = false;
+    int escriturasQueSalen = -1;  // tras estas, EscribirBytes falla; -1: nunca
+
+    // Lo que se ve después.
+    std::string salida;
+    int escrituras = 0;
+    int vecesEnModoTecla = 0;
+    bool enModoTecla = false;
+    bool cerrada = false;
+    bool errorDeContrato = false;  // el núcleo pidió algo que el contrato no deja
+    std::size_t rafaga = 0;        // la que se está leyendo
+    std::size_t leido = 0;         // lo tomado de ella
+};
+
+// La única que hay. AbrirConsola la deja como está: se prepara antes.
+PlataformaFalsa& Falsa();
+
+// Lo que lanza TerminarProceso, para verlo en una prueba sin acabar con ella.
+struct ProcesoTerminado {
+    int estado;
+};
