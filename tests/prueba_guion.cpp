@@ -36,12 +36,23 @@ void EscribirTodo(int fd, const std::string& texto) {
     }
 }
 
+// Un fallo que inunda la salida acaba en el hijo, no en la memoria de todos.
+void LimitarLaSalida() {
+    const rlimit limite{256 << 20, 256 << 20};
+    setrlimit(RLIMIT_FSIZE, &limite);
+}
+
 pid_t Lanzar(int entrada, int salida) {
     const pid_t hijo = fork();
     if (hijo == 0) {
-        dup2(entrada, 0);
+        if (entrada >= 0) {
+            dup2(entrada, 0);
+        } else {
+            close(0);  // como "bits16 <&-"
+        }
         dup2(salida, 1);
         signal(SIGPIPE, SIG_DFL);
+        LimitarLaSalida();
         execl(BITS16, BITS16, nullptr);
         _exit(127);
     }
@@ -49,6 +60,7 @@ pid_t Lanzar(int entrada, int salida) {
 }
 
 Ejecucion Esperar(pid_t hijo, int salida) {
+    if (hijo <= 0) return {"", -1, 0};  // wait4(-1) esperaría a cualquiera
     int estado = -1;
     rusage uso{};
     wait4(hijo, &estado, 0, &uso);
@@ -119,6 +131,23 @@ std::string Rotacion(const std::string& valor, const std::string& izq, const std
            rotado + "\n";
 }
 
+const std::string Invertido =
+    "0000000000000101\n\nSe invierten todos los bits:\n1010000000000000\n";
+
+std::string Repetir(const std::string& texto, int veces) {
+    std::string todo;
+    for (int i = 0; i < veces; ++i)
+        todo += texto;
+    return todo;
+}
+
+// Un diálogo y luego otro mil veces.
+std::vector<std::string> UnoYMilVeces(const std::string& primero, const std::string& otro) {
+    std::vector<std::string> dialogos(1001, otro);
+    dialogos[0] = primero;
+    return dialogos;
+}
+
 struct Caso {
     const char* que;
     std::string guion;
@@ -182,6 +211,14 @@ TEST(Guion, CadaOpcionMuestraSuPantallaExacta) {
         {"una tecla de función en la pausa: su segundo código es la tecla del menú",
          "15\n\x1b[A1",
          {Decimal + "0000000000000101\n"}},
+        {"un guion que acaba en media secuencia",
+         "15\nx5x\x1b[",
+         {Decimal + "0000000000000101\n", Invertido}},
+        {"el resto de una línea de 70 000 cifras, entero para la opción 2",
+         "15 " + std::string(70'000, '1') + "\nx2x",
+         {Decimal + "0000000000000101\n", Binario + "65535"}},
+        {"más de 64 KiB de salida sin leer nada entre medias", "15\nx" + Repetir("5x", 1000),
+         UnoYMilVeces(Decimal + "0000000000000101\n", Invertido)},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.que);
@@ -201,6 +238,13 @@ TEST(Guion, CualquierTeclaFueraDeUnoASeisTerminaEnElMenu) {
 
 bool TerminoBien(const Ejecucion& e) {
     return WIFEXITED(e.estado) && WEXITSTATUS(e.estado) == 0;
+}
+
+TEST(Guion, ConLaEntradaCerradaTerminaEnSeguida) {
+    const int salida = memfd_create("salida", MFD_CLOEXEC);
+    const Ejecucion e = Esperar(Lanzar(-1, salida), salida);
+    EXPECT_EQ(SinEscapes(e.salida), Transcripcion({}));
+    EXPECT_TRUE(TerminoBien(e)) << e.estado;
 }
 
 TEST(Guion, ConLaEntradaEnDevNullTerminaEnSeguida) {
@@ -232,6 +276,7 @@ Ejecucion EjecutarConLineaLarga(const std::string& antes, char relleno, std::siz
         dup2(guion, 0);
         dup2(salida, 1);
         dup2(medida, 2);
+        LimitarLaSalida();
         execl("/usr/bin/time", "time", "-f", "%M", BITS16, nullptr);
         _exit(127);
     }
@@ -278,6 +323,7 @@ int SalidaCerradaPronto(bool sigpipeIgnorada) {
     }
     close(tubo[1]);
     close(guion);
+    if (hijo < 0) return -1;  // y nunca kill(-1, ...)
     char cien[100];
     for (std::size_t leidos = 0; leidos < sizeof cien;) {
         const ssize_t n = read(tubo[0], cien + leidos, sizeof cien - leidos);

@@ -12,52 +12,14 @@
 #include <thread>
 #include <vector>
 
+#include "pasos_de_terminal.h"
 #include "terminal_de_prueba.h"
 
 namespace {
 
-const std::vector<std::string> Menu = {
-    "1. Digite decimal",
-    "2. Digite binario",
-    "3. Extraer N bits de los 16, desde una posición",
-    "4. Rotar a izquierda y derecha",
-    "5. Se invierten todos los bits:",
-    "6. Bytes menos y más significativo:",
-    "Cualquier otro caracter para terminar",
-};
-
-// Las filas de arriba son estas y las demás están vacías.
-void EsperarPantalla(const TerminalDePrueba& t, const std::vector<std::string>& filas) {
-    for (std::size_t f = 0; f < 24; ++f) {
-        const std::string esperada = f < filas.size() ? filas[f] : "";
-        EXPECT_EQ(t.Fila(static_cast<int>(f)), esperada) << "fila " << f;
-    }
-}
-
-void AlMenu(TerminalDePrueba& t) {
-    ASSERT_TRUE(t.EsperarTexto("terminar"));
-    ASSERT_TRUE(t.EsperarModoCrudo());
-}
-
-// Opción 1 con un número, hasta la pausa.
-void OpcionUno(TerminalDePrueba& t, const std::string& numero) {
-    AlMenu(t);
-    t.Teclear("1");
-    ASSERT_TRUE(t.EsperarTexto("65536):"));
-    ASSERT_TRUE(t.EsperarModoLinea());
-    t.Teclear(numero + "\r");
-    ASSERT_TRUE(t.EsperarModoCrudo());
-}
-
-void TerminaBien(TerminalDePrueba& t) {
-    const int estado = t.EsperarFin();
-    EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << estado;
-    EXPECT_TRUE(MismosAjustes(t.Ajustes(), t.AjustesIniciales()));
-}
-
 TEST(Terminal, ElMenuEsperaUnaTeclaSinEcoTrasTerminar) {
     TerminalDePrueba t;
-    AlMenu(t);
+    ASSERT_NO_FATAL_FAILURE(AlMenu(t));
     EsperarPantalla(t, Menu);
     EXPECT_EQ(t.FilaDelCursor(), 6);
     EXPECT_EQ(t.ColumnaDelCursor(), 37);
@@ -70,7 +32,7 @@ TEST(Terminal, ElMenuEsperaUnaTeclaSinEcoTrasTerminar) {
 
 TEST(Terminal, LaOpcionUnoEmpiezaEnPantallaLimpiaYSeVeElNumeroTecleado) {
     TerminalDePrueba t;
-    AlMenu(t);
+    ASSERT_NO_FATAL_FAILURE(AlMenu(t));
     t.Teclear("1");
     ASSERT_TRUE(t.EsperarTexto("65536):"));
     ASSERT_TRUE(t.EsperarModoLinea());
@@ -84,7 +46,7 @@ TEST(Terminal, LaOpcionUnoEmpiezaEnPantallaLimpiaYSeVeElNumeroTecleado) {
     EXPECT_EQ(t.FilaDelCursor(), 2);
     EXPECT_EQ(t.ColumnaDelCursor(), 0);
     t.Teclear("z");  // la pausa
-    AlMenu(t);
+    ASSERT_NO_FATAL_FAILURE(AlMenu(t));
     EsperarPantalla(t, Menu);
     t.Teclear("7");
     TerminaBien(t);
@@ -92,7 +54,7 @@ TEST(Terminal, LaOpcionUnoEmpiezaEnPantallaLimpiaYSeVeElNumeroTecleado) {
 
 TEST(Terminal, LasTeclasTecleadasDeAntemanoNoSePierden) {
     TerminalDePrueba t;
-    AlMenu(t);
+    ASSERT_NO_FATAL_FAILURE(AlMenu(t));
     t.Teclear("15\r");
     ASSERT_TRUE(t.EsperarTexto("0000000000000101"));
     ASSERT_TRUE(t.EsperarModoCrudo());
@@ -102,7 +64,7 @@ TEST(Terminal, LasTeclasTecleadasDeAntemanoNoSePierden) {
 
 TEST(Terminal, UnaFlechaEnLaPausaDaSuSegundoCodigoAlMenuYTermina) {
     TerminalDePrueba t;
-    OpcionUno(t, "5");
+    ASSERT_NO_FATAL_FAILURE(OpcionUno(t, "5"));
     t.Teclear("\x1b[A");
     TerminaBien(t);
     EXPECT_TRUE(t.PantallaVacia());
@@ -110,14 +72,14 @@ TEST(Terminal, UnaFlechaEnLaPausaDaSuSegundoCodigoAlMenuYTermina) {
 
 TEST(Terminal, CtrlCEnElMenuTerminaComoOtraTecla) {
     TerminalDePrueba t;
-    AlMenu(t);
+    ASSERT_NO_FATAL_FAILURE(AlMenu(t));
     t.Teclear("\x03");
     TerminaBien(t);
 }
 
 TEST(Terminal, LaOpcionDosMuestraElValorDeLaCadena) {
     TerminalDePrueba t;
-    AlMenu(t);
+    ASSERT_NO_FATAL_FAILURE(AlMenu(t));
     t.Teclear("2");
     ASSERT_TRUE(t.EsperarTexto("Entero:"));
     ASSERT_TRUE(t.EsperarModoLinea());
@@ -133,9 +95,9 @@ TEST(Terminal, LaOpcionDosMuestraElValorDeLaCadena) {
 
 TEST(Terminal, LaOpcionTresMuestraElCampoBajoLaPosicion) {
     TerminalDePrueba t;
-    OpcionUno(t, "4660");
+    ASSERT_NO_FATAL_FAILURE(OpcionUno(t, "4660"));
     t.Teclear("x");
-    AlMenu(t);
+    ASSERT_NO_FATAL_FAILURE(AlMenu(t));
     t.Teclear("3");
     ASSERT_TRUE(t.EsperarTexto("N(1 a 16):"));
     ASSERT_TRUE(t.EsperarModoLinea());
@@ -152,9 +114,9 @@ TEST(Terminal, LaOpcionTresMuestraElCampoBajoLaPosicion) {
 
 TEST(Terminal, LaOpcionSeisAlineaLosTresValoresEnLaColumna27) {
     TerminalDePrueba t;
-    OpcionUno(t, "4660");
+    ASSERT_NO_FATAL_FAILURE(OpcionUno(t, "4660"));
     t.Teclear("x");
-    AlMenu(t);
+    ASSERT_NO_FATAL_FAILURE(AlMenu(t));
     t.Teclear("6");
     ASSERT_TRUE(t.EsperarTexto("Intercambio"));
     ASSERT_TRUE(t.EsperarModoCrudo());
@@ -177,7 +139,7 @@ const char* Nombre(Donde d) {
 void LlegarA(TerminalDePrueba& t, Donde donde) {
     if (donde == Donde::Menu) return AlMenu(t);
     if (donde == Donde::Pausa) return OpcionUno(t, "5");
-    AlMenu(t);
+    ASSERT_NO_FATAL_FAILURE(AlMenu(t));
     t.Teclear("1");
     ASSERT_TRUE(t.EsperarTexto("65536):"));
     ASSERT_TRUE(t.EsperarModoLinea());
@@ -188,8 +150,8 @@ TEST(Terminal, UnaSenalQueMataDejaElTerminalComoEstabaYSeVeEnElEstado) {
         for (Donde donde : {Donde::Menu, Donde::Pausa, Donde::Numero}) {
             SCOPED_TRACE(testing::Message() << strsignal(senal) << " en " << Nombre(donde));
             TerminalDePrueba t;
-            LlegarA(t, donde);
-            kill(t.Pid(), senal);
+            ASSERT_NO_FATAL_FAILURE(LlegarA(t, donde));
+            ASSERT_TRUE(t.Senal(senal));
             const int estado = t.EsperarFin();
             EXPECT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == senal) << estado;
             EXPECT_TRUE(MismosAjustes(t.Ajustes(), t.AjustesIniciales()));
@@ -199,7 +161,7 @@ TEST(Terminal, UnaSenalQueMataDejaElTerminalComoEstabaYSeVeEnElEstado) {
 
 TEST(Terminal, CtrlCEnUnNumeroTerminaElProgramaConElTerminalRestaurado) {
     TerminalDePrueba t;
-    LlegarA(t, Donde::Numero);
+    ASSERT_NO_FATAL_FAILURE(LlegarA(t, Donde::Numero));
     t.Teclear("12\x03");
     const int estado = t.EsperarFin();
     EXPECT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == SIGINT) << estado;
@@ -232,14 +194,14 @@ char EstadoDelProceso(pid_t pid) {
 
 TEST(Terminal, SuspendidoDevuelveElTerminalYAlVolverSigueEsperandoSinGastar) {
     TerminalDePrueba t(Arranque::ComoTrabajo);
-    AlMenu(t);
-    kill(t.Pid(), SIGTSTP);
+    ASSERT_NO_FATAL_FAILURE(AlMenu(t));
+    ASSERT_TRUE(t.Senal(SIGTSTP));
     for (int i = 0; i < 2000 && EstadoDelProceso(t.Pid()) != 'T'; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     ASSERT_EQ(EstadoDelProceso(t.Pid()), 'T');
     EXPECT_TRUE(MismosAjustes(t.Ajustes(), t.AjustesIniciales()));
-    kill(t.Pid(), SIGCONT);
+    ASSERT_TRUE(t.Senal(SIGCONT));
     ASSERT_TRUE(t.EsperarModoCrudo());
     const long antes = TiempoDeProcesador(t.Pid());
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -251,14 +213,14 @@ TEST(Terminal, SuspendidoDevuelveElTerminalYAlVolverSigueEsperandoSinGastar) {
     ASSERT_TRUE(t.EsperarTexto("0000000000000000"));
     ASSERT_TRUE(t.EsperarModoCrudo());
     t.Teclear("x");
-    AlMenu(t);
+    ASSERT_NO_FATAL_FAILURE(AlMenu(t));
     t.Teclear("q");
     TerminaBien(t);
 }
 
 TEST(Terminal, SiElTerminalDesapareceElProgramaTermina) {
     TerminalDePrueba t(Arranque::SinSighup);
-    AlMenu(t);
+    ASSERT_NO_FATAL_FAILURE(AlMenu(t));
     t.CerrarMaestro();
     const int estado = t.EsperarFin();
     EXPECT_TRUE(WIFEXITED(estado)) << estado;

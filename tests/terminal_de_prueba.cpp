@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -68,8 +69,40 @@ namespace {
 [[noreturn]] void EjecutarPrograma() {
     const rlimit sinCore{0, 0};
     setrlimit(RLIMIT_CORE, &sinCore);  // SIGQUIT no deja ficheros core
+    signal(SIGPIPE, SIG_DFL);          // quien lanza las pruebas puede ignorarla
     execl(BITS16, BITS16, nullptr);
     _exit(127);
+}
+
+void CerrarLaSalida() {
+    int tubo[2];
+    if (pipe(tubo) != 0) _exit(127);
+    close(tubo[0]);
+    dup2(tubo[1], 1);
+    close(tubo[1]);
+}
+
+// Lo que un intérprete encuentra en el terminal al volver a él.
+void DecirLoQueQueda() {
+    signal(SIGTTOU, SIG_IGN);
+    tcsetpgrp(0, getpgrp());
+    termios antes{};
+    tcgetattr(0, &antes);
+    termios ahora = antes;
+    ahora.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+    ahora.c_cc[VMIN] = 0;
+    ahora.c_cc[VTIME] = 0;
+    tcsetattr(0, TCSANOW, &ahora);
+    unsigned char quedan[64];
+    const ssize_t n = read(0, quedan, sizeof quedan);
+    tcsetattr(0, TCSANOW, &antes);
+    std::string texto = "quedan:";
+    for (ssize_t i = 0; i < n; ++i) {
+        char hex[4];
+        std::snprintf(hex, sizeof hex, " %02x", quedan[i]);
+        texto += hex;
+    }
+    if (write(1, texto.data(), texto.size()) < 0) _exit(127);
 }
 
 // Lo que haría un intérprete de órdenes: el programa en su propio grupo, en
@@ -88,6 +121,7 @@ namespace {
     if (write(aviso, &programa, sizeof programa) < 0) _exit(127);
     int estado = 0;
     waitpid(programa, &estado, 0);
+    if (WIFEXITED(estado)) DecirLoQueQueda();
     if (WIFSIGNALED(estado)) {
         signal(WTERMSIG(estado), SIG_DFL);
         raise(WTERMSIG(estado));
@@ -111,6 +145,7 @@ TerminalDePrueba::TerminalDePrueba(Arranque arranque) {
         close(maestro_);
         if (login_tty(esclavo) != 0) _exit(127);
         if (arranque == Arranque::SinSighup) signal(SIGHUP, SIG_IGN);
+        if (arranque == Arranque::SalidaCerrada) CerrarLaSalida();
         if (arranque != Arranque::ComoTrabajo) EjecutarPrograma();
         close(aviso[0]);
         LanzarComoTrabajo(aviso[1]);
@@ -129,6 +164,7 @@ TerminalDePrueba::TerminalDePrueba(Arranque arranque) {
 }
 
 TerminalDePrueba::~TerminalDePrueba() {
+    // Nunca kill con -1 o 0: sería matar a todos o al grupo de las pruebas.
     if (!terminado_ && hijo_ > 0) {
         if (programa_ > 0) kill(programa_, SIGKILL);
         kill(hijo_, SIGKILL);
@@ -185,6 +221,7 @@ bool TerminalDePrueba::EsperarModoLinea() {
 }
 
 int TerminalDePrueba::EsperarFin() {
+    if (hijo_ <= 0) return -1;
     const auto limite = std::chrono::steady_clock::now() + Plazo;
     while (maestro_ >= 0 && Bombear(50) >= 0 && std::chrono::steady_clock::now() < limite) {
     }
@@ -192,6 +229,8 @@ int TerminalDePrueba::EsperarFin() {
         const pid_t r = waitpid(hijo_, &estado_, WNOHANG);
         if (r == hijo_) {
             terminado_ = true;
+        } else if (r < 0) {
+            return -1;  // no hay hijo que esperar
         } else if (std::chrono::steady_clock::now() > limite) {
             kill(hijo_, SIGKILL);
         } else {

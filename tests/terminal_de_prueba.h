@@ -2,6 +2,7 @@
 // para mirar la pantalla como la vería el usuario.
 #pragma once
 
+#include <signal.h>
 #include <sys/types.h>
 #include <termios.h>
 
@@ -16,7 +17,12 @@ enum class Arranque {
     SinSighup,  // con SIGHUP ignorada, como bajo nohup
     // Como un trabajo que lanza un intérprete de órdenes: en un grupo propio
     // dentro de la sesión, el único caso en que Ctrl-Z puede parar un proceso.
+    // Al acabar, el intérprete escribe en la pantalla lo que el programa dejó
+    // sin leer en el terminal: "quedan:" y cada byte en hexadecimal.
     ComoTrabajo,
+    // Con la salida a una tubería que ya nadie lee, como "bits16 | head -c 0",
+    // y SIGPIPE con su acción de siempre.
+    SalidaCerrada,
 };
 
 class TerminalDePrueba {
@@ -43,6 +49,8 @@ class TerminalDePrueba {
     bool PantallaVacia() const;
 
     pid_t Pid() const { return programa_; }
+    // Manda la señal al programa; falso si no llegó a arrancar.
+    bool Senal(int senal) const { return programa_ > 0 && kill(programa_, senal) == 0; }
     // Los ajustes del terminal al empezar y ahora.
     const termios& AjustesIniciales() const { return iniciales_; }
     termios Ajustes() const;
