@@ -37,14 +37,17 @@ fuzz:
 	cmake --build --preset fuzz -j $(NUCLEOS)
 	./scripts/fuzz.sh $(SEGUNDOS)
 
-# Las cifras de rendimiento, con el programa optimizado.
+# Las cifras de rendimiento del programa de "make run" y del del paquete; los
+# bancos, el suelo y el guion salen del preset release.
 PAQUETES_BANCOS := cmake make g++ libbenchmark-dev hyperfine strace time
 
 .PHONY: bench
-bench:
+bench: build
 	./scripts/dependencias.sh $(PAQUETES_BANCOS)
 	cmake --preset release
 	cmake --build --preset release -j $(NUCLEOS)
+	cmake --preset paquete >/dev/null
+	cmake --build --preset paquete -j $(NUCLEOS) --target bits16
 	./scripts/bench.sh
 
 # El paquete de Debian, bits16_<versión>_amd64.deb, en esta carpeta.

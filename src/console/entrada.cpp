@@ -124,20 +124,6 @@ int TomarTecla() {
     return tecla.codigo;
 }
 
-// El modo tecla dura lo que dura la lectura, pase lo que pase en ella.
-struct ModoTecla {
-    ModoTecla() {
-        EntrarModoTecla();
-        EnModoTecla = true;
-    }
-    ~ModoTecla() {
-        EnModoTecla = false;
-        SalirModoTecla();
-    }
-    ModoTecla(const ModoTecla&) = delete;
-    ModoTecla& operator=(const ModoTecla&) = delete;
-};
-
 }  // namespace
 
 void ReiniciarEntrada(bool entradaEsTerminal) {
@@ -156,11 +142,21 @@ int LeerTecla() {
         return codigo;
     }
     if (LineaAbierta) ApartarLinea();
+    if (!EntradaEsTerminal) {
+        // Lo más común en un guion: una tecla de un byte que ya está leída.
+        if (Inicio < Fin && Bufer[Inicio] != CodigoEsc) return Bufer[Inicio++];
+        return TomarTecla();
+    }
     // Antes del modo tecla: si la salida falla, el terminal aún está bien.
     VaciarSalida();
-    if (!EntradaEsTerminal) return TomarTecla();
-    const ModoTecla modo;
-    return TomarTecla();
+    // TomarTecla siempre vuelve, salvo si el programa acaba por un fallo, y
+    // entonces la plataforma deja el terminal como estaba.
+    EntrarModoTecla();
+    EnModoTecla = true;
+    const int codigo = TomarTecla();
+    EnModoTecla = false;
+    SalirModoTecla();
+    return codigo;
 }
 
 int VerCaracter() {

@@ -13,6 +13,8 @@ namespace {
 bool SalidaEsTerminal = false;
 char Pendiente[1 << 16];
 std::size_t Usados = 0;
+// Hasta dónde puede llenarse el búfer sin escribirlo: en un terminal, nada.
+std::size_t Aguante = 0;
 
 // Fuera de línea: así escribir un carácter en el búfer, lo que más se hace,
 // no paga los registros que necesita la escritura de verdad.
@@ -23,7 +25,8 @@ std::size_t Usados = 0;
     if (!escrito) AcabarConFallo();
 }
 
-void Escribir(std::string_view texto) {
+// Lo que no cabe, y todo en un terminal.
+[[gnu::noinline]] void EscribirLento(std::string_view texto) {
     if (texto.size() > sizeof Pendiente - Usados) {
         Vaciar();
         // Lo que no cabe ni en el búfer vacío sale directamente.
@@ -38,8 +41,18 @@ void Escribir(std::string_view texto) {
     if (SalidaEsTerminal) Vaciar();
 }
 
+inline void Escribir(std::string_view texto) {
+    if (texto.size() <= Aguante - Usados) [[likely]] {
+        std::memcpy(Pendiente + Usados, texto.data(), texto.size());
+        Usados += texto.size();
+    } else {
+        EscribirLento(texto);
+    }
+}
+
 // Las cifras van directamente a su sitio en el búfer, de la última a la primera.
-void EscribirCifras(int32_t numero) {
+[[gnu::noinline]] void EscribirCifras(int32_t numero) {
+    if (sizeof Pendiente - Usados < 8) Vaciar();
     const bool negativo = numero < 0;
     uint32_t resto = negativo ? 0u - static_cast<uint32_t>(numero) : static_cast<uint32_t>(numero);
     std::size_t cifras = 1;
@@ -50,23 +63,25 @@ void EscribirCifras(int32_t numero) {
     for (char* p = Pendiente + Usados; cifras > 0; --cifras, resto /= 10) {
         *--p = static_cast<char>('0' + resto % 10);
     }
+    if (SalidaEsTerminal) Vaciar();
 }
 
-void EscribirEntero(int32_t numero) {
-    if (sizeof Pendiente - Usados < 8) Vaciar();
-    // Los dígitos binarios son la mayoría de los números que se escriben.
-    if (numero >= 0 && numero < 10) {
+// Los dígitos binarios son la mayoría de los números que se escriben: un
+// dígito que puede esperar en el búfer se escribe aquí mismo, y todo lo
+// demás, en EscribirCifras.
+inline void EscribirEntero(int32_t numero) {
+    if (static_cast<uint32_t>(numero) < 10 && Usados < Aguante) [[likely]] {
         Pendiente[Usados++] = static_cast<char>('0' + numero);
     } else {
         EscribirCifras(numero);
     }
-    if (SalidaEsTerminal) Vaciar();
 }
 
 }  // namespace
 
 void ReiniciarSalida(bool salidaEsTerminal) {
     SalidaEsTerminal = salidaEsTerminal;
+    Aguante = salidaEsTerminal ? 0 : sizeof Pendiente;
     Usados = 0;
 }
 
