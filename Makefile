@@ -61,12 +61,14 @@ package:
 	cd build-paquete && cpack
 	cp build-paquete/bits16_*.deb .
 
-# clang-tidy sobre el programa y clang-format sobre todo el C++.
+# clang-tidy sobre el programa y clang-format sobre todo el C++. clang no
+# entiende algunas opciones de LTO de GCC, y no son asunto suyo.
 PAQUETES_LINT := cmake make g++ clang-tidy clang-format
 
 .PHONY: lint
 lint:
 	./scripts/dependencias.sh $(PAQUETES_LINT)
 	cmake --preset paquete >/dev/null
-	clang-tidy -p build-paquete --quiet src/*.cpp src/*/*.cpp
+	clang-tidy -p build-paquete --quiet --extra-arg=-Wno-ignored-optimization-argument \
+		$$(git ls-files "src/*.cpp")
 	clang-format --dry-run --Werror $$(git ls-files '*.cpp' '*.h')
