@@ -42,7 +42,7 @@ void LimitarLaSalida() {
     setrlimit(RLIMIT_FSIZE, &limite);
 }
 
-pid_t Lanzar(int entrada, int salida) {
+pid_t Lanzar(int entrada, int salida, const char* argumento = nullptr) {
     const pid_t hijo = fork();
     if (hijo == 0) {
         if (entrada >= 0) {
@@ -53,7 +53,7 @@ pid_t Lanzar(int entrada, int salida) {
         dup2(salida, 1);
         signal(SIGPIPE, SIG_DFL);
         LimitarLaSalida();
-        execl(BITS16, BITS16, nullptr);
+        execl(BITS16, BITS16, argumento, nullptr);
         _exit(127);
     }
     return hijo;
@@ -70,11 +70,11 @@ Ejecucion Esperar(pid_t hijo, int salida) {
 }
 
 // La entrada llega por una tubería, como en "guion | bits16".
-Ejecucion Ejecutar(const std::string& guion) {
+Ejecucion Ejecutar(const std::string& guion, const char* argumento = nullptr) {
     int tubo[2];
     if (pipe2(tubo, O_CLOEXEC) != 0) return {"", -1, 0};
     const int salida = memfd_create("salida", MFD_CLOEXEC);
-    const pid_t hijo = Lanzar(tubo[0], salida);
+    const pid_t hijo = Lanzar(tubo[0], salida, argumento);
     close(tubo[0]);
     // Quien escribe no debe morir si el programa deja de leer antes.
     signal(SIGPIPE, SIG_IGN);
@@ -238,6 +238,18 @@ TEST(Guion, CualquierTeclaFueraDeUnoASeisTerminaEnElMenu) {
 
 bool TerminoBien(const Ejecucion& e) {
     return WIFEXITED(e.estado) && WEXITSTATUS(e.estado) == 0;
+}
+
+// El programa no lee la línea de órdenes: con argumentos hace lo mismo.
+TEST(Guion, LosArgumentosNoCambianNada) {
+    const std::string guion = "14660\nx6x";
+    const Ejecucion sin = Ejecutar(guion);
+    ASSERT_TRUE(TerminoBien(sin)) << sin.estado;
+    for (const char* argumento : {"--help", "--version", "-x", "guion.txt", ""}) {
+        const Ejecucion con = Ejecutar(guion, argumento);
+        EXPECT_EQ(con.salida, sin.salida) << "argumento: " << argumento;
+        EXPECT_TRUE(TerminoBien(con)) << "argumento: " << argumento << ", estado " << con.estado;
+    }
 }
 
 TEST(Guion, ConLaEntradaCerradaTerminaEnSeguida) {
