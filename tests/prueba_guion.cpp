@@ -358,7 +358,12 @@ int SalidaCerradaPronto(bool sigpipeIgnorada) {
 
 TEST(Guion, SiSeCierraLaSalidaElProgramaAcabaEnSeguida) {
     const int porSenal = SalidaCerradaPronto(false);
+#ifdef BITS16_BAJO_WINE
+    // Windows no tiene SIGPIPE: la escritura falla y el programa acaba con 1.
+    EXPECT_TRUE(WIFEXITED(porSenal) && WEXITSTATUS(porSenal) == 1) << porSenal;
+#else
     EXPECT_TRUE(WIFSIGNALED(porSenal) && WTERMSIG(porSenal) == SIGPIPE) << porSenal;
+#endif
     const int sinSenal = SalidaCerradaPronto(true);
     EXPECT_TRUE(WIFEXITED(sinSenal) && WEXITSTATUS(sinSenal) == 1) << sinSenal;
 }

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "pantallas.h"
 #include "pasos_de_terminal.h"
 #include "terminal_de_prueba.h"
 
@@ -50,6 +51,17 @@ TEST(Terminal, LaOpcionUnoEmpiezaEnPantallaLimpiaYSeVeElNumeroTecleado) {
     EsperarPantalla(t, Menu);
     t.Teclear("7");
     TerminaBien(t);
+}
+
+// La misma tabla que la consola de Windows; una flecha, 0 y 72, acaba desde
+// la pausa y desde el menú.
+TEST(Terminal, CadaPantallaEsLaDeLaTabla) {
+    for (const PantallaEsperada& p : Pantallas) {
+        TerminalDePrueba t;
+        ASSERT_NO_FATAL_FAILURE(ComprobarPantalla(t, p, true));
+        t.Teclear("\x1b[A");
+        TerminaBien(t);
+    }
 }
 
 TEST(Terminal, LasTeclasTecleadasDeAntemanoNoSePierden) {

@@ -203,6 +203,10 @@ bool TerminalDePrueba::Esperar(Condicion&& condicion) {
     return true;
 }
 
+bool TerminalDePrueba::EsperarCursor(int fila, int columna) {
+    return Esperar([&] { return FilaDelCursor() == fila && ColumnaDelCursor() == columna; });
+}
+
 bool TerminalDePrueba::EsperarTexto(std::string_view texto) {
     return Esperar([&] {
         for (int f = 0; f < Filas; ++f) {

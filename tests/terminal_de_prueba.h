@@ -36,6 +36,7 @@ class TerminalDePrueba {
     // Esperan, sin pausas fijas, hasta que se cumple lo que dicen o pasa el
     // plazo; mientras, van dibujando lo que el programa escribe.
     bool EsperarTexto(std::string_view texto);
+    bool EsperarCursor(int fila, int columna);
     bool EsperarModoCrudo();  // esperando una tecla
     bool EsperarModoLinea();  // esperando una línea
     // Espera a que el programa acabe, con toda su salida dibujada; da el

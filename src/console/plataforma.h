@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 
 struct Terminales {
     bool entrada;  // la entrada es un teclado de verdad, no un fichero ni una tubería
@@ -39,6 +40,12 @@ std::size_t LeerBytes(unsigned char* destino, std::size_t capacidad);
 // Si habrá algo más que leer dentro de unos milisegundos. Un terminal manda
 // juntos los bytes de una tecla: así se sabe si un Esc va solo.
 bool LleganMasPronto();
+
+// Lo que el núcleo escribe para limpiar la pantalla, en una escritura sola
+// si la salida es un terminal: ir al principio, borrar la pantalla y lo que
+// quedó por encima. Una plataforma cuya pantalla no entiende secuencias de
+// escape la limpia a su manera al verlo.
+constexpr std::string_view SecuenciaDeLimpiar = "\x1b[H\x1b[2J\x1b[3J";
 
 // Escribe todos los bytes, sin traducir nada. Falso si no se pudo porque ya
 // nadie lee la salida (una tubería cerrada, un terminal que se fue).

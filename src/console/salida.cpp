@@ -90,7 +90,7 @@ void VaciarSalida() {
 }
 
 void LimpiarPantalla() {
-    Escribir("\x1b[H\x1b[2J\x1b[3J");
+    Escribir(SecuenciaDeLimpiar);
 }
 
 void EscribirTexto(std::string_view texto) {

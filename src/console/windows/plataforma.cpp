@@ -1,0 +1,261 @@
+// La plataforma de Windows: la consola con sus modos y sus eventos de
+// teclado, o ReadFile y WriteFile sobre los bytes exactos si la entrada o la
+// salida van a un fichero o a una tubería.
+#include "console/plataforma.h"
+
+#include <io.h>
+#include <windows.h>
+
+#include <cstring>
+
+#include "console/windows/teclas_windows.h"
+
+namespace {
+
+HANDLE Entrada = INVALID_HANDLE_VALUE;
+HANDLE Salida = INVALID_HANDLE_VALUE;
+bool EntradaEsConsola = false;
+bool SalidaEsConsola = false;
+DWORD ModoEntrada = 0;  // los de antes de empezar, para devolverlos
+DWORD ModoSalida = 0;
+bool ConSecuencias = false;  // la consola entiende las secuencias de escape
+// Lo lee el manejador de Ctrl-C, que Windows llama desde otro hilo.
+volatile LONG EnModoTecla = 0;
+
+// Bytes ya convertidos y aún sin dar: una secuencia, un carácter, una línea.
+char Cola[1 << 14];
+std::size_t Inicio = 0;
+std::size_t Fin = 0;
+wchar_t AltoPendiente = 0;
+
+// El resto de un carácter UTF-8 que una escritura dejó a medias.
+char Partido[4];
+std::size_t LargoPartido = 0;
+
+constexpr int EsperaDeSecuencia = 30;  // milisegundos, como en un terminal
+
+void Restaurar() {
+    if (EntradaEsConsola) SetConsoleMode(Entrada, ModoEntrada);
+    if (SalidaEsConsola) SetConsoleMode(Salida, ModoSalida);
+}
+
+// Con la entrada sin procesar, Windows da Ctrl-C como la tecla 3; alguna
+// consola (Wine) lo manda aun así como señal, y entonces se devuelve a la
+// entrada como esa tecla. Fuera del modo tecla, Ctrl-C y Ctrl-Break acaban
+// el programa como siempre en Windows, y cerrar la ventana también, con la
+// consola como estaba.
+BOOL WINAPI AlControl(DWORD suceso) {
+    if (suceso == CTRL_C_EVENT && EnModoTecla != 0) {
+        INPUT_RECORD tecla{};
+        tecla.EventType = KEY_EVENT;
+        tecla.Event.KeyEvent = {TRUE, 1, 'C', 0, {}, LEFT_CTRL_PRESSED};
+        tecla.Event.KeyEvent.uChar.UnicodeChar = 3;
+        DWORD escritos = 0;
+        WriteConsoleInputW(Entrada, &tecla, 1, &escritos);
+        return TRUE;
+    }
+    Restaurar();
+    if (suceso == CTRL_C_EVENT || suceso == CTRL_BREAK_EVENT) ExitProcess(STATUS_CONTROL_C_EXIT);
+    return FALSE;
+}
+
+HANDLE Manejador(int descriptor) {
+    return reinterpret_cast<HANDLE>(_get_osfhandle(descriptor));
+}
+
+void Encolar(const char* bytes, std::size_t cuantos) {
+    if (Inicio == Fin) Inicio = Fin = 0;
+    if (cuantos > sizeof Cola - Fin) return;  // no cabe: una línea tecleada enorme
+    std::memcpy(Cola + Fin, bytes, cuantos);
+    Fin += cuantos;
+}
+
+// Modo tecla: eventos hasta que una pulsación da bytes.
+void LeerPulsaciones() {
+    while (Inicio == Fin) {
+        INPUT_RECORD evento;
+        DWORD leidos = 0;
+        if (!ReadConsoleInputW(Entrada, &evento, 1, &leidos) || leidos == 0) return;
+        if (evento.EventType != KEY_EVENT) continue;
+        char bytes[MaximoPorPulsacion];
+        const std::size_t n = BytesDePulsacion(evento.Event.KeyEvent, AltoPendiente, bytes);
+        for (WORD vez = 0; n > 0 && vez < evento.Event.KeyEvent.wRepeatCount; ++vez)
+            Encolar(bytes, n);
+    }
+}
+
+// Modo línea: la consola edita y repite lo tecleado; llega en UTF-16 y acaba
+// en "\r\n". Ctrl-Z al principio de una línea es el fin de la entrada.
+bool LeerLinea() {
+    wchar_t linea[1024];
+    do {
+        DWORD leidos = 0;
+        if (!ReadConsoleW(Entrada, linea, DWORD{std::size(linea)}, &leidos, nullptr)) return false;
+        if (leidos == 0) {
+            Sleep(10);  // un Ctrl-C interrumpe la lectura; su manejador acaba
+            continue;
+        }
+        char bytes[3 * std::size(linea)];
+        Encolar(bytes, Utf16AUtf8(linea, leidos, bytes, sizeof bytes));
+    } while (Inicio == Fin || Cola[Fin - 1] != '\n');
+    if (Cola[Inicio] == '\x1a') {
+        Inicio = Fin = 0;
+        return false;
+    }
+    return true;
+}
+
+void LimpiarConLaApi() {
+    CONSOLE_SCREEN_BUFFER_INFO info;
+    if (!GetConsoleScreenBufferInfo(Salida, &info)) return;
+    const DWORD celdas = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);
+    DWORD hechas = 0;
+    FillConsoleOutputCharacterW(Salida, L' ', celdas, COORD{0, 0}, &hechas);
+    FillConsoleOutputAttribute(Salida, info.wAttributes, celdas, COORD{0, 0}, &hechas);
+    SetConsoleCursorPosition(Salida, COORD{0, 0});
+}
+
+// Si la consola interpreta de verdad las secuencias de escape: una que no
+// mueve el cursor no lo mueve. Alguna acepta el modo y las toma como texto;
+// entonces se borra lo escrito y se limpia con la API.
+bool EntiendeSecuencias() {
+    CONSOLE_SCREEN_BUFFER_INFO antes, despues;
+    if (!GetConsoleScreenBufferInfo(Salida, &antes)) return false;
+    DWORD hechas = 0;
+    WriteConsoleW(Salida, L"\x1b[0m", 4, &hechas, nullptr);
+    if (!GetConsoleScreenBufferInfo(Salida, &despues)) return false;
+    if (despues.dwCursorPosition.X == antes.dwCursorPosition.X &&
+        despues.dwCursorPosition.Y == antes.dwCursorPosition.Y)
+        return true;
+    FillConsoleOutputCharacterW(Salida, L' ', 4, antes.dwCursorPosition, &hechas);
+    SetConsoleCursorPosition(Salida, antes.dwCursorPosition);
+    return false;
+}
+
+// A la consola, en UTF-16; un carácter partido espera a la escritura siguiente.
+bool EscribirEnConsola(const char* bytes, std::size_t cuantos) {
+    if (!ConSecuencias && std::string_view(bytes, cuantos) == SecuenciaDeLimpiar) {
+        LimpiarConLaApi();
+        return true;
+    }
+    while (cuantos > 0) {
+        char trozo[4096 + 4];
+        std::memcpy(trozo, Partido, LargoPartido);
+        const std::size_t tomados = std::min(cuantos, sizeof trozo - LargoPartido);
+        std::memcpy(trozo + LargoPartido, bytes, tomados);
+        std::size_t largo = LargoPartido + tomados;
+        bytes += tomados;
+        cuantos -= tomados;
+        // Se quitan del final los bytes de un carácter que aún no está entero.
+        std::size_t corte = largo;
+        for (std::size_t atras = 1; atras <= 3 && atras <= largo; ++atras) {
+            const auto c = static_cast<unsigned char>(trozo[largo - atras]);
+            if ((c & 0xC0) == 0x80) continue;
+            const std::size_t necesita = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+            if (necesita > atras) corte = largo - atras;
+            break;
+        }
+        LargoPartido = largo - corte;
+        std::memcpy(Partido, trozo + corte, LargoPartido);
+        wchar_t texto[std::size(trozo)];
+        const int n = MultiByteToWideChar(CP_UTF8, 0, trozo, static_cast<int>(corte), texto,
+                                          static_cast<int>(std::size(texto)));
+        DWORD escritos = 0;
+        if (n > 0 && !WriteConsoleW(Salida, texto, static_cast<DWORD>(n), &escritos, nullptr))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+Terminales AbrirPlataforma(int entrada, int salida) {
+    Entrada = Manejador(entrada);
+    Salida = Manejador(salida);
+    Inicio = Fin = LargoPartido = 0;
+    AltoPendiente = 0;
+    EnModoTecla = 0;
+    EntradaEsConsola = GetConsoleMode(Entrada, &ModoEntrada) != 0;
+    SalidaEsConsola = GetConsoleMode(Salida, &ModoSalida) != 0;
+    ConSecuencias = false;
+    if (SalidaEsConsola) {
+        const DWORD modo =
+            ModoSalida | ENABLE_PROCESSED_OUTPUT | ENABLE_VIRTUAL_TERMINAL_PROCESSING;
+        ConSecuencias = SetConsoleMode(Salida, modo) != 0 && EntiendeSecuencias();
+    }
+    if (EntradaEsConsola) {
+        SetConsoleMode(
+            Entrada, ModoEntrada | ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT | ENABLE_PROCESSED_INPUT);
+    }
+    if (EntradaEsConsola || SalidaEsConsola) SetConsoleCtrlHandler(AlControl, TRUE);
+    return {EntradaEsConsola, SalidaEsConsola};
+}
+
+void EntrarModoTecla() {
+    EnModoTecla = 1;
+    const DWORD sinLinea = ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT | ENABLE_PROCESSED_INPUT;
+    SetConsoleMode(Entrada, ModoEntrada & ~(sinLinea | ENABLE_VIRTUAL_TERMINAL_INPUT));
+}
+
+// Primero la marca: un Ctrl-C de aquí en adelante ya vuelve a matar.
+void SalirModoTecla() {
+    EnModoTecla = 0;
+    SetConsoleMode(Entrada,
+                   ModoEntrada | ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT | ENABLE_PROCESSED_INPUT);
+}
+
+std::size_t LeerBytes(unsigned char* destino, std::size_t capacidad) {
+    if (Inicio == Fin && EntradaEsConsola) {
+        if (EnModoTecla != 0) {
+            LeerPulsaciones();
+        } else if (!LeerLinea()) {
+            return 0;
+        }
+    }
+    if (Inicio < Fin) {
+        const std::size_t n = std::min(capacidad, Fin - Inicio);
+        std::memcpy(destino, Cola + Inicio, n);
+        Inicio += n;
+        return n;
+    }
+    if (EntradaEsConsola) return 0;
+    DWORD leidos = 0;
+    const DWORD pedidos = capacidad > (1u << 30) ? (1u << 30) : static_cast<DWORD>(capacidad);
+    if (!ReadFile(Entrada, destino, pedidos, &leidos, nullptr)) return 0;  // tubería cerrada
+    return leidos;
+}
+
+bool LleganMasPronto() {
+    if (Inicio < Fin) return true;
+    if (EntradaEsConsola) return false;  // cada tecla llega entera en su evento
+    if (GetFileType(Entrada) != FILE_TYPE_PIPE) return true;  // un fichero no espera
+    for (int espera = 0; espera < EsperaDeSecuencia; ++espera) {
+        DWORD disponibles = 0;
+        if (!PeekNamedPipe(Entrada, nullptr, 0, nullptr, &disponibles, nullptr)) return true;
+        if (disponibles > 0) return true;
+        Sleep(1);
+    }
+    return false;
+}
+
+bool EscribirBytes(const char* bytes, std::size_t cuantos) {
+    if (SalidaEsConsola) return EscribirEnConsola(bytes, cuantos);
+    while (cuantos > 0) {
+        const DWORD pedidos = cuantos > (1u << 30) ? (1u << 30) : static_cast<DWORD>(cuantos);
+        DWORD escritos = 0;
+        if (!WriteFile(Salida, bytes, pedidos, &escritos, nullptr) || escritos == 0) return false;
+        bytes += escritos;
+        cuantos -= escritos;
+    }
+    return true;
+}
+
+void CerrarPlataforma() {
+    EnModoTecla = 0;
+    Restaurar();
+    if (EntradaEsConsola || SalidaEsConsola) SetConsoleCtrlHandler(AlControl, FALSE);
+}
+
+void TerminarProceso(int estado) {
+    ExitProcess(static_cast<UINT>(estado));
+}
