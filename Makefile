@@ -37,6 +37,32 @@ fuzz:
 	cmake --build --preset fuzz -j $(NUCLEOS)
 	./scripts/fuzz.sh $(SEGUNDOS)
 
+# bits16.exe para la consola de Windows, con mingw-w64, y su zip y su
+# instalador (build-windows/bits16-<versión>-win64.zip y .exe).
+PAQUETES_WINDOWS := cmake make g++-mingw-w64-x86-64-posix nsis
+
+.PHONY: windows test-windows
+windows:
+	./scripts/dependencias.sh $(PAQUETES_WINDOWS)
+	cmake --preset windows -DBITS16_PRUEBAS=OFF
+	cmake --build --preset windows -j $(NUCLEOS)
+	cd build-windows && cpack
+
+# Las pruebas de Windows bajo Wine: las de unidad, las transcripciones por
+# tubería, las pantallas en la consola de Wine, las DLL y el instalador.
+PAQUETES_WINE := $(PAQUETES_WINDOWS) $(PAQUETES_PRUEBAS) googletest wine wine64
+test-windows:
+	./scripts/dependencias.sh $(PAQUETES_WINE)
+	cmake --preset windows -DBITS16_PRUEBAS=ON
+	cmake --build --preset windows -j $(NUCLEOS)
+	cd build-windows && cpack
+	./scripts/wine.sh cmd /c exit  # el prefijo de Wine, la primera vez
+	ctest --preset windows -j $(NUCLEOS)
+	cmake --preset windows-pruebas
+	cmake --build --preset windows-pruebas -j $(NUCLEOS)
+	ctest --preset windows-pruebas -j $(NUCLEOS)
+	./scripts/prueba_instalador.sh
+
 # Las cifras de rendimiento del programa de "make run" y del del paquete; los
 # bancos, el suelo y el guion salen del preset release.
 PAQUETES_BANCOS := cmake make g++ libbenchmark-dev hyperfine strace time

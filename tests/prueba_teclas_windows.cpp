@@ -9,7 +9,8 @@
 
 namespace {
 
-KEY_EVENT_RECORD Pulsacion(WORD teclaVirtual, wchar_t caracter, DWORD control = 0, BOOL bajada = TRUE) {
+KEY_EVENT_RECORD Pulsacion(WORD teclaVirtual, wchar_t caracter, DWORD control = 0,
+                           BOOL bajada = TRUE) {
     KEY_EVENT_RECORD evento{};
     evento.bKeyDown = bajada;
     evento.wRepeatCount = 1;
