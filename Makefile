@@ -88,7 +88,8 @@ package:
 	cp build-paquete/bits16_*.deb .
 
 # clang-tidy sobre el programa y clang-format sobre todo el C++. clang no
-# entiende algunas opciones de LTO de GCC, y no son asunto suyo.
+# entiende algunas opciones de LTO de GCC, y no son asunto suyo. Las
+# plataformas de Windows y de la web se construyen con otros compiladores.
 PAQUETES_LINT := cmake make g++ clang-tidy clang-format
 
 .PHONY: lint
@@ -96,5 +97,5 @@ lint:
 	./scripts/dependencias.sh $(PAQUETES_LINT)
 	cmake --preset paquete >/dev/null
 	clang-tidy -p build-paquete --quiet --extra-arg=-Wno-ignored-optimization-argument \
-		$$(git ls-files "src/*.cpp")
+		$$(git ls-files 'src/*.cpp' ':!src/console/windows/*' ':!src/console/web/*')
 	clang-format --dry-run --Werror $$(git ls-files '*.cpp' '*.h')
