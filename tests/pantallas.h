@@ -1,13 +1,23 @@
 // Las pantallas de cada opción tal como las ve el usuario tras teclear, una
 // sola tabla para todas las plataformas: el programa de Linux en un
-// pseudoterminal y el de Windows en la consola de Wine tienen que dibujar
-// lo mismo.
+// pseudoterminal, el de Windows en la consola de Wine y el de la web en el
+// navegador (que la recibe en JSON, de pantallas_json.cpp) tienen que
+// dibujar lo mismo. Las teclas son los bytes que manda un terminal.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "pasos_de_terminal.h"
+
+inline const std::vector<std::string> Menu = {
+    "1. Digite decimal",
+    "2. Digite binario",
+    "3. Extraer N bits de los 16, desde una posición",
+    "4. Rotar a izquierda y derecha",
+    "5. Se invierten todos los bits:",
+    "6. Bytes menos y más significativo:",
+    "Cualquier otro caracter para terminar",
+};
 
 // Lo que se espera ver antes de teclear, y en qué lectura queda el programa.
 struct Paso {
@@ -90,26 +100,3 @@ inline const std::vector<PantallaEsperada> Pantallas = {
      7,
      0},
 };
-
-// Lleva el programa a la pantalla y la compara entera. conModos: esperar
-// también a que el terminal esté en el modo de cada lectura (en Linux, para
-// que el eco de lo tecleado no se adelante a él).
-inline void ComprobarPantalla(TerminalDePrueba& t, const PantallaEsperada& p, bool conModos) {
-    SCOPED_TRACE(p.nombre);
-    for (const Paso& paso : p.pasos) {
-        ASSERT_TRUE(t.EsperarTexto(paso.esperar)) << paso.esperar;
-        if (conModos) {
-            ASSERT_TRUE(paso.enLinea ? t.EsperarModoLinea() : t.EsperarModoCrudo());
-        }
-        t.Teclear(paso.teclas);
-    }
-    ASSERT_TRUE(t.EsperarTexto(p.ultimo)) << p.ultimo;
-    // El cursor en su sitio: ya se ha dibujado todo, también el fin de línea.
-    EXPECT_TRUE(t.EsperarCursor(p.fila, p.columna));
-    if (conModos) {
-        ASSERT_TRUE(t.EsperarModoCrudo());
-    }
-    EsperarPantalla(t, p.filas);
-    EXPECT_EQ(t.FilaDelCursor(), p.fila);
-    EXPECT_EQ(t.ColumnaDelCursor(), p.columna);
-}

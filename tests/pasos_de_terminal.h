@@ -8,17 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "pantallas.h"
 #include "terminal_de_prueba.h"
 
-inline const std::vector<std::string> Menu = {
-    "1. Digite decimal",
-    "2. Digite binario",
-    "3. Extraer N bits de los 16, desde una posición",
-    "4. Rotar a izquierda y derecha",
-    "5. Se invierten todos los bits:",
-    "6. Bytes menos y más significativo:",
-    "Cualquier otro caracter para terminar",
-};
 
 // Las filas de arriba son estas y las demás están vacías.
 inline void EsperarPantalla(const TerminalDePrueba& t, const std::vector<std::string>& filas) {
@@ -47,4 +39,27 @@ inline void TerminaBien(TerminalDePrueba& t) {
     const int estado = t.EsperarFin();
     EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << estado;
     EXPECT_TRUE(MismosAjustes(t.Ajustes(), t.AjustesIniciales()));
+}
+
+// Lleva el programa a la pantalla y la compara entera. conModos: esperar
+// también a que el terminal esté en el modo de cada lectura (en Linux, para
+// que el eco de lo tecleado no se adelante a él).
+inline void ComprobarPantalla(TerminalDePrueba& t, const PantallaEsperada& p, bool conModos) {
+    SCOPED_TRACE(p.nombre);
+    for (const Paso& paso : p.pasos) {
+        ASSERT_TRUE(t.EsperarTexto(paso.esperar)) << paso.esperar;
+        if (conModos) {
+            ASSERT_TRUE(paso.enLinea ? t.EsperarModoLinea() : t.EsperarModoCrudo());
+        }
+        t.Teclear(paso.teclas);
+    }
+    ASSERT_TRUE(t.EsperarTexto(p.ultimo)) << p.ultimo;
+    // El cursor en su sitio: ya se ha dibujado todo, también el fin de línea.
+    EXPECT_TRUE(t.EsperarCursor(p.fila, p.columna));
+    if (conModos) {
+        ASSERT_TRUE(t.EsperarModoCrudo());
+    }
+    EsperarPantalla(t, p.filas);
+    EXPECT_EQ(t.FilaDelCursor(), p.fila);
+    EXPECT_EQ(t.ColumnaDelCursor(), p.columna);
 }

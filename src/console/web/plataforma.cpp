@@ -1,0 +1,108 @@
+// La plataforma de la web: el programa corre en la página, dentro de un
+// terminal de xterm.js. Las teclas llegan de la página a una cola, y una
+// lectura que espera se suspende (ASYNCIFY) hasta que haya alguna. La página
+// no tiene modo línea: las líneas las edita el editor común, con su eco.
+#include "console/plataforma.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "console/editor.h"
+
+// Lo que da la página al crear el módulo (web/pagina.js).
+EM_ASYNC_JS(int, EsperarByte, (), { return await Module.tomarByte(); });
+EM_JS(int, HayBytesEnLaCola, (), { return Module.hayBytes() ? 1 : 0; });
+// xterm.js procesa después, y la memoria del módulo puede moverse: una copia.
+EM_JS(void, EscribirEnLaPagina, (const char* bytes, std::size_t cuantos),
+      { Module.escribir(HEAPU8.slice(bytes, bytes + cuantos)); });
+EM_JS(void, AvisarFin, (), { Module.alTerminar(); });
+// Un final antes de tiempo: la página ya sabe que acabó, y el programa se
+// queda suspendido sin volver nunca; la página crea otro para empezar.
+EM_ASYNC_JS(void, NoVolverNunca, (), { await new Promise(() => {}); });
+
+namespace {
+
+bool EnModoTecla = false;
+EditorDeLinea Editor;
+// La línea entregada por el editor y lo que de ella ya se dio al núcleo.
+std::string_view Entregada;
+
+void Escribir(std::string_view texto) {
+    if (!texto.empty()) EscribirEnLaPagina(texto.data(), texto.size());
+}
+
+// Teclas hasta que el editor da una línea; false si la entrada se acabó.
+bool EditarLinea() {
+    for (;;) {
+        const auto byte = static_cast<unsigned char>(EsperarByte());
+        const EditorDeLinea::Paso paso = Editor.Teclear(byte, HayBytesEnLaCola() != 0);
+        Escribir(Editor.Eco());
+        Editor.OlvidarEco();
+        switch (paso) {
+            case EditorDeLinea::Paso::Sigue:
+                break;
+            case EditorDeLinea::Paso::Linea:
+                Entregada = Editor.Linea();
+                return true;
+            case EditorDeLinea::Paso::FinDeEntrada:
+                return false;
+            case EditorDeLinea::Paso::Interrupcion:
+                // Como Ctrl-C en un terminal: el programa acaba ya.
+                CerrarPlataforma();
+                TerminarProceso(130);
+        }
+    }
+}
+
+}  // namespace
+
+Terminales AbrirPlataforma(int, int) {
+    EnModoTecla = false;
+    Entregada = {};
+    // La entrada es un teclado; la salida puede esperar en el búfer hasta
+    // la próxima lectura, que llega en seguida.
+    return {true, false};
+}
+
+void EntrarModoTecla() {
+    EnModoTecla = true;
+}
+
+void SalirModoTecla() {
+    EnModoTecla = false;
+}
+
+std::size_t LeerBytes(unsigned char* destino, std::size_t capacidad) {
+    if (EnModoTecla) {
+        destino[0] = static_cast<unsigned char>(EsperarByte());
+        return 1;
+    }
+    if (Entregada.empty() && !EditarLinea()) return 0;
+    const std::size_t n = std::min(capacidad, Entregada.size());
+    std::memcpy(destino, Entregada.data(), n);
+    Entregada.remove_prefix(n);
+    return n;
+}
+
+// La página entrega de una vez todos los bytes de una tecla.
+bool LleganMasPronto() {
+    return HayBytesEnLaCola() != 0;
+}
+
+bool EscribirBytes(const char* bytes, std::size_t cuantos) {
+    Escribir({bytes, cuantos});
+    return true;
+}
+
+void CerrarPlataforma() {
+    AvisarFin();
+}
+
+// Sin proceso que acabar: el estado no llega a nadie.
+void TerminarProceso(int) {
+    AvisarFin();
+    NoVolverNunca();
+    __builtin_unreachable();
+}

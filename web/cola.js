@@ -1,0 +1,38 @@
+// La cola de las teclas: la página pone los bytes que llegan del terminal y
+// el programa los toma de uno en uno, esperando si aún no hay ninguno. Las
+// teclas tecleadas de antemano esperan aquí en su orden.
+export class Cola {
+  #bytes = [];
+  #primero = 0;
+  #espera = null; // la promesa de una lectura que espera
+
+  poner(bytes) {
+    for (const byte of bytes) this.#bytes.push(byte);
+    if (this.#espera !== null && this.hay()) {
+      const despertar = this.#espera;
+      this.#espera = null;
+      despertar(this.#sacar());
+    }
+  }
+
+  // Si hay bytes ya llegados: el terminal manda juntos los de una tecla.
+  hay() {
+    return this.#primero < this.#bytes.length;
+  }
+
+  tomar() {
+    if (this.hay()) return Promise.resolve(this.#sacar());
+    return new Promise((despertar) => {
+      this.#espera = despertar;
+    });
+  }
+
+  #sacar() {
+    const byte = this.#bytes[this.#primero++];
+    if (this.#primero === this.#bytes.length) {
+      this.#bytes = [];
+      this.#primero = 0;
+    }
+    return byte;
+  }
+}

@@ -1,0 +1,38 @@
+// La cola de la página, sin navegador: node --test.
+import assert from "node:assert/strict";
+import test from "node:test";
+
+import { Cola } from "./cola.js";
+
+test("da los bytes en el orden en que llegan, también los de antemano", async () => {
+  const cola = new Cola();
+  cola.poner([0x31, 0x1b]);
+  cola.poner(new TextEncoder().encode("ñ"));
+  const leidos = [];
+  for (let i = 0; i < 4; ++i) leidos.push(await cola.tomar());
+  assert.deepEqual(leidos, [0x31, 0x1b, 0xc3, 0xb1]);
+  assert.equal(cola.hay(), false);
+});
+
+test("una lectura sin bytes espera al siguiente", async () => {
+  const cola = new Cola();
+  let leido = null;
+  const lectura = cola.tomar().then((byte) => (leido = byte));
+  await Promise.resolve();
+  assert.equal(leido, null);
+  cola.poner([0x71, 0x72]);
+  await lectura;
+  assert.equal(leido, 0x71);
+  assert.equal(cola.hay(), true); // la r sigue esperando
+  assert.equal(await cola.tomar(), 0x72);
+});
+
+test("hay() dice si una secuencia ya llegó entera: un Esc solo se decide en el acto", () => {
+  const cola = new Cola();
+  cola.poner([0x1b, 0x5b, 0x41]);
+  assert.equal(cola.hay(), true);
+  const sola = new Cola();
+  sola.poner([0x1b]);
+  sola.tomar();
+  assert.equal(sola.hay(), false);
+});

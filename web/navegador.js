@@ -1,0 +1,132 @@
+// Lo que necesitan las pruebas de la página: servir build-web en 127.0.0.1,
+// arrancar el Chromium del sistema sin cabeza y manejar el terminal de la
+// página como lo haría un usuario, con teclas de verdad.
+import { execFileSync } from "node:child_process";
+import { existsSync, readFileSync } from "node:fs";
+import { createServer } from "node:http";
+import { delimiter, extname, join } from "node:path";
+
+import puppeteer from "puppeteer-core";
+
+const tipos = {
+  ".html": "text/html; charset=utf-8",
+  ".js": "text/javascript; charset=utf-8",
+  ".css": "text/css; charset=utf-8",
+  ".wasm": "application/wasm",
+};
+
+// Solo los ficheros de la carpeta, por su nombre: nada de rutas.
+export function servir(carpeta, puerto = 0) {
+  const servidor = createServer((peticion, respuesta) => {
+    const nombre = new URL(peticion.url, "http://x").pathname.slice(1) || "index.html";
+    const tipo = tipos[extname(nombre)];
+    if (!/^[\w.-]+$/.test(nombre) || tipo === undefined || !existsSync(join(carpeta, nombre))) {
+      respuesta.writeHead(404).end();
+      return;
+    }
+    respuesta.writeHead(200, { "Content-Type": tipo, "Cache-Control": "no-store" });
+    respuesta.end(readFileSync(join(carpeta, nombre)));
+  });
+  return new Promise((listo) => {
+    servidor.listen(puerto, "127.0.0.1", () => listo(servidor));
+  });
+}
+
+// El Chromium del sistema: el de CHROMIUM, o el primero que haya en PATH.
+function buscarChromium() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const carpeta of (process.env.PATH ?? "").split(delimiter)) {
+    for (const nombre of ["chromium", "chromium-browser"]) {
+      if (existsSync(join(carpeta, nombre))) return join(carpeta, nombre);
+    }
+  }
+  throw new Error("No se encuentra chromium: instálelo o diga dónde está con CHROMIUM");
+}
+
+export async function abrirNavegador() {
+  const opciones = [
+    "--disable-gpu",
+    "--disable-quic",
+    "--no-first-run",
+    "--disable-background-networking",
+    "--disable-component-update",
+    "--disable-sync",
+  ];
+  // Como root, Chromium no arranca con su aislamiento.
+  if (process.getuid?.() === 0) opciones.push("--no-sandbox");
+  return puppeteer.launch({ executablePath: buscarChromium(), headless: true, args: opciones });
+}
+
+export function versionDeChromium() {
+  return execFileSync(buscarChromium(), ["--version"]).toString().trim();
+}
+
+// Las filas del terminal, como las dibuja xterm.js.
+export function filas(pagina) {
+  return pagina.evaluate(() => {
+    const pantalla = window.terminal.buffer.active;
+    const todas = [];
+    for (let i = 0; i < window.terminal.rows; ++i) {
+      // Como un terminal: los blancos del final de una fila no cuentan.
+      todas.push(pantalla.getLine(pantalla.viewportY + i).translateToString(true).trimEnd());
+    }
+    return todas;
+  });
+}
+
+export function cursor(pagina) {
+  return pagina.evaluate(() => {
+    const pantalla = window.terminal.buffer.active;
+    return [pantalla.cursorY, pantalla.cursorX];
+  });
+}
+
+export async function esperar(condicion, queSeEspera, plazo = 10000) {
+  const limite = Date.now() + plazo;
+  while (!(await condicion())) {
+    if (Date.now() > limite) throw new Error(`no se llegó a ver: ${queSeEspera}`);
+    await new Promise((listo) => setTimeout(listo, 10));
+  }
+}
+
+export function esperarTexto(pagina, texto) {
+  return esperar(async () => (await filas(pagina)).some((f) => f.includes(texto)), texto);
+}
+
+export function esperarCursor(pagina, fila, columna) {
+  return esperar(async () => {
+    const [f, c] = await cursor(pagina);
+    return f === fila && c === columna;
+  }, `el cursor en ${fila},${columna}`);
+}
+
+// Las teclas de un terminal, como las pulsaría el usuario.
+const especiales = [
+  ["\x1b[A", "ArrowUp"],
+  ["\x1b[D", "ArrowLeft"],
+  ["\x1bOP", "F1"],
+  ["\r", "Enter"],
+  ["\x7f", "Backspace"],
+  ["\x1b", "Escape"],
+];
+const conCtrl = { "\x03": "c", "\x04": "d", "\x15": "u" };
+
+export async function teclear(pagina, teclas) {
+  let resto = teclas;
+  while (resto.length > 0) {
+    const especial = especiales.find(([bytes]) => resto.startsWith(bytes));
+    if (especial) {
+      await pagina.keyboard.press(especial[1]);
+      resto = resto.slice(especial[0].length);
+    } else if (conCtrl[resto[0]]) {
+      await pagina.keyboard.down("Control");
+      await pagina.keyboard.press(conCtrl[resto[0]]);
+      await pagina.keyboard.up("Control");
+      resto = resto.slice(1);
+    } else {
+      const caracter = [...resto][0];
+      await pagina.keyboard.type(caracter);
+      resto = resto.slice(caracter.length);
+    }
+  }
+}
