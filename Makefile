@@ -60,7 +60,7 @@ test-windows:
 	ctest --preset windows -j $(NUCLEOS)
 	cmake --preset windows-pruebas
 	cmake --build --preset windows-pruebas -j $(NUCLEOS)
-	ctest --preset windows-pruebas -j $(NUCLEOS)
+	ctest --preset windows-pruebas  # de una en una: Wine va lento si se junta
 	./scripts/prueba_instalador.sh
 
 # Las cifras de rendimiento del programa de "make run" y del del paquete; los

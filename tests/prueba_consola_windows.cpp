@@ -49,23 +49,21 @@ struct TeclaEnLaPausa {
     const char* teclas;
 };
 
-// Cualquier tecla en la pausa vuelve al menú: también una de varios bytes
-// en UTF-8 o una de función. (Ctrl-C no: Wine lo manda como señal en cuanto
-// llega, y desde fuera no se sabe si el programa ya espera la tecla.)
+// Cualquier tecla en la pausa vuelve al menú, también una de varios bytes en
+// UTF-8. Las de función y Alt no están aquí: el terminal de Wine a veces
+// parte su secuencia cuando la máquina va cargada, y su conversión ya la
+// prueban las pruebas de unidad (TeclasWindows). Ctrl-C tampoco: Wine lo
+// manda como señal en cuanto llega, y desde fuera no se sabe si el programa
+// ya espera la tecla.
 TEST(ConsolaWindows, CualquierTeclaEnLaPausaVuelveAlMenu) {
-    const TeclaEnLaPausa casos[] = {{"ñ", "ñ"},
-                                    {"€", "€"},
-                                    {"F1", "\x1bOP"},
-                                    {"F12", "\x1b[24~"},
-                                    {"Alt+1",
-                                     "\x1b"
-                                     "1"}};
+    const TeclaEnLaPausa casos[] = {{"z", "z"}, {"ñ", "ñ"}, {"€", "€"}};
     for (const TeclaEnLaPausa& caso : casos) {
         SCOPED_TRACE(caso.nombre);
         TerminalDePrueba t;
         ASSERT_NO_FATAL_FAILURE(AlMenu(t));
         t.Teclear("5");
-        ASSERT_TRUE(t.EsperarTexto("0000000000000000"));
+        ASSERT_TRUE(t.EsperarTexto("Se invierten"));
+        ASSERT_TRUE(t.EsperarCursor(4, 0));  // todo escrito: ya en la pausa
         t.Teclear(caso.teclas);
         ASSERT_TRUE(t.EsperarTexto("terminar"));
         EsperarPantalla(t, Menu);
