@@ -63,6 +63,35 @@ test-windows:
 	ctest --preset windows-pruebas  # de una en una: Wine va lento si se junta
 	./scripts/prueba_instalador.sh
 
+# La página web: build-web/, una carpeta de ficheros estáticos con el
+# programa en WebAssembly y xterm.js (de npm, fijado por web/package-lock.json).
+# El emscripten de Debian busca sus módulos de Node en /usr/share/nodejs.
+PAQUETES_WEB := cmake make emscripten
+WEB_NODE := NODE_PATH=/usr/share/nodejs
+
+.PHONY: web web-serve test-web
+web:
+	./scripts/dependencias.sh $(PAQUETES_WEB)
+	command -v npm >/dev/null || ./scripts/dependencias.sh nodejs npm
+	cd web && npm ci --no-audit --no-fund
+	$(WEB_NODE) cmake --preset web
+	$(WEB_NODE) cmake --build --preset web -j $(NUCLEOS)
+
+# Para probarla en casa: http://127.0.0.1:8000/
+web-serve: web
+	node web/servidor.js build-web 8000
+
+# Las pruebas de la página en Chromium, con la tabla de pantallas de las
+# demás plataformas, y sus cifras.
+test-web: web
+	./scripts/dependencias.sh g++ chromium
+	mkdir -p build-web-pruebas
+	c++ -std=c++20 -Wall -Wextra -Werror -o build-web-pruebas/pantallas_json tests/pantallas_json.cpp
+	build-web-pruebas/pantallas_json > build-web-pruebas/pantallas.json
+	cd web && PANTALLAS=../build-web-pruebas/pantallas.json \
+		node --test --test-reporter=spec cola.test.js prueba_web.js
+	cd web && node cifras.js
+
 # Las cifras de rendimiento del programa de "make run" y del del paquete; los
 # bancos, el suelo y el guion salen del preset release.
 PAQUETES_BANCOS := cmake make g++ libbenchmark-dev hyperfine strace time

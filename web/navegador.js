@@ -2,35 +2,12 @@
 // arrancar el Chromium del sistema sin cabeza y manejar el terminal de la
 // página como lo haría un usuario, con teclas de verdad.
 import { execFileSync } from "node:child_process";
-import { existsSync, readFileSync } from "node:fs";
-import { createServer } from "node:http";
-import { delimiter, extname, join } from "node:path";
+import { existsSync } from "node:fs";
+import { delimiter, join } from "node:path";
 
 import puppeteer from "puppeteer-core";
 
-const tipos = {
-  ".html": "text/html; charset=utf-8",
-  ".js": "text/javascript; charset=utf-8",
-  ".css": "text/css; charset=utf-8",
-  ".wasm": "application/wasm",
-};
-
-// Solo los ficheros de la carpeta, por su nombre: nada de rutas.
-export function servir(carpeta, puerto = 0) {
-  const servidor = createServer((peticion, respuesta) => {
-    const nombre = new URL(peticion.url, "http://x").pathname.slice(1) || "index.html";
-    const tipo = tipos[extname(nombre)];
-    if (!/^[\w.-]+$/.test(nombre) || tipo === undefined || !existsSync(join(carpeta, nombre))) {
-      respuesta.writeHead(404).end();
-      return;
-    }
-    respuesta.writeHead(200, { "Content-Type": tipo, "Cache-Control": "no-store" });
-    respuesta.end(readFileSync(join(carpeta, nombre)));
-  });
-  return new Promise((listo) => {
-    servidor.listen(puerto, "127.0.0.1", () => listo(servidor));
-  });
-}
+export { servir } from "./servidor.js";
 
 // El Chromium del sistema: el de CHROMIUM, o el primero que haya en PATH.
 function buscarChromium() {
@@ -58,7 +35,9 @@ export async function abrirNavegador() {
 }
 
 export function versionDeChromium() {
-  return execFileSync(buscarChromium(), ["--version"]).toString().trim();
+  return execFileSync(buscarChromium(), ["--version"], { stdio: ["ignore", "pipe", "ignore"] })
+    .toString()
+    .trim();
 }
 
 // Las filas del terminal, como las dibuja xterm.js.

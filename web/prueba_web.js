@@ -68,6 +68,7 @@ describe("bits16 en el navegador", () => {
     const pagina = await abrir();
     for (const [i, p] of pantallas.entries()) {
       await comprobarPantalla(pagina, p);
+      if (p.nombre === "opción 6") await pagina.screenshot({ path: join(carpeta, "pantalla.png") });
       // Una flecha: 0 en la pausa y 72 en el menú, que termina.
       await teclear(pagina, "\x1b[A");
       await terminado(pagina);
@@ -77,7 +78,21 @@ describe("bits16 en el navegador", () => {
       await esperarTexto(pagina, "terminar");
       await esperarCursor(pagina, 6, 37);
     }
-    await pagina.screenshot({ path: join(carpeta, "pantalla.png") });
+    await pagina.close();
+  });
+
+  test("la casilla pone el terminal en el modo para lectores de pantalla", async () => {
+    const pagina = await abrir();
+    await pagina.click("#lector");
+    assert.equal(await pagina.evaluate(() => window.terminal.options.screenReaderMode), true);
+    // El árbol accesible de xterm.js tiene las filas del menú.
+    await esperar(
+      () =>
+        pagina.evaluate(() =>
+          document.querySelector(".xterm-accessibility-tree")?.textContent.includes("terminar"),
+        ),
+      "el menú en el árbol accesible",
+    );
     await pagina.close();
   });
 

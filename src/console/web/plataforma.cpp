@@ -20,7 +20,7 @@ EM_JS(void, EscribirEnLaPagina, (const char* bytes, std::size_t cuantos),
 EM_JS(void, AvisarFin, (), { Module.alTerminar(); });
 // Un final antes de tiempo: la página ya sabe que acabó, y el programa se
 // queda suspendido sin volver nunca; la página crea otro para empezar.
-EM_ASYNC_JS(void, NoVolverNunca, (), { await new Promise(() => {}); });
+EM_ASYNC_JS(void, NoVolverNunca, (), { await new Promise(function(){}); });
 
 namespace {
 
