@@ -208,6 +208,9 @@ TEST(Guion, CadaOpcionMuestraSuPantallaExacta) {
           "\nByte más significativo  : 0000000000010010\n"
           "\nByte menos significativo: 0000000000110100\n"
           "\nIntercambio de bytes    : 0011010000010010\n"}},
+        // Un guion escrito en Windows: el \r es un blanco más del resto de la línea.
+        {"opción 1 con CRLF", "14660\r\nx", {Decimal + "0001001000110100\n"}},
+        {"opción 2 con CRLF", "2101\r\nx", {Binario + "5"}},
         {"una tecla de función en la pausa: su segundo código es la tecla del menú",
          "15\n\x1b[A1",
          {Decimal + "0000000000000101\n"}},
