@@ -12,3 +12,5 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 # Todo enlazado dentro del .exe: solo quedan las DLL del sistema.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# Sin símbolos en la versión final: de 146 KB a 36 KB.
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT "-s")
