@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-
 inline const std::vector<std::string> Menu = {
     "1. Digite decimal",
     "2. Digite binario",

@@ -38,11 +38,12 @@ std::string Lista(const std::vector<T>& elementos, F convertir) {
 int main() {
     const std::string json = Lista(Pantallas, [](const PantallaEsperada& p) {
         const std::string pasos = Lista(p.pasos, [](const Paso& paso) {
-            return "{\"esperar\":" + Json(paso.esperar) + ",\"enLinea\":" +
-                   (paso.enLinea ? "true" : "false") + ",\"teclas\":" + Json(paso.teclas) + "}";
+            return "{\"esperar\":" + Json(paso.esperar) +
+                   ",\"enLinea\":" + (paso.enLinea ? "true" : "false") +
+                   ",\"teclas\":" + Json(paso.teclas) + "}";
         });
-        return "{\"nombre\":" + Json(p.nombre) + ",\"pasos\":" + pasos + ",\"ultimo\":" +
-               Json(p.ultimo) + ",\"filas\":" + Lista(p.filas, Json) +
+        return "{\"nombre\":" + Json(p.nombre) + ",\"pasos\":" + pasos +
+               ",\"ultimo\":" + Json(p.ultimo) + ",\"filas\":" + Lista(p.filas, Json) +
                ",\"fila\":" + std::to_string(p.fila) + ",\"columna\":" + std::to_string(p.columna) +
                "}";
     });

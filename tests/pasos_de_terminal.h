@@ -11,7 +11,6 @@
 #include "pantallas.h"
 #include "terminal_de_prueba.h"
 
-
 // Las filas de arriba son estas y las demás están vacías.
 inline void EsperarPantalla(const TerminalDePrueba& t, const std::vector<std::string>& filas) {
     for (std::size_t f = 0; f < 24; ++f) {
