@@ -89,7 +89,7 @@ test-web: web
 	c++ -std=c++20 -Wall -Wextra -Werror -o build-web-pruebas/pantallas_json tests/pantallas_json.cpp
 	build-web-pruebas/pantallas_json > build-web-pruebas/pantallas.json
 	cd web && PANTALLAS=../build-web-pruebas/pantallas.json \
-		node --test --test-reporter=spec cola.test.js prueba_web.js
+		node --test cola.test.js prueba_web.js
 	cd web && node cifras.js
 
 # Las cifras de rendimiento del programa de "make run" y del del paquete; los

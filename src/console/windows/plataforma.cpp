@@ -8,6 +8,7 @@
 
 #include <cstring>
 
+#include "console/windows/pantalla_windows.h"
 #include "console/windows/teclas_windows.h"
 
 namespace {
@@ -18,7 +19,6 @@ bool EntradaEsConsola = false;
 bool SalidaEsConsola = false;
 DWORD ModoEntrada = 0;  // los de antes de empezar, para devolverlos
 DWORD ModoSalida = 0;
-bool ConSecuencias = false;  // la consola entiende las secuencias de escape
 // Lo lee el manejador de Ctrl-C, que Windows llama desde otro hilo.
 volatile LONG EnModoTecla = 0;
 
@@ -28,11 +28,9 @@ std::size_t Inicio = 0;
 std::size_t Fin = 0;
 wchar_t AltoPendiente = 0;
 
-// El resto de un carácter UTF-8 que una escritura dejó a medias.
-char Partido[4];
-std::size_t LargoPartido = 0;
-
 constexpr int EsperaDeSecuencia = 30;  // milisegundos, como en un terminal
+// Lo que da la consola en modo línea: editar, repetir lo tecleado y Ctrl-C.
+constexpr DWORD ModoLinea = ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT | ENABLE_PROCESSED_INPUT;
 
 void Restaurar() {
     if (EntradaEsConsola) SetConsoleMode(Entrada, ModoEntrada);
@@ -105,87 +103,19 @@ bool LeerLinea() {
     return true;
 }
 
-void LimpiarConLaApi() {
-    CONSOLE_SCREEN_BUFFER_INFO info;
-    if (!GetConsoleScreenBufferInfo(Salida, &info)) return;
-    const DWORD celdas = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);
-    DWORD hechas = 0;
-    FillConsoleOutputCharacterW(Salida, L' ', celdas, COORD{0, 0}, &hechas);
-    FillConsoleOutputAttribute(Salida, info.wAttributes, celdas, COORD{0, 0}, &hechas);
-    SetConsoleCursorPosition(Salida, COORD{0, 0});
-}
-
-// Si la consola interpreta de verdad las secuencias de escape: una que no
-// mueve el cursor no lo mueve. Alguna acepta el modo y las toma como texto;
-// entonces se borra lo escrito y se limpia con la API.
-bool EntiendeSecuencias() {
-    CONSOLE_SCREEN_BUFFER_INFO antes, despues;
-    if (!GetConsoleScreenBufferInfo(Salida, &antes)) return false;
-    DWORD hechas = 0;
-    WriteConsoleW(Salida, L"\x1b[0m", 4, &hechas, nullptr);
-    if (!GetConsoleScreenBufferInfo(Salida, &despues)) return false;
-    if (despues.dwCursorPosition.X == antes.dwCursorPosition.X &&
-        despues.dwCursorPosition.Y == antes.dwCursorPosition.Y)
-        return true;
-    FillConsoleOutputCharacterW(Salida, L' ', 4, antes.dwCursorPosition, &hechas);
-    SetConsoleCursorPosition(Salida, antes.dwCursorPosition);
-    return false;
-}
-
-// A la consola, en UTF-16; un carácter partido espera a la escritura siguiente.
-bool EscribirEnConsola(const char* bytes, std::size_t cuantos) {
-    if (!ConSecuencias && std::string_view(bytes, cuantos) == SecuenciaDeLimpiar) {
-        LimpiarConLaApi();
-        return true;
-    }
-    while (cuantos > 0) {
-        char trozo[4096 + 4];
-        std::memcpy(trozo, Partido, LargoPartido);
-        const std::size_t tomados = std::min(cuantos, sizeof trozo - LargoPartido);
-        std::memcpy(trozo + LargoPartido, bytes, tomados);
-        std::size_t largo = LargoPartido + tomados;
-        bytes += tomados;
-        cuantos -= tomados;
-        // Se quitan del final los bytes de un carácter que aún no está entero.
-        std::size_t corte = largo;
-        for (std::size_t atras = 1; atras <= 3 && atras <= largo; ++atras) {
-            const auto c = static_cast<unsigned char>(trozo[largo - atras]);
-            if ((c & 0xC0) == 0x80) continue;
-            const std::size_t necesita = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-            if (necesita > atras) corte = largo - atras;
-            break;
-        }
-        LargoPartido = largo - corte;
-        std::memcpy(Partido, trozo + corte, LargoPartido);
-        wchar_t texto[std::size(trozo)];
-        const int n = MultiByteToWideChar(CP_UTF8, 0, trozo, static_cast<int>(corte), texto,
-                                          static_cast<int>(std::size(texto)));
-        DWORD escritos = 0;
-        if (n > 0 && !WriteConsoleW(Salida, texto, static_cast<DWORD>(n), &escritos, nullptr))
-            return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 Terminales AbrirPlataforma(int entrada, int salida) {
     Entrada = Manejador(entrada);
     Salida = Manejador(salida);
-    Inicio = Fin = LargoPartido = 0;
+    Inicio = Fin = 0;
     AltoPendiente = 0;
     EnModoTecla = 0;
     EntradaEsConsola = GetConsoleMode(Entrada, &ModoEntrada) != 0;
     SalidaEsConsola = GetConsoleMode(Salida, &ModoSalida) != 0;
-    ConSecuencias = false;
-    if (SalidaEsConsola) {
-        const DWORD modo =
-            ModoSalida | ENABLE_PROCESSED_OUTPUT | ENABLE_VIRTUAL_TERMINAL_PROCESSING;
-        ConSecuencias = SetConsoleMode(Salida, modo) != 0 && EntiendeSecuencias();
-    }
+    if (SalidaEsConsola) PrepararPantalla(Salida, ModoSalida);
     if (EntradaEsConsola) {
-        SetConsoleMode(
-            Entrada, ModoEntrada | ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT | ENABLE_PROCESSED_INPUT);
+        SetConsoleMode(Entrada, ModoEntrada | ModoLinea);
     }
     if (EntradaEsConsola || SalidaEsConsola) SetConsoleCtrlHandler(AlControl, TRUE);
     return {EntradaEsConsola, SalidaEsConsola};
@@ -193,15 +123,13 @@ Terminales AbrirPlataforma(int entrada, int salida) {
 
 void EntrarModoTecla() {
     EnModoTecla = 1;
-    const DWORD sinLinea = ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT | ENABLE_PROCESSED_INPUT;
-    SetConsoleMode(Entrada, ModoEntrada & ~(sinLinea | ENABLE_VIRTUAL_TERMINAL_INPUT));
+    SetConsoleMode(Entrada, ModoEntrada & ~(ModoLinea | ENABLE_VIRTUAL_TERMINAL_INPUT));
 }
 
 // Primero la marca: un Ctrl-C de aquí en adelante ya vuelve a matar.
 void SalirModoTecla() {
     EnModoTecla = 0;
-    SetConsoleMode(Entrada,
-                   ModoEntrada | ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT | ENABLE_PROCESSED_INPUT);
+    SetConsoleMode(Entrada, ModoEntrada | ModoLinea);
 }
 
 std::size_t LeerBytes(unsigned char* destino, std::size_t capacidad) {
@@ -239,7 +167,7 @@ bool LleganMasPronto() {
 }
 
 bool EscribirBytes(const char* bytes, std::size_t cuantos) {
-    if (SalidaEsConsola) return EscribirEnConsola(bytes, cuantos);
+    if (SalidaEsConsola) return EscribirEnPantalla(bytes, cuantos);
     while (cuantos > 0) {
         const DWORD pedidos = cuantos > (1u << 30) ? (1u << 30) : static_cast<DWORD>(cuantos);
         DWORD escritos = 0;
