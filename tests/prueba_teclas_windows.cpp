@@ -90,13 +90,4 @@ TEST(TeclasWindows, UnCaracterEnDosEventosEsUnoSolo) {
     EXPECT_EQ(alto, 0);
 }
 
-TEST(TeclasWindows, Utf16AUtf8) {
-    const wchar_t texto[] = {L'a', 0x00f1, 0x20ac, 0xD83D, 0xDE00, 0xDC00, L'\r', L'\n'};
-    char destino[32];
-    const std::size_t n = Utf16AUtf8(texto, std::size(texto), destino, sizeof destino);
-    EXPECT_EQ(std::string(destino, n), "a\xc3\xb1\xe2\x82\xac\xf0\x9f\x98\x80\xef\xbf\xbd\r\n");
-    // Un carácter que no cabe entero no se parte.
-    EXPECT_EQ(Utf16AUtf8(texto, std::size(texto), destino, 2), 1u);
-}
-
 }  // namespace

@@ -93,8 +93,10 @@ bool LeerLinea() {
             Sleep(10);  // un Ctrl-C interrumpe la lectura; su manejador acaba
             continue;
         }
-        char bytes[3 * std::size(linea)];
-        Encolar(bytes, Utf16AUtf8(linea, leidos, bytes, sizeof bytes));
+        char bytes[3 * std::size(linea)];  // lo más que ocupa en UTF-8
+        const int n = WideCharToMultiByte(CP_UTF8, 0, linea, static_cast<int>(leidos), bytes,
+                                          static_cast<int>(sizeof bytes), nullptr, nullptr);
+        Encolar(bytes, static_cast<std::size_t>(n > 0 ? n : 0));
     } while (Inicio == Fin || Cola[Fin - 1] != '\n');
     if (Cola[Inicio] == '\x1a') {
         Inicio = Fin = 0;

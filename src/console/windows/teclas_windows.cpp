@@ -19,43 +19,9 @@ constexpr TeclaVirtual TablaDeTeclas[] = {
     {VK_F11, "[23~"}, {VK_F12, "[24~"},
 };
 
-// Un punto de código en UTF-8.
-std::size_t Utf8(char32_t c, char* destino) {
-    auto byte = [](char32_t valor) { return static_cast<char>(static_cast<unsigned char>(valor)); };
-    if (c < 0x80) {
-        destino[0] = byte(c);
-        return 1;
-    }
-    if (c < 0x800) {
-        destino[0] = byte(0xC0 | (c >> 6));
-        destino[1] = byte(0x80 | (c & 0x3F));
-        return 2;
-    }
-    if (c < 0x10000) {
-        destino[0] = byte(0xE0 | (c >> 12));
-        destino[1] = byte(0x80 | ((c >> 6) & 0x3F));
-        destino[2] = byte(0x80 | (c & 0x3F));
-        return 3;
-    }
-    destino[0] = byte(0xF0 | (c >> 18));
-    destino[1] = byte(0x80 | ((c >> 12) & 0x3F));
-    destino[2] = byte(0x80 | ((c >> 6) & 0x3F));
-    destino[3] = byte(0x80 | (c & 0x3F));
-    return 4;
-}
-
 bool EsAlto(wchar_t c) {
     return c >= 0xD800 && c <= 0xDBFF;
 }
-bool EsBajo(wchar_t c) {
-    return c >= 0xDC00 && c <= 0xDFFF;
-}
-char32_t Unir(wchar_t alto, wchar_t bajo) {
-    return 0x10000 + ((static_cast<char32_t>(alto) - 0xD800) << 10) +
-           (static_cast<char32_t>(bajo) - 0xDC00);
-}
-
-constexpr char32_t Sustituto = 0xFFFD;
 
 }  // namespace
 
@@ -73,13 +39,17 @@ std::size_t BytesDePulsacion(const KEY_EVENT_RECORD& evento, wchar_t& altoPendie
         }
         return 0;  // Mayúsculas, Ctrl, Alt, bloqueos y teclas sin nada que dar
     }
+    // Un carácter fuera del plano básico llega en dos eventos, sus dos mitades.
+    wchar_t mitades[2] = {caracter, 0};
+    int cuantas = 1;
     if (EsAlto(caracter)) {
         altoPendiente = caracter;
         return 0;
     }
-    char32_t punto = caracter;
-    if (EsBajo(caracter)) {
-        punto = altoPendiente != 0 ? Unir(altoPendiente, caracter) : Sustituto;
+    if (altoPendiente != 0) {
+        mitades[0] = altoPendiente;
+        mitades[1] = caracter;
+        cuantas = 2;
     }
     altoPendiente = 0;
     // AltGr llega como Ctrl y Alt: escribe un carácter, no es Alt.
@@ -88,25 +58,8 @@ std::size_t BytesDePulsacion(const KEY_EVENT_RECORD& evento, wchar_t& altoPendie
     const bool ctrl = (estado & (LEFT_CTRL_PRESSED | RIGHT_CTRL_PRESSED)) != 0;
     std::size_t n = 0;
     if (alt && !ctrl) destino[n++] = '\x1b';
-    return n + Utf8(punto, destino + n);
-}
-
-std::size_t Utf16AUtf8(const wchar_t* texto, std::size_t cuantos, char* destino,
-                       std::size_t capacidad) {
-    std::size_t escritos = 0;
-    for (std::size_t i = 0; i < cuantos; ++i) {
-        char32_t punto = texto[i];
-        if (EsAlto(texto[i]) && i + 1 < cuantos && EsBajo(texto[i + 1])) {
-            punto = Unir(texto[i], texto[i + 1]);
-            ++i;
-        } else if (EsAlto(texto[i]) || EsBajo(texto[i])) {
-            punto = Sustituto;
-        }
-        char bytes[4];
-        const std::size_t n = Utf8(punto, bytes);
-        if (escritos + n > capacidad) break;
-        std::memcpy(destino + escritos, bytes, n);
-        escritos += n;
-    }
-    return escritos;
+    const int bytes =
+        WideCharToMultiByte(CP_UTF8, 0, mitades, cuantas, destino + n,
+                            static_cast<int>(MaximoPorPulsacion - n), nullptr, nullptr);
+    return n + static_cast<std::size_t>(bytes > 0 ? bytes : 0);
 }

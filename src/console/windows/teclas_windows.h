@@ -12,14 +12,10 @@ constexpr std::size_t MaximoPorPulsacion = 8;
 
 // Convierte un evento de teclado en bytes, en destino, y dice cuántos: 0 si
 // no da ninguno (una tecla que se suelta, Mayúsculas, Ctrl o Alt solos, una
-// tecla sin carácter ni secuencia). Un carácter da sus bytes UTF-8, con un Esc
+// tecla sin carácter ni secuencia). Un carácter da sus bytes UTF-8 (U+FFFD si
+// está roto), con un Esc
 // delante si va con Alt (no con AltGr, que escribe caracteres); una tecla de
 // cursor o de función, su secuencia de xterm. altoPendiente guarda la primera
 // mitad de un carácter que llega en dos eventos (fuera del plano básico).
 std::size_t BytesDePulsacion(const KEY_EVENT_RECORD& evento, wchar_t& altoPendiente,
                              char (&destino)[MaximoPorPulsacion]);
-
-// Convierte texto de UTF-16 a UTF-8; devuelve los bytes escritos, sin pasar
-// de capacidad. Un carácter roto sale como U+FFFD.
-std::size_t Utf16AUtf8(const wchar_t* texto, std::size_t cuantos, char* destino,
-                       std::size_t capacidad);
