@@ -63,7 +63,7 @@ HANDLE Manejador(int descriptor) {
 
 void Encolar(const char* bytes, std::size_t cuantos) {
     if (Inicio == Fin) Inicio = Fin = 0;
-    if (cuantos > sizeof Cola - Fin) return;  // no cabe: una línea tecleada enorme
+    if (cuantos > sizeof Cola - Fin) return;  // teclas repetidas de más: se pierden
     std::memcpy(Cola + Fin, bytes, cuantos);
     Fin += cuantos;
 }
@@ -97,7 +97,9 @@ bool LeerLinea() {
         const int n = WideCharToMultiByte(CP_UTF8, 0, linea, static_cast<int>(leidos), bytes,
                                           static_cast<int>(sizeof bytes), nullptr, nullptr);
         Encolar(bytes, static_cast<std::size_t>(n > 0 ? n : 0));
-    } while (Inicio == Fin || Cola[Fin - 1] != '\n');
+        // Una línea más larga que la cola sale a trozos: el resto, en la
+        // lectura siguiente.
+    } while ((Inicio == Fin || Cola[Fin - 1] != '\n') && sizeof Cola - Fin >= 3 * std::size(linea));
     if (Cola[Inicio] == '\x1a') {
         Inicio = Fin = 0;
         return false;
