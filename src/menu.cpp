@@ -1,5 +1,7 @@
 #include "menu.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -41,6 +43,26 @@ constexpr Opcion Menu[] = {
     {'6', "6. Bytes menos y más significativo:\n", [](Variables& v) { MostrarBytes(v.Decimal); }},
 };
 
+constexpr std::string_view Terminar = "Cualquier otro caracter para terminar";
+
+// Los siete textos del menú, uno tras otro en un solo texto hecho al
+// compilar: el menú sale de una vez en lugar de en siete escrituras.
+constexpr std::size_t LargoDelMenu() {
+    std::size_t largo = Terminar.size();
+    for (const Opcion& o : Menu)
+        largo += o.texto.size();
+    return largo;
+}
+
+constexpr std::array<char, LargoDelMenu()> TextosDelMenu = [] {
+    std::array<char, LargoDelMenu()> texto{};
+    auto destino = texto.begin();
+    for (const Opcion& o : Menu)
+        destino = std::copy(o.texto.begin(), o.texto.end(), destino);
+    std::copy(Terminar.begin(), Terminar.end(), destino);
+    return texto;
+}();
+
 const Opcion* Buscar(signed char opcion) {
     for (const Opcion& o : Menu) {
         if (o.tecla == opcion) return &o;
@@ -54,9 +76,7 @@ void EjecutarMenu() {
     Variables variables;
     for (;;) {
         LimpiarPantalla();
-        for (const Opcion& o : Menu)
-            EscribirTexto(o.texto);
-        EscribirTexto("Cualquier otro caracter para terminar");
+        EscribirTexto({TextosDelMenu.data(), TextosDelMenu.size()});
         // Con signo, como el carácter que es: los códigos 128 a 255 no son opciones.
         const signed char opcion = static_cast<signed char>(LeerTecla());
         LimpiarPantalla();
