@@ -20,17 +20,18 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 memoria() { /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -n 1; }
 fila() { printf '%-44s %10s %s %10s %s %8s\n' "$1" "$2" "$4" "$3" "$4" "$(ratio "$2" "$3")"; }
 
-# Todos a través del mismo intérprete, que hyperfine descuenta.
-hyperfine --warmup 50 --runs 1000 --export-json "$t/suelo.json" "$r/bench/suelo < $t/q" >/dev/null
-suelo=$(medianas "$t/suelo.json")
 mem_suelo=$(memoria sh -c "exec $r/bench/suelo < $t/q")
 
 for programa in build/bits16 build-paquete/bits16; do
-    hyperfine --warmup 50 --runs 1000 --export-json "$t/arranque.json" "$programa < $t/q" >/dev/null
+    # Todos a través del mismo intérprete, que hyperfine descuenta; el suelo y
+    # el programa alternados, como el programa y cat.
+    hyperfine --warmup 50 --runs 1000 --export-json "$t/arranque.json" \
+        "$r/bench/suelo < $t/q" "$programa < $t/q" >/dev/null
     # El programa y cat, alternados, para que los dos vean la misma máquina.
     hyperfine --warmup 5 --runs 40 --export-json "$t/sesiones.json" \
         "$programa < $t/guion100000" "cat $t/salida100000" "$programa < $t/guion10000" >/dev/null
-    arranque=$(medianas "$t/arranque.json")
+    set -- $(medianas "$t/arranque.json")
+    suelo=$1 arranque=$2
     set -- $(medianas "$t/sesiones.json")
     cien=$1 gato=$2 diez=$3
     mem_10=$(memoria sh -c "exec $programa < $t/guion10")

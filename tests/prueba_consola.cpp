@@ -232,6 +232,40 @@ TEST(Escribir, SiNadieLeeLaSalidaAcabaConEstadoUnoYElTerminalComoEstaba) {
     }
 }
 
+// Un número no vacía el búfer: en un terminal sale con el texto siguiente o
+// antes de esperar una tecla, que es cuando el usuario puede verlo.
+TEST(Escribir, EnUnTerminalLosNumerosSalenConElTextoSiguienteOAntesDeLeer) {
+    PlataformaFalsa f = Teclado({"x"});
+    f.salidaEsTerminal = true;
+    ConsolaDePrueba consola(std::move(f));
+    EscribirTexto("a");
+    EXPECT_EQ(Falsa().escrituras, 1);
+    EscribirNumero(uint16_t{1});
+    EscribirNumero(int16_t{-20});
+    EXPECT_EQ(Falsa().escrituras, 1);
+    EscribirTexto("b");
+    EXPECT_EQ(Falsa().salida, "a1-20b");
+    EscribirNumero(uint16_t{7});
+    LeerTecla();
+    EXPECT_EQ(Falsa().salida, "a1-20b7");
+    EXPECT_EQ(Falsa().escrituras, 3);
+}
+
+// Ninguna parte del programa escribe tantos números sin un texto entre
+// medias, pero tampoco así se escribe fuera del búfer (lo vigilan los
+// sanitizadores); lo siguiente sale bien.
+TEST(Escribir, MuchisimosNumerosSeguidosNoSalenDelBufer) {
+    ConsolaDePrueba consola("");
+    for (int i = 0; i < 200'000; ++i) {
+        EscribirNumero(uint16_t{1});
+        EscribirNumero(int16_t{-32768});
+    }
+    EscribirTexto("fin");
+    const std::string salida = consola.Salida();
+    EXPECT_LE(salida.size(), std::size_t{1} << 16);
+    EXPECT_EQ(salida.substr(salida.size() - 3), "fin");
+}
+
 TEST(Escribir, LosNumerosSalenEnDecimalLlano) {
     ConsolaDePrueba consola("");
     EscribirNumero(uint16_t{0});

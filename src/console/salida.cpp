@@ -1,6 +1,6 @@
-// El búfer de salida. En un terminal cada escritura se ve en el acto; si no,
-// todo sale junto antes de una lectura que puede esperar, al llenarse el
-// búfer y al final.
+// El búfer de salida. En un terminal cada texto se ve en el acto, con los
+// números escritos antes de él; si no, todo sale junto al llenarse el búfer.
+// Siempre, todo sale antes de una lectura que puede esperar y al final.
 #include <cstring>
 #include <string_view>
 
@@ -10,14 +10,23 @@
 
 namespace {
 
-bool SalidaEsTerminal = false;
-char Pendiente[1 << 16];
+// Los números, lo que más se escribe (16 dígitos por cada valor en binario),
+// van al búfer sin mirar si caben ni vaciarlo: caben siempre, porque toda
+// otra escritura deja libre al menos la reserva, y el compilador puede
+// escribir los 16 dígitos de un valor sin llamar a nada. Ninguna parte del
+// programa escribe tantos números seguidos sin un texto entre medias; si
+// alguna lo hiciera, los de más pisarían el final del búfer, nunca fuera.
+constexpr std::size_t Capacidad = 1 << 16;
+constexpr std::size_t Reserva = 256;
+
+char Pendiente[Capacidad];
 std::size_t Usados = 0;
-// Hasta dónde puede llenarse el búfer sin escribirlo: en un terminal, nada.
+// Hasta dónde puede llenarse el búfer tras un texto: en un terminal, nada;
+// si no, todo menos la reserva.
 std::size_t Aguante = 0;
 
-// Fuera de línea: así escribir un carácter en el búfer, lo que más se hace,
-// no paga los registros que necesita la escritura de verdad.
+// Fuera de línea: escribir en el búfer, lo que más se hace, no paga los
+// registros que necesita la escritura de verdad.
 [[gnu::noinline]] void Vaciar() {
     const bool escrito = Usados == 0 || EscribirBytes(Pendiente, Usados);
     Usados = 0;
@@ -25,24 +34,29 @@ std::size_t Aguante = 0;
     if (!escrito) AcabarConFallo();
 }
 
+// Tras cada texto, la reserva queda libre.
+void DejarLaReserva() {
+    if (Usados > Aguante) Vaciar();
+}
+
 // Lo que no cabe, y todo en un terminal.
 [[gnu::noinline]] void EscribirLento(std::string_view texto) {
-    if (texto.size() > sizeof Pendiente - Usados) {
+    if (texto.size() > Capacidad - Usados) {
         Vaciar();
         // Lo que no cabe ni en el búfer vacío sale directamente.
-        for (; texto.size() > sizeof Pendiente; texto.remove_prefix(sizeof Pendiente)) {
-            std::memcpy(Pendiente, texto.data(), sizeof Pendiente);
-            Usados = sizeof Pendiente;
+        for (; texto.size() > Capacidad; texto.remove_prefix(Capacidad)) {
+            std::memcpy(Pendiente, texto.data(), Capacidad);
+            Usados = Capacidad;
             Vaciar();
         }
     }
     std::memcpy(Pendiente + Usados, texto.data(), texto.size());
     Usados += texto.size();
-    if (SalidaEsTerminal) Vaciar();
+    DejarLaReserva();
 }
 
 inline void Escribir(std::string_view texto) {
-    if (texto.size() <= Aguante - Usados) [[likely]] {
+    if (Usados + texto.size() <= Aguante) [[likely]] {
         std::memcpy(Pendiente + Usados, texto.data(), texto.size());
         Usados += texto.size();
     } else {
@@ -50,9 +64,13 @@ inline void Escribir(std::string_view texto) {
     }
 }
 
-// Las cifras van directamente a su sitio en el búfer, de la última a la primera.
+// Lo más largo que ocupa un número: "-2147483648".
+constexpr std::size_t LargoMaximo = 11;
+
+// Las cifras van directamente a su sitio en el búfer, de la última a la
+// primera. Sin vaciar nada: es la reserva la que deja sitio.
 [[gnu::noinline]] void EscribirCifras(int32_t numero) {
-    if (sizeof Pendiente - Usados < 8) Vaciar();
+    if (Usados > Capacidad - LargoMaximo) Usados = Capacidad - LargoMaximo;
     const bool negativo = numero < 0;
     uint32_t resto = negativo ? 0u - static_cast<uint32_t>(numero) : static_cast<uint32_t>(numero);
     std::size_t cifras = 1;
@@ -63,15 +81,12 @@ inline void Escribir(std::string_view texto) {
     for (char* p = Pendiente + Usados; cifras > 0; --cifras, resto /= 10) {
         *--p = static_cast<char>('0' + resto % 10);
     }
-    if (SalidaEsTerminal) Vaciar();
 }
 
-// Los dígitos binarios son la mayoría de los números que se escriben: un
-// dígito que puede esperar en el búfer se escribe aquí mismo, y todo lo
-// demás, en EscribirCifras.
 inline void EscribirEntero(int32_t numero) {
-    if (static_cast<uint32_t>(numero) < 10 && Usados < Aguante) [[likely]] {
-        Pendiente[Usados++] = static_cast<char>('0' + numero);
+    if (static_cast<uint32_t>(numero) < 10) [[likely]] {
+        Pendiente[Usados] = static_cast<char>('0' + numero);
+        Usados = Usados < Capacidad - 1 ? Usados + 1 : Usados;
     } else {
         EscribirCifras(numero);
     }
@@ -80,8 +95,7 @@ inline void EscribirEntero(int32_t numero) {
 }  // namespace
 
 void ReiniciarSalida(bool salidaEsTerminal) {
-    SalidaEsTerminal = salidaEsTerminal;
-    Aguante = salidaEsTerminal ? 0 : sizeof Pendiente;
+    Aguante = salidaEsTerminal ? 0 : Capacidad - Reserva;
     Usados = 0;
 }
 
