@@ -70,7 +70,9 @@ constexpr std::size_t LargoMaximo = 11;
 // Las cifras van directamente a su sitio en el búfer, de la última a la
 // primera. Sin vaciar nada: es la reserva la que deja sitio.
 [[gnu::noinline]] void EscribirCifras(int32_t numero) {
-    if (Usados > Capacidad - LargoMaximo) Usados = Capacidad - LargoMaximo;
+    // Tras él aún cabe un dígito: el índice de un dígito nunca llega a Capacidad.
+    constexpr std::size_t Tope = Capacidad - 1 - LargoMaximo;
+    if (Usados > Tope) Usados = Tope;
     const bool negativo = numero < 0;
     uint32_t resto = negativo ? 0u - static_cast<uint32_t>(numero) : static_cast<uint32_t>(numero);
     std::size_t cifras = 1;
