@@ -18,8 +18,8 @@ EM_JS(int, HayBytesEnLaCola, (), { return Module.hayBytes() ? 1 : 0; });
 EM_JS(void, EscribirEnLaPagina, (const char* bytes, std::size_t cuantos),
       { Module.escribir(HEAPU8.slice(bytes, bytes + cuantos)); });
 EM_JS(void, AvisarFin, (), { Module.alTerminar(); });
-// Un final antes de tiempo: la página ya sabe que acabó, y el programa se
-// queda suspendido sin volver nunca; la página crea otro para empezar.
+// Un final antes de tiempo: el programa se queda suspendido sin volver
+// nunca; la página crea otro para empezar.
 EM_ASYNC_JS(void, NoVolverNunca, (), { await new Promise(function(){}); });
 
 namespace {
@@ -100,9 +100,9 @@ void CerrarPlataforma() {
     AvisarFin();
 }
 
-// Sin proceso que acabar: el estado no llega a nadie.
+// Sin proceso que acabar: el estado no llega a nadie. CerrarPlataforma ya
+// avisó a la página.
 void TerminarProceso(int) {
-    AvisarFin();
     NoVolverNunca();
     __builtin_unreachable();
 }
