@@ -117,14 +117,20 @@ package:
 	cp build-paquete/bits16_*.deb .
 
 # clang-tidy sobre el programa y clang-format sobre todo el C++. clang no
-# entiende algunas opciones de LTO de GCC, y no son asunto suyo. Las
-# plataformas de Windows y de la web se construyen con otros compiladores.
-PAQUETES_LINT := cmake make g++ clang-tidy clang-format
+# entiende algunas opciones de LTO de GCC, y no son asunto suyo. La
+# plataforma de Windows, con las órdenes de mingw-w64 y su destino; la de la
+# web se construye con otro compilador.
+PAQUETES_LINT := cmake make g++ clang-tidy clang-format g++-mingw-w64-x86-64-posix
+TIDY := clang-tidy --quiet --extra-arg=-Wno-ignored-optimization-argument
 
 .PHONY: lint
 lint:
 	./scripts/dependencias.sh $(PAQUETES_LINT)
-	cmake --preset paquete >/dev/null
-	clang-tidy -p build-paquete --quiet --extra-arg=-Wno-ignored-optimization-argument \
-		$$(git ls-files 'src/*.cpp' ':!src/console/windows/*' ':!src/console/web/*')
+	cmake --preset default >/dev/null
+	$(TIDY) -p build $$(git ls-files 'src/*.cpp' ':!src/console/windows/*' ':!src/console/web/*')
+	cmake --preset windows >/dev/null
+	$(TIDY) -p build-windows --extra-arg=--target=x86_64-w64-mingw32 \
+		$$(c=$$(x86_64-w64-mingw32-g++-posix -print-file-name=include)/c++; \
+		   echo --extra-arg=-isystem$$c --extra-arg=-isystem$$c/x86_64-w64-mingw32) \
+		$$(git ls-files 'src/console/windows/*.cpp')
 	clang-format --dry-run --Werror $$(git ls-files '*.cpp' '*.h')

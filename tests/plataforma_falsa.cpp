@@ -36,6 +36,7 @@ void SalirModoTecla() {
 std::size_t LeerBytes(unsigned char* destino, std::size_t capacidad) {
     PlataformaFalsa& f = Falsa();
     if (capacidad == 0 || (f.enModoTecla && capacidad != 1)) f.errorDeContrato = true;
+    ++f.lecturas;
     if (f.rafaga == f.rafagas.size()) return 0;
     const std::string& r = f.rafagas[f.rafaga];
     const std::size_t n = std::min(capacidad, r.size() - f.leido);

@@ -18,6 +18,7 @@ struct PlataformaFalsa {
     // Lo que se ve después.
     std::string salida;
     int escrituras = 0;
+    int lecturas = 0;
     int vecesEnModoTecla = 0;
     bool enModoTecla = false;
     bool cerrada = false;

@@ -251,19 +251,91 @@ TEST(Escribir, EnUnTerminalLosNumerosSalenConElTextoSiguienteOAntesDeLeer) {
     EXPECT_EQ(Falsa().escrituras, 3);
 }
 
-// Ninguna parte del programa escribe tantos números sin un texto entre
-// medias, pero tampoco así se escribe fuera del búfer (lo vigilan los
-// sanitizadores); lo siguiente sale bien.
-TEST(Escribir, MuchisimosNumerosSeguidosNoSalenDelBufer) {
-    ConsolaDePrueba consola("");
-    for (int i = 0; i < 200'000; ++i) {
-        EscribirNumero(uint16_t{1});
-        EscribirNumero(int16_t{-32768});
+// Cada escritura cabe o vacía antes el búfer: nada se pierde ni se escribe
+// fuera de él (lo vigilan los sanitizadores), con el búfer casi lleno o
+// con muchísimos números seguidos.
+TEST(Escribir, CadaNumeroYCadaCifraSalenExactos) {
+    struct Caso {
+        const char* que;
+        std::size_t relleno;  // un texto de tantos bytes antes
+        int numeros;          // y luego tantos 12345 y -32768
+        int tramos;           // y tantos tramos de 16 cifras
+    };
+    const Caso casos[] = {
+        {"números tras un texto que casi llena el búfer", 65'280, 100, 0},
+        {"números hasta el último byte", (1 << 16) - 3, 3, 0},
+        {"muchísimos números sin un texto", 0, 200'000, 0},
+        {"un tramo de cifras con el búfer casi lleno", (1 << 16) - 10, 0, 3},
+        {"muchísimos tramos sin un texto", 0, 0, 20'000},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.que);
+        ConsolaDePrueba consola("");
+        std::string esperada(caso.relleno, 'a');
+        EscribirTexto(esperada);
+        for (int i = 0; i < caso.numeros; ++i) {
+            EscribirNumero(uint16_t{12345});
+            EscribirNumero(int16_t{-32768});
+            esperada += "12345-32768";
+        }
+        for (int i = 0; i < caso.tramos; ++i) {
+            ApartarSalida(16);
+            for (int16_t b = 0; b < 16; ++b)
+                EscribirCifraApartada(static_cast<int16_t>(b % 10));
+            esperada += "0123456789012345";
+        }
+        EscribirTexto("FIN");
+        EXPECT_EQ(consola.Salida(), esperada + "FIN");
     }
-    EscribirTexto("fin");
-    const std::string salida = consola.Salida();
-    EXPECT_LE(salida.size(), std::size_t{1} << 16);
-    EXPECT_EQ(salida.substr(salida.size() - 3), "fin");
+}
+
+// Una cifra más de las apartadas no pisa nada: acaba el programa.
+TEST(Escribir, UnaCifraSinSitioApartadoEsUnFallo) {
+    auto deMas = [] {
+        ConsolaDePrueba consola("");
+        ApartarSalida(1);
+        EscribirCifraApartada(1);
+        EscribirCifraApartada(2);
+    };
+#ifdef NDEBUG
+    try {
+        deMas();
+        ADD_FAILURE() << "siguió escribiendo";
+    } catch (const ProcesoTerminado& fin) {
+        EXPECT_EQ(fin.estado, 1);
+    }
+#else
+    EXPECT_DEATH(deMas(), "ApartarSalida");
+#endif
+}
+
+// En un terminal, borrar la pantalla es una escritura sola (una consola sin
+// secuencias de escape la reconoce así); lo pendiente sale antes.
+TEST(Escribir, EnUnTerminalElBorradoSaleSolo) {
+    PlataformaFalsa f = Teclado({});
+    f.salidaEsTerminal = true;
+    ConsolaDePrueba consola(std::move(f));
+    EscribirTexto("Como entero = ");
+    EscribirNumero(uint16_t{5});
+    LimpiarPantalla();
+    EXPECT_EQ(Falsa().salida, "Como entero = 5\x1b[H\x1b[2J\x1b[3J");
+    EXPECT_EQ(Falsa().escrituras, 3);
+}
+
+// Un guion se lee a bloques de todo el búfer y la salida a un fichero sale
+// al llenarse el búfer: ni una lectura por byte ni una escritura por texto.
+TEST(Escribir, UnGuionSeLeeYSeEscribeEnBloquesGrandes) {
+    const std::size_t blancos = 1'000'000;
+    ConsolaDePrueba consola(std::string(blancos, ' ') + "5\n");
+    uint16_t valor = 0;
+    LeerNumero(valor);
+    EXPECT_EQ(valor, 5);
+    EXPECT_LE(Falsa().lecturas, static_cast<int>(blancos >> 16) + 2);
+    const std::string texto(300, 't');
+    for (int i = 0; i < 1000; ++i)
+        EscribirTexto(texto);
+    EXPECT_EQ(consola.Salida().size(), 300'000u);
+    EXPECT_EQ(Falsa().escrituras, 300'000 / (1 << 16) + 1);
 }
 
 TEST(Escribir, LosNumerosSalenEnDecimalLlano) {

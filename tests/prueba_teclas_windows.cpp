@@ -75,6 +75,9 @@ TEST(TeclasWindows, CadaPulsacionDaLosBytesDeUnTerminal) {
         {"Alt sola", Pulsacion(VK_MENU, 0, LEFT_ALT_PRESSED), ""},
         {"Bloq Mayús", Pulsacion(VK_CAPITAL, 0), ""},
         {"media surrogada baja sola", Pulsacion(0, static_cast<wchar_t>(0xDE00)), "\xef\xbf\xbd"},
+        {"Alt y 0241 en el teclado numérico: la ñ al soltar Alt",
+         Pulsacion(VK_MENU, L'\u00f1', 0, FALSE), "\xc3\xb1"},
+        {"Alt que se suelta sin nada", Pulsacion(VK_MENU, 0, 0, FALSE), ""},
     };
     for (const Caso& c : casos) {
         wchar_t alto = 0;
@@ -87,6 +90,22 @@ TEST(TeclasWindows, UnCaracterEnDosEventosEsUnoSolo) {
     wchar_t alto = 0;
     EXPECT_EQ(Bytes(Pulsacion(0, static_cast<wchar_t>(0xD83D)), alto), "");
     EXPECT_EQ(Bytes(Pulsacion(0, static_cast<wchar_t>(0xDE00)), alto), "\xf0\x9f\x98\x80");
+    EXPECT_EQ(alto, 0);
+}
+
+// Una línea de la consola llega a trozos; un carácter partido entre dos
+// trozos sale entero, no como dos U+FFFD.
+TEST(TeclasWindows, UnCaracterPartidoEntreDosTrozosDeTextoEsUnoSolo) {
+    std::wstring primero(1023, L'a');
+    primero += static_cast<wchar_t>(0xD83D);
+    const wchar_t segundo[] = {static_cast<wchar_t>(0xDE00), L'\r', L'\n'};
+    wchar_t alto = 0;
+    char bytes[3 * 1024 + 4];
+    std::string texto(bytes,
+                      Utf8DeUtf16(primero.data(), primero.size(), alto, bytes, sizeof bytes));
+    EXPECT_EQ(texto, std::string(1023, 'a'));
+    texto.assign(bytes, Utf8DeUtf16(segundo, 3, alto, bytes, sizeof bytes));
+    EXPECT_EQ(texto, "\xf0\x9f\x98\x80\r\n");
     EXPECT_EQ(alto, 0);
 }
 

@@ -204,14 +204,18 @@ char EstadoDelProceso(pid_t pid) {
     return fin == std::string::npos ? '?' : linea[fin + 2];
 }
 
+bool EsperarParado(pid_t pid) {
+    for (int i = 0; i < 2000 && EstadoDelProceso(pid) != 'T'; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return EstadoDelProceso(pid) == 'T';
+}
+
 TEST(Terminal, SuspendidoDevuelveElTerminalYAlVolverSigueEsperandoSinGastar) {
     TerminalDePrueba t(Arranque::ComoTrabajo);
     ASSERT_NO_FATAL_FAILURE(AlMenu(t));
     ASSERT_TRUE(t.Senal(SIGTSTP));
-    for (int i = 0; i < 2000 && EstadoDelProceso(t.Pid()) != 'T'; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    ASSERT_EQ(EstadoDelProceso(t.Pid()), 'T');
+    ASSERT_TRUE(EsperarParado(t.Pid()));
     EXPECT_TRUE(MismosAjustes(t.Ajustes(), t.AjustesIniciales()));
     ASSERT_TRUE(t.Senal(SIGCONT));
     ASSERT_TRUE(t.EsperarModoCrudo());
@@ -228,6 +232,20 @@ TEST(Terminal, SuspendidoDevuelveElTerminalYAlVolverSigueEsperandoSinGastar) {
     ASSERT_NO_FATAL_FAILURE(AlMenu(t));
     t.Teclear("q");
     TerminaBien(t);
+}
+
+// "bits16 &" se para al ir a leer una tecla (SIGTTOU); "kill %1" manda
+// SIGTERM y SIGCONT, y el programa muere de SIGTERM sin tocar el terminal
+// del intérprete ni volver a pararse.
+TEST(Terminal, EnSegundoPlanoSePuedeMatarYNoTocaElTerminal) {
+    TerminalDePrueba t(Arranque::EnSegundoPlano);
+    ASSERT_TRUE(t.EsperarTexto("terminar"));
+    ASSERT_TRUE(EsperarParado(t.Pid()));
+    ASSERT_TRUE(t.Senal(SIGTERM));
+    ASSERT_TRUE(t.Senal(SIGCONT));
+    const int estado = t.EsperarFin();
+    EXPECT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == SIGTERM) << estado;
+    EXPECT_TRUE(MismosAjustes(t.Ajustes(), t.AjustesIniciales()));
 }
 
 TEST(Terminal, SiElTerminalDesapareceElProgramaTermina) {

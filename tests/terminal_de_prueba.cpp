@@ -106,13 +106,13 @@ void DecirLoQueQueda() {
 }
 
 // Lo que haría un intérprete de órdenes: el programa en su propio grupo, en
-// primer plano; al acabar este, acaba igual que él.
-[[noreturn]] void LanzarComoTrabajo(int aviso) {
+// primer plano o no; al acabar este, acaba igual que él.
+[[noreturn]] void LanzarComoTrabajo(int aviso, bool primerPlano) {
     const pid_t programa = fork();
     if (programa == 0) {
         setpgid(0, 0);
         signal(SIGTTOU, SIG_IGN);
-        tcsetpgrp(0, getpid());
+        if (primerPlano) tcsetpgrp(0, getpid());
         signal(SIGTTOU, SIG_DFL);
         close(aviso);
         EjecutarPrograma();
@@ -135,7 +135,8 @@ TerminalDePrueba::TerminalDePrueba(Arranque arranque) {
     termios ajustes = AjustesDeSiempre();
     winsize tamano{Filas, Columnas, 0, 0};
     int aviso[2] = {-1, -1};
-    if (arranque == Arranque::ComoTrabajo && pipe(aviso) != 0) return;
+    const bool trabajo = arranque == Arranque::ComoTrabajo || arranque == Arranque::EnSegundoPlano;
+    if (trabajo && pipe(aviso) != 0) return;
     int esclavo = -1;
     if (openpty(&maestro_, &esclavo, nullptr, &ajustes, &tamano) != 0) return;
     // Antes de que el hijo pueda tocarlos.
@@ -146,12 +147,12 @@ TerminalDePrueba::TerminalDePrueba(Arranque arranque) {
         if (login_tty(esclavo) != 0) _exit(127);
         if (arranque == Arranque::SinSighup) signal(SIGHUP, SIG_IGN);
         if (arranque == Arranque::SalidaCerrada) CerrarLaSalida();
-        if (arranque != Arranque::ComoTrabajo) EjecutarPrograma();
+        if (!trabajo) EjecutarPrograma();
         close(aviso[0]);
-        LanzarComoTrabajo(aviso[1]);
+        LanzarComoTrabajo(aviso[1], arranque == Arranque::ComoTrabajo);
     }
     programa_ = hijo_;
-    if (arranque == Arranque::ComoTrabajo) {
+    if (trabajo) {
         close(aviso[1]);
         if (read(aviso[0], &programa_, sizeof programa_) != sizeof programa_) programa_ = -1;
         close(aviso[0]);

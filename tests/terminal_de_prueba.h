@@ -20,6 +20,8 @@ enum class Arranque {
     // Al acabar, el intérprete escribe en la pantalla lo que el programa dejó
     // sin leer en el terminal: "quedan:" y cada byte en hexadecimal.
     ComoTrabajo,
+    // Como "bits16 &": un trabajo en su grupo, con el intérprete en primer plano.
+    EnSegundoPlano,
     // Con la salida a una tubería que ya nadie lee, como "bits16 | head -c 0",
     // y SIGPIPE con su acción de siempre.
     SalidaCerrada,

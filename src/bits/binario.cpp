@@ -15,7 +15,9 @@ void ConvertirDecimalABinario(uint16_t Decimal) {
 
 void EscribirBitsDeEntero(uint16_t Decimal) {
     ConvertirDecimalABinario(Decimal);
+    // Cada elemento es 0 o 1: un número de una cifra.
+    ApartarSalida(Bits);
     for (int16_t i = 0; i < Bits; ++i)
-        EscribirNumero(Binario[i]);
+        EscribirCifraApartada(Binario[i]);
     TerminarLinea();
 }

@@ -19,6 +19,13 @@ void LimpiarPantalla();
 void EscribirTexto(std::string_view texto);
 void EscribirNumero(uint16_t numero);
 void EscribirNumero(int16_t numero);
+// Un tramo de cifras sueltas (los 16 dígitos de un valor en binario): el
+// sitio se aparta una vez, para cuantos bytes, y cada cifra, de 0 a 9, va
+// al búfer sin más comprobación que la de no pasar de lo apartado. Entre
+// ApartarSalida y sus cifras no se escribe nada más; una cifra de más acaba
+// el programa como un fallo.
+void ApartarSalida(std::size_t cuantos);
+void EscribirCifraApartada(int16_t cifra);
 void TerminarLinea();
 
 // Una tecla sin eco ni Enter, de 0 a 255. Las teclas de función y de cursor
@@ -34,7 +41,8 @@ constexpr int TeclaFinDeEntrada = 4;
 void LeerNumero(uint16_t& destino);
 void LeerNumero(int16_t& destino);
 // Guarda la palabra con su cero final; de una más larga que la cadena
-// guarda sus últimos capacidad - 1 caracteres (capacidad de 2 o más).
+// guarda sus últimos capacidad - 1 caracteres. La capacidad es de 2 o más:
+// con menos no toca nada, ni la cadena ni la entrada.
 void LeerCadena(char* cadena, std::size_t capacidad);
 
 // Un solo estado para toda la ejecución: una vez fallida o terminada, las

@@ -6,6 +6,7 @@
 // resto de esa línea se aparta en Linea y espera allí a la próxima lectura de
 // número o cadena: nunca llega a una tecla.
 #include <algorithm>
+#include <cassert>
 #include <cstdlib>
 #include <cstring>
 
@@ -170,9 +171,11 @@ int VerCaracter() {
 }
 
 void Avanzar() {
+    // Solo tras un VerCaracter que dio un carácter: si no, Inicio pasaría de Fin.
+    assert(PosLinea < LargoLinea || Inicio < Fin);
     if (PosLinea < LargoLinea) {
         ++PosLinea;
-    } else {
+    } else if (Inicio < Fin) {
         LineaAbierta = Bufer[Inicio] != '\n';
         ++Inicio;
     }

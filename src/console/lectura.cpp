@@ -1,6 +1,7 @@
 // La lectura de números y de cadenas: blancos, signo, prefijos de base, la
 // vuelta en 32 bits y el único estado de la entrada.
 #include <algorithm>
+#include <cassert>
 #include <cstdint>
 
 #include "console/consola.h"
@@ -80,6 +81,9 @@ void LeerNumero(int16_t& destino) {
 }
 
 void LeerCadena(char* cadena, std::size_t capacidad) {
+    // Sin sitio para un carácter y su cero no hay cadena que guardar.
+    assert(capacidad >= 2);
+    if (capacidad < 2) return;
     cadena[0] = '\0';
     if (EstadoDeLaEntrada() != EstadoEntrada::Buena) return;
     const std::size_t cabe = capacidad - 1;

@@ -16,6 +16,7 @@ void VaciarSalida();
 
 // Para números y cadenas: el siguiente carácter, o -1 si la entrada se acabó
 // (y entonces queda terminada). Mirar un carácter ya es tomar su línea.
+// Avanzar pasa al siguiente, y solo puede seguir a un VerCaracter() >= 0.
 int VerCaracter();
 void Avanzar();
 void MarcarEntradaFallida();

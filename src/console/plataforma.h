@@ -30,7 +30,9 @@ void EntrarModoTecla();
 void SalirModoTecla();
 
 // Espera hasta que haya algo que leer y pone en destino de 1 a capacidad
-// bytes, tal como llegan. Fuera del modo tecla, un terminal da una línea
+// bytes, tal como llegan; la capacidad es de 1 o más. Un descriptor que no
+// bloquea (O_NONBLOCK, puesto por otro proceso) no es el final: se espera
+// igual, sin cambiar sus banderas. Fuera del modo tecla, un terminal da una línea
 // entera con su fin de línea, o lo tecleado antes de un Ctrl-D; un fichero o
 // una tubería, lo que tengan. En modo tecla el núcleo pide de byte en byte,
 // para no tomar del teclado más teclas de las que lee. 0: la entrada se
@@ -47,12 +49,17 @@ bool LleganMasPronto();
 // escape la limpia a su manera al verlo.
 constexpr std::string_view SecuenciaDeLimpiar = "\x1b[H\x1b[2J\x1b[3J";
 
-// Escribe todos los bytes, sin traducir nada. Falso si no se pudo porque ya
-// nadie lee la salida (una tubería cerrada, un terminal que se fue).
+// Escribe todos los bytes, sin traducir nada, siguiendo donde se quedó una
+// escritura corta y esperando si la salida no bloquea y está llena. Falso si
+// no se pudo porque ya nadie lee la salida (una tubería cerrada, un terminal
+// que se fue). Nunca en modo tecla: el núcleo vacía su salida antes.
 bool EscribirBytes(const char* bytes, std::size_t cuantos);
 
 // Deja el terminal como estaba al abrir, también desde el modo tecla, y
-// deja de vigilar lo que mata el programa.
+// deja cada señal o aviso vigilado como lo encontró al abrir. Ni aquí ni al
+// devolver el terminal ante una señal puede pararse el programa: si otro
+// grupo de procesos tiene el terminal en primer plano, sus ajustes son de
+// ese grupo y no se tocan.
 void CerrarPlataforma();
 
 // Acaba el proceso en el acto con ese estado. El núcleo ha llamado antes a

@@ -1,6 +1,9 @@
 // El búfer de salida. En un terminal cada texto se ve en el acto, con los
 // números escritos antes de él; si no, todo sale junto al llenarse el búfer.
-// Siempre, todo sale antes de una lectura que puede esperar y al final.
+// Siempre, todo sale antes de una lectura que puede esperar y al final, y
+// nada se pierde: cada escritura mira antes si cabe, salvo las cifras de un
+// tramo que ya apartó su sitio de una vez.
+#include <cassert>
 #include <cstring>
 #include <string_view>
 
@@ -10,20 +13,16 @@
 
 namespace {
 
-// Los números, lo que más se escribe (16 dígitos por cada valor en binario),
-// van al búfer sin mirar si caben ni vaciarlo: caben siempre, porque toda
-// otra escritura deja libre al menos la reserva, y el compilador puede
-// escribir los 16 dígitos de un valor sin llamar a nada. Ninguna parte del
-// programa escribe tantos números seguidos sin un texto entre medias; si
-// alguna lo hiciera, los de más pisarían el final del búfer, nunca fuera.
 constexpr std::size_t Capacidad = 1 << 16;
-constexpr std::size_t Reserva = 256;
 
 char Pendiente[Capacidad];
 std::size_t Usados = 0;
-// Hasta dónde puede llenarse el búfer tras un texto: en un terminal, nada;
-// si no, todo menos la reserva.
+// Hasta dónde puede llenarse el búfer tras un texto: en un terminal, nada
+// (cada texto se ve en el acto); si no, todo.
 std::size_t Aguante = 0;
+// Hasta dónde llega el sitio apartado con ApartarSalida; solo lo miran las
+// comprobaciones de las compilaciones de depuración.
+std::size_t FinDelApartado = 0;
 
 // Fuera de línea: escribir en el búfer, lo que más se hace, no paga los
 // registros que necesita la escritura de verdad.
@@ -34,25 +33,23 @@ std::size_t Aguante = 0;
     if (!escrito) AcabarConFallo();
 }
 
-// Tras cada texto, la reserva queda libre.
-void DejarLaReserva() {
-    if (Usados > Aguante) Vaciar();
+// Deja libres al menos cuantos bytes (nunca más que el búfer entero).
+void DejarSitio(std::size_t cuantos) {
+    if (cuantos > Capacidad - Usados) Vaciar();
 }
 
 // Lo que no cabe, y todo en un terminal.
 [[gnu::noinline]] void EscribirLento(std::string_view texto) {
-    if (texto.size() > Capacidad - Usados) {
+    DejarSitio(texto.size());
+    // Lo que no cabe ni en el búfer vacío sale directamente, a trozos.
+    for (; texto.size() > Capacidad; texto.remove_prefix(Capacidad)) {
+        std::memcpy(Pendiente, texto.data(), Capacidad);
+        Usados = Capacidad;
         Vaciar();
-        // Lo que no cabe ni en el búfer vacío sale directamente.
-        for (; texto.size() > Capacidad; texto.remove_prefix(Capacidad)) {
-            std::memcpy(Pendiente, texto.data(), Capacidad);
-            Usados = Capacidad;
-            Vaciar();
-        }
     }
     std::memcpy(Pendiente + Usados, texto.data(), texto.size());
     Usados += texto.size();
-    DejarLaReserva();
+    if (Usados > Aguante) Vaciar();
 }
 
 inline void Escribir(std::string_view texto) {
@@ -64,15 +61,20 @@ inline void Escribir(std::string_view texto) {
     }
 }
 
+// Una cifra sin sitio apartado es un fallo del programa: mejor acabar que
+// escribir fuera del búfer.
+[[noreturn, gnu::noinline, gnu::cold]] void SinSitioApartado() {
+    assert(false && "EscribirCifraApartada sin ApartarSalida");
+    AcabarConFallo();
+}
+
 // Lo más largo que ocupa un número: "-2147483648".
 constexpr std::size_t LargoMaximo = 11;
 
 // Las cifras van directamente a su sitio en el búfer, de la última a la
-// primera. Sin vaciar nada: es la reserva la que deja sitio.
+// primera, con el sitio ya comprobado.
 [[gnu::noinline]] void EscribirCifras(int32_t numero) {
-    // Tras él aún cabe un dígito: el índice de un dígito nunca llega a Capacidad.
-    constexpr std::size_t Tope = Capacidad - 1 - LargoMaximo;
-    if (Usados > Tope) Usados = Tope;
+    DejarSitio(LargoMaximo);
     const bool negativo = numero < 0;
     uint32_t resto = negativo ? 0u - static_cast<uint32_t>(numero) : static_cast<uint32_t>(numero);
     std::size_t cifras = 1;
@@ -85,27 +87,20 @@ constexpr std::size_t LargoMaximo = 11;
     }
 }
 
-inline void EscribirEntero(int32_t numero) {
-    if (static_cast<uint32_t>(numero) < 10) [[likely]] {
-        Pendiente[Usados] = static_cast<char>('0' + numero);
-        Usados = Usados < Capacidad - 1 ? Usados + 1 : Usados;
-    } else {
-        EscribirCifras(numero);
-    }
-}
-
 }  // namespace
 
 void ReiniciarSalida(bool salidaEsTerminal) {
-    Aguante = salidaEsTerminal ? 0 : Capacidad - Reserva;
-    Usados = 0;
+    Aguante = salidaEsTerminal ? 0 : Capacidad;
+    Usados = FinDelApartado = 0;
 }
 
 void VaciarSalida() {
     if (Usados > 0) Vaciar();
 }
 
+// En un terminal, la secuencia sale sola: lo pendiente va antes.
 void LimpiarPantalla() {
+    if (Aguante == 0) VaciarSalida();
     Escribir(SecuenciaDeLimpiar);
 }
 
@@ -114,11 +109,26 @@ void EscribirTexto(std::string_view texto) {
 }
 
 void EscribirNumero(int16_t numero) {
-    EscribirEntero(numero);
+    EscribirCifras(numero);
 }
 
 void EscribirNumero(uint16_t numero) {
-    EscribirEntero(numero);
+    EscribirCifras(numero);
+}
+
+void ApartarSalida(std::size_t cuantos) {
+    assert(cuantos <= Capacidad);
+    DejarSitio(cuantos);
+    FinDelApartado = Usados + cuantos;
+}
+
+void EscribirCifraApartada(int16_t cifra) {
+    assert(cifra >= 0 && cifra <= 9);
+    // Una comparación en registros: lo que sigue a un fallo no vuelve, y el
+    // compilador no tiene que volver a leer nada tras cada cifra.
+    if (Usados >= FinDelApartado) [[unlikely]]
+        SinSitioApartado();
+    Pendiente[Usados++] = static_cast<char>('0' + cifra);
 }
 
 void TerminarLinea() {

@@ -7,6 +7,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cassert>
 #include <cerrno>
 
 namespace {
@@ -16,6 +17,8 @@ int Salida = 1;
 
 termios Original{};
 termios Crudo{};
+// Lo que cada señal vigilada hacía al abrir: al cerrar vuelve a hacerlo.
+struct sigaction Antes[NSIG] = {};
 // Los leen los manejadores de señales.
 volatile sig_atomic_t TerminalGuardado = 0;
 volatile sig_atomic_t EnModoTecla = 0;
@@ -31,6 +34,18 @@ void PonerAjustes(const termios& ajustes) {
     tcsetattr(Entrada, TCSANOW, &ajustes);
 }
 
+// Los ajustes del terminal son de quien está en primer plano: desde otro
+// grupo (un trabajo en segundo plano al que matan) no se tocan, y SIGTTOU,
+// bloqueada mientras, no puede parar el programa. Segura en una señal.
+void Devolver() {
+    sigset_t ttou, antes;
+    sigemptyset(&ttou);
+    sigaddset(&ttou, SIGTTOU);
+    sigprocmask(SIG_BLOCK, &ttou, &antes);
+    if (tcgetpgrp(Entrada) == getpgrp()) tcsetattr(Entrada, TCSANOW, &Original);
+    sigprocmask(SIG_SETMASK, &antes, nullptr);
+}
+
 // Solo llamadas seguras dentro de una señal: tcsetattr, sigaction, raise.
 void Instalar(int senal, void (*manejador)(int)) {
     struct sigaction accion {};
@@ -42,15 +57,12 @@ void Instalar(int senal, void (*manejador)(int)) {
 
 // Una señal que ya venía ignorada (nohup, un trabajo en segundo plano) sigue así.
 void Vigilar(int senal, void (*manejador)(int)) {
-    struct sigaction antes {};
-    sigaction(senal, nullptr, &antes);
-    if (antes.sa_handler != SIG_IGN) Instalar(senal, manejador);
+    sigaction(senal, nullptr, &Antes[senal]);
+    if (Antes[senal].sa_handler != SIG_IGN) Instalar(senal, manejador);
 }
 
 void DejarDeVigilar(int senal) {
-    struct sigaction antes {};
-    sigaction(senal, nullptr, &antes);
-    if (antes.sa_handler != SIG_IGN) Instalar(senal, SIG_DFL);
+    sigaction(senal, &Antes[senal], nullptr);
 }
 
 void Desbloquear(int senal) {
@@ -63,7 +75,7 @@ void Desbloquear(int senal) {
 // Deja el terminal como estaba y muere de la misma señal, para que quien
 // esperaba al programa vea de qué murió.
 void AlMorir(int senal) {
-    if (TerminalGuardado != 0) tcsetattr(Entrada, TCSANOW, &Original);
+    if (TerminalGuardado != 0) Devolver();
     Instalar(senal, SIG_DFL);
     raise(senal);
     Desbloquear(senal);
@@ -73,7 +85,7 @@ void AlMorir(int senal) {
 // terminal mientras el programa está parado, y la lectura sigue al volver.
 void AlSuspender(int) {
     const int error = errno;
-    if (TerminalGuardado != 0) tcsetattr(Entrada, TCSANOW, &Original);
+    if (TerminalGuardado != 0) Devolver();
     Instalar(SIGTSTP, SIG_DFL);
     raise(SIGTSTP);
     Desbloquear(SIGTSTP);  // aquí se para; sigue con SIGCONT
@@ -119,27 +131,45 @@ void SalirModoTecla() {
     PonerAjustes(Original);
 }
 
-std::size_t LeerBytes(unsigned char* destino, std::size_t capacidad) {
-    ssize_t n;
-    do {
-        n = read(Entrada, destino, capacidad);
-    } while (n < 0 && errno == EINTR);
-    return n > 0 ? static_cast<std::size_t>(n) : 0;
-}
-
-bool LleganMasPronto() {
-    pollfd espera{Entrada, POLLIN, 0};
+// Hasta que el descriptor esté listo para eso, o el plazo en milisegundos
+// (-1: sin plazo). Cierto si lo está, o si ya no lo estará (se cerró).
+bool EsperarA(int descriptor, short eventos, int plazo) {
+    pollfd espera{descriptor, eventos, 0};
     int n;
     do {
-        n = poll(&espera, 1, EsperaDeSecuencia);
+        n = poll(&espera, 1, plazo);
     } while (n < 0 && errno == EINTR);
     return n > 0;
 }
 
+// Un descriptor compartido con O_NONBLOCK da EAGAIN: aún no, no el final.
+// Se espera con poll y se vuelve a probar; sus banderas no se tocan, que
+// son también de los otros procesos.
+bool TodaviaNo() {
+    return errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK;
+}
+
+std::size_t LeerBytes(unsigned char* destino, std::size_t capacidad) {
+    assert(capacidad >= 1);
+    ssize_t n;
+    while ((n = read(Entrada, destino, capacidad)) < 0 && TodaviaNo()) {
+        if (errno != EINTR) EsperarA(Entrada, POLLIN, -1);
+    }
+    return n > 0 ? static_cast<std::size_t>(n) : 0;
+}
+
+bool LleganMasPronto() {
+    return EsperarA(Entrada, POLLIN, EsperaDeSecuencia);
+}
+
 bool EscribirBytes(const char* bytes, std::size_t cuantos) {
+    assert(EnModoTecla == 0);
     while (cuantos > 0) {
         const ssize_t n = write(Salida, bytes, cuantos);
-        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && TodaviaNo()) {
+            if (errno != EINTR) EsperarA(Salida, POLLOUT, -1);
+            continue;
+        }
         if (n <= 0) return false;
         bytes += n;
         cuantos -= static_cast<std::size_t>(n);
@@ -150,7 +180,7 @@ bool EscribirBytes(const char* bytes, std::size_t cuantos) {
 void CerrarPlataforma() {
     if (TerminalGuardado == 0) return;
     EnModoTecla = 0;
-    PonerAjustes(Original);
+    Devolver();
     for (int senal : SenalesQueMatan)
         DejarDeVigilar(senal);
     DejarDeVigilar(SIGTSTP);

@@ -19,7 +19,7 @@ std::size_t LargoPartido = 0;
 
 void LimpiarConLaApi() {
     CONSOLE_SCREEN_BUFFER_INFO info;
-    if (!GetConsoleScreenBufferInfo(Salida, &info)) return;
+    if (GetConsoleScreenBufferInfo(Salida, &info) == FALSE) return;
     const DWORD celdas = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);
     DWORD hechas = 0;
     FillConsoleOutputCharacterW(Salida, L' ', celdas, COORD{0, 0}, &hechas);
@@ -32,10 +32,10 @@ void LimpiarConLaApi() {
 // entonces se borra lo escrito y se limpia con la API.
 bool EntiendeSecuencias() {
     CONSOLE_SCREEN_BUFFER_INFO antes, despues;
-    if (!GetConsoleScreenBufferInfo(Salida, &antes)) return false;
+    if (GetConsoleScreenBufferInfo(Salida, &antes) == FALSE) return false;
     DWORD hechas = 0;
     WriteConsoleW(Salida, L"\x1b[0m", 4, &hechas, nullptr);
-    if (!GetConsoleScreenBufferInfo(Salida, &despues)) return false;
+    if (GetConsoleScreenBufferInfo(Salida, &despues) == FALSE) return false;
     if (despues.dwCursorPosition.X == antes.dwCursorPosition.X &&
         despues.dwCursorPosition.Y == antes.dwCursorPosition.Y)
         return true;
@@ -74,9 +74,14 @@ bool EscribirEnPantalla(const char* bytes, std::size_t cuantos) {
         wchar_t texto[std::size(trozo)];
         const int n = MultiByteToWideChar(CP_UTF8, 0, trozo, static_cast<int>(corte), texto,
                                           static_cast<int>(std::size(texto)));
-        DWORD escritos = 0;
-        if (n > 0 && !WriteConsoleW(Salida, texto, static_cast<DWORD>(n), &escritos, nullptr))
-            return false;
+        // Una escritura corta sigue donde se quedó.
+        for (DWORD hechos = 0, escritos = 0; n > 0 && hechos < static_cast<DWORD>(n);
+             hechos += escritos) {
+            if (WriteConsoleW(Salida, texto + hechos, static_cast<DWORD>(n) - hechos, &escritos,
+                              nullptr) == FALSE ||
+                escritos == 0)
+                return false;
+        }
     }
     return true;
 }

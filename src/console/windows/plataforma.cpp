@@ -58,7 +58,9 @@ BOOL WINAPI AlControl(DWORD suceso) {
 }
 
 HANDLE Manejador(int descriptor) {
-    return reinterpret_cast<HANDLE>(_get_osfhandle(descriptor));
+    // El CRT da el HANDLE de un descriptor como un entero.
+    const intptr_t manejador = _get_osfhandle(descriptor);
+    return reinterpret_cast<HANDLE>(manejador);  // NOLINT(performance-no-int-to-ptr)
 }
 
 void Encolar(const char* bytes, std::size_t cuantos) {
@@ -73,7 +75,7 @@ void LeerPulsaciones() {
     while (Inicio == Fin) {
         INPUT_RECORD evento;
         DWORD leidos = 0;
-        if (!ReadConsoleInputW(Entrada, &evento, 1, &leidos) || leidos == 0) return;
+        if (ReadConsoleInputW(Entrada, &evento, 1, &leidos) == FALSE || leidos == 0) return;
         if (evento.EventType != KEY_EVENT) continue;
         char bytes[MaximoPorPulsacion];
         const std::size_t n = BytesDePulsacion(evento.Event.KeyEvent, AltoPendiente, bytes);
@@ -88,18 +90,19 @@ bool LeerLinea() {
     wchar_t linea[1024];
     do {
         DWORD leidos = 0;
-        if (!ReadConsoleW(Entrada, linea, DWORD{std::size(linea)}, &leidos, nullptr)) return false;
+        if (ReadConsoleW(Entrada, linea, DWORD{std::size(linea)}, &leidos, nullptr) == FALSE)
+            return false;
         if (leidos == 0) {
             Sleep(10);  // un Ctrl-C interrumpe la lectura; su manejador acaba
             continue;
         }
-        char bytes[3 * std::size(linea)];  // lo más que ocupa en UTF-8
-        const int n = WideCharToMultiByte(CP_UTF8, 0, linea, static_cast<int>(leidos), bytes,
-                                          static_cast<int>(sizeof bytes), nullptr, nullptr);
-        Encolar(bytes, static_cast<std::size_t>(n > 0 ? n : 0));
+        char bytes[3 * std::size(linea) + 4];  // lo más que ocupa en UTF-8
+        // Un carácter partido entre dos trozos espera entero al siguiente.
+        Encolar(bytes, Utf8DeUtf16(linea, leidos, AltoPendiente, bytes, sizeof bytes));
         // Una línea más larga que la cola sale a trozos: el resto, en la
         // lectura siguiente.
-    } while ((Inicio == Fin || Cola[Fin - 1] != '\n') && sizeof Cola - Fin >= 3 * std::size(linea));
+    } while ((Inicio == Fin || Cola[Fin - 1] != '\n') &&
+             sizeof Cola - Fin >= 3 * std::size(linea) + 4);
     if (Cola[Inicio] == '\x1a') {
         Inicio = Fin = 0;
         return false;
@@ -153,7 +156,8 @@ std::size_t LeerBytes(unsigned char* destino, std::size_t capacidad) {
     if (EntradaEsConsola) return 0;
     DWORD leidos = 0;
     const DWORD pedidos = capacidad > (1u << 30) ? (1u << 30) : static_cast<DWORD>(capacidad);
-    if (!ReadFile(Entrada, destino, pedidos, &leidos, nullptr)) return 0;  // tubería cerrada
+    if (ReadFile(Entrada, destino, pedidos, &leidos, nullptr) == FALSE)
+        return 0;  // tubería cerrada
     return leidos;
 }
 
@@ -161,12 +165,15 @@ bool LleganMasPronto() {
     if (Inicio < Fin) return true;
     if (EntradaEsConsola) return false;  // cada tecla llega entera en su evento
     if (GetFileType(Entrada) != FILE_TYPE_PIPE) return true;  // un fichero no espera
-    for (int espera = 0; espera < EsperaDeSecuencia; ++espera) {
+    // Contra un reloj que no salta: Sleep(1) puede dormir un tic entero (15,6 ms).
+    const ULONGLONG limite = GetTickCount64() + EsperaDeSecuencia;
+    do {
         DWORD disponibles = 0;
-        if (!PeekNamedPipe(Entrada, nullptr, 0, nullptr, &disponibles, nullptr)) return true;
+        if (PeekNamedPipe(Entrada, nullptr, 0, nullptr, &disponibles, nullptr) == FALSE)
+            return true;
         if (disponibles > 0) return true;
         Sleep(1);
-    }
+    } while (GetTickCount64() < limite);
     return false;
 }
 
@@ -175,7 +182,8 @@ bool EscribirBytes(const char* bytes, std::size_t cuantos) {
     while (cuantos > 0) {
         const DWORD pedidos = cuantos > (1u << 30) ? (1u << 30) : static_cast<DWORD>(cuantos);
         DWORD escritos = 0;
-        if (!WriteFile(Salida, bytes, pedidos, &escritos, nullptr) || escritos == 0) return false;
+        if (WriteFile(Salida, bytes, pedidos, &escritos, nullptr) == FALSE || escritos == 0)
+            return false;
         bytes += escritos;
         cuantos -= escritos;
     }

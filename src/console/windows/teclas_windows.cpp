@@ -2,6 +2,7 @@
 #include "console/windows/teclas_windows.h"
 
 #include <cstring>
+#include <iterator>
 #include <string_view>
 
 namespace {
@@ -25,10 +26,44 @@ bool EsAlto(wchar_t c) {
 
 }  // namespace
 
+std::size_t Utf8DeUtf16(const wchar_t* unidades, std::size_t cuantas, wchar_t& altoPendiente,
+                        char* destino, std::size_t capacidad) {
+    if (cuantas == 0) return 0;
+    wchar_t trozo[1025];
+    std::size_t n = 0;
+    if (altoPendiente != 0) trozo[n++] = altoPendiente;
+    altoPendiente = 0;
+    std::size_t total = 0;
+    for (std::size_t i = 0; i < cuantas; ++i) {
+        trozo[n++] = unidades[i];
+        const bool ultima = i + 1 == cuantas;
+        if (n < std::size(trozo) - 1 && !ultima) continue;
+        // Una primera mitad al final de lo que hay: espera a la segunda.
+        if (EsAlto(trozo[n - 1])) altoPendiente = trozo[--n];
+        // Con un destino de 0 bytes, WideCharToMultiByte solo mediría.
+        const int bytes =
+            n == 0 || capacidad == total
+                ? 0
+                : WideCharToMultiByte(CP_UTF8, 0, trozo, static_cast<int>(n), destino + total,
+                                      static_cast<int>(capacidad - total), nullptr, nullptr);
+        total += static_cast<std::size_t>(bytes > 0 ? bytes : 0);
+        n = 0;
+        if (!ultima && altoPendiente != 0) {
+            trozo[n++] = altoPendiente;
+            altoPendiente = 0;
+        }
+    }
+    return total;
+}
+
 std::size_t BytesDePulsacion(const KEY_EVENT_RECORD& evento, wchar_t& altoPendiente,
                              char (&destino)[MaximoPorPulsacion]) {
-    if (!evento.bKeyDown) return 0;
     const wchar_t caracter = evento.uChar.UnicodeChar;
+    // Lo tecleado con Alt y el teclado numérico llega al soltar Alt.
+    if (evento.bKeyDown == FALSE) {
+        if (evento.wVirtualKeyCode != VK_MENU || caracter == 0) return 0;
+        return Utf8DeUtf16(&caracter, 1, altoPendiente, destino, MaximoPorPulsacion);
+    }
     if (caracter == 0) {
         for (const TeclaVirtual& t : TablaDeTeclas) {
             if (t.tecla == evento.wVirtualKeyCode) {
@@ -40,26 +75,13 @@ std::size_t BytesDePulsacion(const KEY_EVENT_RECORD& evento, wchar_t& altoPendie
         return 0;  // Mayúsculas, Ctrl, Alt, bloqueos y teclas sin nada que dar
     }
     // Un carácter fuera del plano básico llega en dos eventos, sus dos mitades.
-    wchar_t mitades[2] = {caracter, 0};
-    int cuantas = 1;
-    if (EsAlto(caracter)) {
-        altoPendiente = caracter;
-        return 0;
-    }
-    if (altoPendiente != 0) {
-        mitades[0] = altoPendiente;
-        mitades[1] = caracter;
-        cuantas = 2;
-    }
-    altoPendiente = 0;
+    if (EsAlto(caracter))
+        return Utf8DeUtf16(&caracter, 1, altoPendiente, destino, MaximoPorPulsacion);
     // AltGr llega como Ctrl y Alt: escribe un carácter, no es Alt.
     const DWORD estado = evento.dwControlKeyState;
     const bool alt = (estado & (LEFT_ALT_PRESSED | RIGHT_ALT_PRESSED)) != 0;
     const bool ctrl = (estado & (LEFT_CTRL_PRESSED | RIGHT_CTRL_PRESSED)) != 0;
     std::size_t n = 0;
     if (alt && !ctrl) destino[n++] = '\x1b';
-    const int bytes =
-        WideCharToMultiByte(CP_UTF8, 0, mitades, cuantas, destino + n,
-                            static_cast<int>(MaximoPorPulsacion - n), nullptr, nullptr);
-    return n + static_cast<std::size_t>(bytes > 0 ? bytes : 0);
+    return n + Utf8DeUtf16(&caracter, 1, altoPendiente, destino + n, MaximoPorPulsacion - n);
 }
