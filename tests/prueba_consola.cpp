@@ -6,6 +6,7 @@
 
 #include "consola_de_prueba.h"
 #include "console/consola.h"
+#include "console/nucleo.h"
 #include "console/teclas.h"
 
 namespace {
@@ -95,6 +96,41 @@ TEST(LeerNumero, UnaEntradaFallidaLoEsParaElRestoDeLaEjecucion) {
     EXPECT_EQ(valor, 9);
     EXPECT_EQ(Resto(), "");
     EXPECT_EQ(LeerTecla(), '5');  // las teclas siguen llegando
+}
+
+// Abrir otra vez empieza de cero: nada de la línea a medio leer ni del
+// estado de antes; cerrar cierra también la plataforma.
+TEST(AbrirConsola, OtraVezEmpiezaLimpiaYCerrarCierraLaPlataforma) {
+    {
+        ConsolaDePrueba consola("15 7\nabc");
+        uint16_t valor = 0;
+        LeerNumero(valor);
+        EXPECT_EQ(LeerTecla(), 'a');
+        LeerNumero(valor);
+        EXPECT_EQ(valor, 7);
+        LeerNumero(valor);
+        EXPECT_EQ(EstadoDeLaEntrada(), Fallida);
+        CerrarConsola();
+        EXPECT_TRUE(Falsa().cerrada);
+    }
+    ConsolaDePrueba consola("9\n");
+    EXPECT_FALSE(Falsa().cerrada);
+    EXPECT_EQ(EstadoDeLaEntrada(), Buena);
+    uint16_t valor = 0;
+    LeerNumero(valor);
+    EXPECT_EQ(valor, 9);
+    EXPECT_EQ(Resto(), "");
+}
+
+// Lo que pide el contrato y, si no se cumple, no estropea nada: en las
+// compilaciones de depuración lo para una aserción.
+TEST(Contratos, UnaCadenaSinSitioNoTocaNadaNiAvanzarPasaDelFinal) {
+    ConsolaDePrueba consola("101\n");
+    char cadena[1] = {'z'};
+    EXPECT_DEBUG_DEATH(LeerCadena(cadena, 1), "capacidad >= 2");
+    EXPECT_EQ(cadena[0], 'z');
+    EXPECT_DEBUG_DEATH(Avanzar(), "Inicio < Fin");
+    EXPECT_EQ(Resto(), "101");
 }
 
 struct CasoCadena {

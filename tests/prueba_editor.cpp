@@ -71,6 +71,14 @@ TEST(EditorDeLinea, EditaComoUnTerminalEnModoLinea) {
         {"1\t\x01"
          "2\r",
          "línea", "12\n", "12\n", 5},  // otros controles, nada
+        // UTF-8 roto: Retroceso borra como un terminal, hasta un byte que
+        // no es de continuación, y nunca más allá del principio.
+        {"\x80\x7f\x7f"
+         "1\r",
+         "línea", "1\n", "\x80\b \b1\n", 5},
+        {"a\x80\x80\x7f"
+         "b\r",
+         "línea", "b\n", "a\x80\x80\b \bb\n", 6},
     };
     for (const CasoEditor& caso : casos) {
         SCOPED_TRACE(testing::Message() << "tecleado \"" << caso.tecleado << "\"");
@@ -93,13 +101,28 @@ TEST(EditorDeLinea, TrasEntregarUnaLineaEmpiezaOtra) {
     EXPECT_EQ(Editar(editor, "\x04").paso, Paso::FinDeEntrada);
 }
 
+// En el borde del largo máximo, un carácter de 2, 3 o 4 bytes cabe entero o
+// se pierde entero; lo que cabe después, sí entra.
 TEST(EditorDeLinea, UnaLineaNoPasaDelLargoMaximoNiPartiendoUnCaracter) {
-    EditorDeLinea editor;
-    const std::string casi(EditorDeLinea::LargoMaximo - 1, '1');
-    const Resultado r = Editar(editor, casi + "ñ22\r");
-    ASSERT_EQ(r.paso, Paso::Linea);
-    EXPECT_EQ(editor.Linea(), casi + "2\n");  // la ñ no cabe entera; un 2 sí
-    EXPECT_EQ(r.eco, casi + "2\n");
+    struct Caso {
+        std::string caracter;
+        std::size_t libres;  // lo que queda hasta el largo máximo
+        bool cabe;
+    };
+    const Caso casos[] = {
+        {"ñ", 2, true},  {"ñ", 1, false}, {"€", 3, true},
+        {"€", 2, false}, {"😀", 4, true},  {"😀", 3, false},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(testing::Message() << caso.caracter << " con " << caso.libres << " libres");
+        EditorDeLinea editor;
+        const std::string antes(EditorDeLinea::LargoMaximo - caso.libres, '1');
+        const Resultado r = Editar(editor, antes + caso.caracter + "2\r");
+        ASSERT_EQ(r.paso, Paso::Linea);
+        const std::string queda = caso.cabe ? antes + caso.caracter : antes + "2";
+        EXPECT_EQ(editor.Linea(), queda + "\n");
+        EXPECT_EQ(r.eco, queda + "\n");
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -12,26 +13,55 @@
 
 namespace {
 
-struct CasoEscape {
+// Una fila de las tablas de los dos decodificadores: los bytes llegados, si
+// llegarán más, y lo que deciden.
+struct CasoDecodificador {
     std::string bytes;
     bool completa;
     std::size_t longitud;
     int codigo;
 };
 
+template <std::size_t N>
+void Comprobar(Secuencia (*decodificar)(const unsigned char*, std::size_t, bool),
+               const CasoDecodificador (&casos)[N]) {
+    for (const CasoDecodificador& caso : casos) {
+        // Los bytes legibles: ESC, los imprimibles tal cual y los demás en hexadecimal.
+        std::string legible;
+        for (const char c : caso.bytes) {
+            const auto b = static_cast<unsigned char>(c);
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "%02x", b);
+            legible += b == 0x1b               ? "ESC "
+                       : b >= 0x20 && b < 0x7f ? std::string{c, ' '}
+                                               : hex + std::string(" ");
+        }
+        SCOPED_TRACE(testing::Message() << legible << (caso.completa ? "(completa)" : ""));
+        const Secuencia s = decodificar(reinterpret_cast<const unsigned char*>(caso.bytes.data()),
+                                        caso.bytes.size(), caso.completa);
+        EXPECT_EQ(s.longitud, caso.longitud);
+        if (s.longitud > 0) {
+            EXPECT_EQ(s.codigo, caso.codigo);
+        }
+    }
+}
+
 TEST(DecodificarEscape, ReconoceLasFormasDeXtermLinuxYRxvt) {
     constexpr int D = TeclaDesconocida;
-    const CasoEscape casos[] = {
+    const CasoDecodificador casos[] = {
         // Cursor e inicio y fin, en sus tres formas.
         {"\x1b[A", false, 3, 72},
         {"\x1b[B", false, 3, 80},
         {"\x1b[C", false, 3, 77},
         {"\x1b[D", false, 3, 75},
         {"\x1bOA", false, 3, 72},
+        {"\x1bOB", false, 3, 80},
+        {"\x1bOC", false, 3, 77},
         {"\x1bOD", false, 3, 75},
         {"\x1b[H", false, 3, 71},
         {"\x1b[F", false, 3, 79},
         {"\x1bOH", false, 3, 71},
+        {"\x1bOF", false, 3, 79},
         {"\x1b[1~", false, 4, 71},
         {"\x1b[4~", false, 4, 79},
         {"\x1b[7~", false, 4, 71},
@@ -42,13 +72,23 @@ TEST(DecodificarEscape, ReconoceLasFormasDeXtermLinuxYRxvt) {
         {"\x1b[3~", false, 4, 83},
         // F1 a F12.
         {"\x1bOP", false, 3, 59},
+        {"\x1bOQ", false, 3, 60},
+        {"\x1bOR", false, 3, 61},
         {"\x1bOS", false, 3, 62},
         {"\x1b[11~", false, 5, 59},
+        {"\x1b[12~", false, 5, 60},
+        {"\x1b[13~", false, 5, 61},
         {"\x1b[14~", false, 5, 62},
         {"\x1b[[A", false, 4, 59},
+        {"\x1b[[B", false, 4, 60},
+        {"\x1b[[C", false, 4, 61},
+        {"\x1b[[D", false, 4, 62},
         {"\x1b[[E", false, 4, 63},
         {"\x1b[15~", false, 5, 63},
         {"\x1b[17~", false, 5, 64},
+        {"\x1b[18~", false, 5, 65},
+        {"\x1b[19~", false, 5, 66},
+        {"\x1b[20~", false, 5, 67},
         {"\x1b[21~", false, 5, 68},
         {"\x1b[23~", false, 5, 133},
         {"\x1b[24~", false, 5, 134},
@@ -68,6 +108,9 @@ TEST(DecodificarEscape, ReconoceLasFormasDeXtermLinuxYRxvt) {
         {"\x1b\x1b[A", false, 1, 27},
         // Desconocidas y rotas: se toman enteras y dan una sola tecla.
         {"\x1b[1;5A", false, 6, D},
+        {"\x1b[?1h", false, 5, D},  // un modo privado, entero
+        {"\x1bO5P", false, 2, D},   // ESC O solo admite un byte final
+        {"\x1b[[1", false, 3, D},   // ESC [ [ tampoco admite parámetros
         {"\x1b[99~", false, 5, D},
         {"\x1bOz", false, 3, D},
         {"\x1b[[z", false, 4, D},
@@ -82,31 +125,17 @@ TEST(DecodificarEscape, ReconoceLasFormasDeXtermLinuxYRxvt) {
         {"\x1b[1\x1f~", false, 3, D},  // un código de control la rompe
         {std::string("\x1b[") + std::string(30, '1') + "~", false, 32, D},  // 33 bytes
         {std::string("\x1b[") + std::string(29, '1') + "~", false, 32, D},  // 32: cabe
+        {std::string("\x1b[") + std::string(29, '1'), false, 0, 0},         // sin final: espera
+        {std::string("\x1b[") + std::string(30, '1'), false, 32, D},        // y se corta
     };
-    for (const CasoEscape& caso : casos) {
-        SCOPED_TRACE(testing::Message()
-                     << "ESC" << caso.bytes.substr(1) << (caso.completa ? " (completa)" : ""));
-        const Secuencia s =
-            DecodificarEscape(reinterpret_cast<const unsigned char*>(caso.bytes.data()),
-                              caso.bytes.size(), caso.completa);
-        EXPECT_EQ(s.longitud, caso.longitud);
-        if (s.longitud > 0) {
-            EXPECT_EQ(s.codigo, caso.codigo);
-        }
-    }
+    Comprobar(DecodificarEscape, casos);
 }
-
-struct CasoCaracter {
-    std::string bytes;
-    bool completa;
-    std::size_t longitud;
-    int codigo;
-};
 
 TEST(DecodificarCaracter, UnCaracterUtf8EsUnaTeclaConSuCodigoDeLaPagina437) {
     constexpr int S = CodigoSinEquivalente;
-    const CasoCaracter casos[] = {
+    const CasoDecodificador casos[] = {
         {"ñ", false, 2, 164},
+        {"Ç", false, 2, 128},
         {"Ñ", false, 2, 165},
         {"á", false, 2, 160},
         {"é", false, 2, 130},
@@ -130,25 +159,26 @@ TEST(DecodificarCaracter, UnCaracterUtf8EsUnaTeclaConSuCodigoDeLaPagina437) {
         {"\xed\xa0\x80", false, 1, 0xed},      // un sustituto
         {"\xf4\x90\x80\x80", false, 1, 0xf4},  // más allá de U+10FFFF
         {"\xff", false, 1, 0xff},
+        {"\xf5\x80\x80\x80", false, 1, 0xf5},  // un byte de Latin-1 suelto
+        {"\xe0\x9f\xbf", false, 1, 0xe0},      // U+07FF en tres bytes: forma larga
+        {"\xf0\x8f\xbf\xbf", false, 1, 0xf0},  // U+FFFF en cuatro
+        // Los bordes de cada largo: caracteres válidos, sin código propio.
+        {"\xdf\xbf", false, 2, S},          // U+07FF
+        {"\xe0\xa0\x80", false, 3, S},      // U+0800
+        {"\xed\x9f\xbf", false, 3, S},      // U+D7FF
+        {"\xee\x80\x80", false, 3, S},      // U+E000
+        {"\xef\xbf\xbf", false, 3, S},      // U+FFFF
+        {"\xf0\x90\x80\x80", false, 4, S},  // U+10000
+        {"\xf4\x8f\xbf\xbf", false, 4, S},  // U+10FFFF
     };
-    for (const CasoCaracter& caso : casos) {
-        SCOPED_TRACE(testing::Message()
-                     << "bytes \"" << caso.bytes << "\"" << (caso.completa ? " (completa)" : ""));
-        const Secuencia s =
-            DecodificarCaracter(reinterpret_cast<const unsigned char*>(caso.bytes.data()),
-                                caso.bytes.size(), caso.completa);
-        EXPECT_EQ(s.longitud, caso.longitud);
-        if (s.longitud > 0) {
-            EXPECT_EQ(s.codigo, caso.codigo);
-        }
-    }
+    Comprobar(DecodificarCaracter, casos);
 }
 
 TEST(CodigoDeAlt, LasLetrasYLasCifrasDanLosCodigosDelTecladoDelPc) {
     const std::pair<unsigned char, int> casos[] = {
-        {'q', 16}, {'Q', 16},  {'p', 25},    {'a', 30},    {'l', 38},  {'z', 44},
-        {'m', 50}, {'1', 120}, {'9', 128},   {'0', 129},   {'-', 130}, {'=', 131},
-        {' ', 0},  {'~', 0},   {'\x1f', -1}, {'\x7f', -1}, {0xa4, -1},
+        {'q', 16}, {'Q', 16},  {'p', 25},  {'a', 30},    {'l', 38},    {'z', 44},
+        {'m', 50}, {'1', 120}, {'9', 128}, {'0', 129},   {'-', 130},   {'=', 131},
+        {' ', 0},  {'~', 0},   {',', 0},   {'\x1f', -1}, {'\x7f', -1}, {0xa4, -1},
     };
     for (const auto& [tecla, codigo] : casos) {
         EXPECT_EQ(CodigoDeAlt(tecla), codigo) << "tecla " << int{tecla};
@@ -175,6 +205,7 @@ TEST(LeerTecla, DeUnTecladoCadaTeclaEsLoQueLlegaJunto) {
           "1"},
          {0, 120, F}},
         {"Alt+q y una q", {"\x1bq", "q"}, {0, 16, 'q', F}},
+        {"Alt y una coma", {"\x1b,"}, {0, 0, F}},
         {"Esc y Esc", {"\x1b\x1b"}, {27, 27, F}},
         {"Esc y una ñ no es Alt", {"\x1bñ"}, {27, 164, F}},
         {"ñ es una tecla", {"ñ"}, {164, F}},

@@ -31,34 +31,25 @@ TEST(Terminal, ElMenuEsperaUnaTeclaSinEcoTrasTerminar) {
     EXPECT_EQ(t.ColumnaDelCursor(), 0);
 }
 
-TEST(Terminal, LaOpcionUnoEmpiezaEnPantallaLimpiaYSeVeElNumeroTecleado) {
-    TerminalDePrueba t;
-    ASSERT_NO_FATAL_FAILURE(AlMenu(t));
-    t.Teclear("1");
-    ASSERT_TRUE(t.EsperarTexto("65536):"));
-    ASSERT_TRUE(t.EsperarModoLinea());
-    EsperarPantalla(t, {"Digite un número entero en base decimal(0 al 65536):"});
-    EXPECT_EQ(t.ColumnaDelCursor(), 53);
-    t.Teclear("4660\r");
-    ASSERT_TRUE(t.EsperarTexto("0001001000110100"));
-    ASSERT_TRUE(t.EsperarModoCrudo());
-    EsperarPantalla(
-        t, {"Digite un número entero en base decimal(0 al 65536): 4660", "0001001000110100"});
-    EXPECT_EQ(t.FilaDelCursor(), 2);
-    EXPECT_EQ(t.ColumnaDelCursor(), 0);
-    t.Teclear("z");  // la pausa
-    ASSERT_NO_FATAL_FAILURE(AlMenu(t));
-    EsperarPantalla(t, Menu);
-    t.Teclear("7");
-    TerminaBien(t);
+// Los caracteres de una fila, no sus bytes: "á" son dos y una columna.
+std::size_t Caracteres(const std::string& fila) {
+    std::size_t n = 0;
+    for (const char c : fila)
+        n += (static_cast<unsigned char>(c) & 0xc0) != 0x80 ? 1 : 0;
+    return n;
 }
 
-// La misma tabla que la consola de Windows; una flecha, 0 y 72, acaba desde
-// la pausa y desde el menú.
+// La misma tabla que la consola de Windows y la web; una flecha, 0 y 72,
+// acaba desde la pausa y desde el menú. Cada carácter ocupa una columna:
+// así los valores de la opción 6 quedan alineados en la columna 27.
 TEST(Terminal, CadaPantallaEsLaDeLaTabla) {
     for (const PantallaEsperada& p : Pantallas) {
         TerminalDePrueba t;
         ASSERT_NO_FATAL_FAILURE(ComprobarPantalla(t, p, true));
+        for (std::size_t f = 0; f < p.filas.size(); ++f) {
+            EXPECT_EQ(t.ColumnasOcupadas(static_cast<int>(f)), Caracteres(p.filas[f]))
+                << p.nombre << ", fila " << f;
+        }
         t.Teclear("\x1b[A");
         TerminaBien(t);
     }
@@ -87,59 +78,6 @@ TEST(Terminal, CtrlCEnElMenuTerminaComoOtraTecla) {
     ASSERT_NO_FATAL_FAILURE(AlMenu(t));
     t.Teclear("\x03");
     TerminaBien(t);
-}
-
-TEST(Terminal, LaOpcionDosMuestraElValorDeLaCadena) {
-    TerminalDePrueba t;
-    ASSERT_NO_FATAL_FAILURE(AlMenu(t));
-    t.Teclear("2");
-    ASSERT_TRUE(t.EsperarTexto("Entero:"));
-    ASSERT_TRUE(t.EsperarModoLinea());
-    t.Teclear("101\r");
-    ASSERT_TRUE(t.EsperarTexto("Como entero = 5"));
-    ASSERT_TRUE(t.EsperarModoCrudo());
-    EsperarPantalla(
-        t, {"Digite un numero en Binario (maximo 16 Digitos).",
-            "A continuación se mostrara su representación como Entero: 101", "Como entero = 5"});
-    EXPECT_EQ(t.FilaDelCursor(), 2);
-    EXPECT_EQ(t.ColumnaDelCursor(), 15);
-}
-
-TEST(Terminal, LaOpcionTresMuestraElCampoBajoLaPosicion) {
-    TerminalDePrueba t;
-    ASSERT_NO_FATAL_FAILURE(OpcionUno(t, "4660"));
-    t.Teclear("x");
-    ASSERT_NO_FATAL_FAILURE(AlMenu(t));
-    t.Teclear("3");
-    ASSERT_TRUE(t.EsperarTexto("N(1 a 16):"));
-    ASSERT_TRUE(t.EsperarModoLinea());
-    t.Teclear("4\r");
-    ASSERT_TRUE(t.EsperarTexto("(4 a 16):"));
-    t.Teclear("8\r");
-    ASSERT_TRUE(t.EsperarTexto("0000000000000011"));
-    ASSERT_TRUE(t.EsperarModoCrudo());
-    EsperarPantalla(
-        t, {"0001001000110100", "", "Se extraerán N bits de los 16, desde una posición:",
-            "Digite el número de bits a extraer N(1 a 16): 4", "",
-            "Digite desde que posición de bit quiere extraer(4 a 16): 8", "0000000000000011"});
-}
-
-TEST(Terminal, LaOpcionSeisAlineaLosTresValoresEnLaColumna27) {
-    TerminalDePrueba t;
-    ASSERT_NO_FATAL_FAILURE(OpcionUno(t, "4660"));
-    t.Teclear("x");
-    ASSERT_NO_FATAL_FAILURE(AlMenu(t));
-    t.Teclear("6");
-    ASSERT_TRUE(t.EsperarTexto("Intercambio"));
-    ASSERT_TRUE(t.EsperarModoCrudo());
-    EsperarPantalla(t, {"0001001000110100", "", "Byte más significativo  : 0000000000010010", "",
-                        "Byte menos significativo: 0000000000110100", "",
-                        "Intercambio de bytes    : 0011010000010010"});
-    for (int fila : {2, 4, 6}) {
-        // La columna 27 es el índice 26; "á" ocupa dos bytes y una columna.
-        const std::string f = t.Fila(fila);
-        EXPECT_EQ(f.substr(f.size() - 16 - 1 - 1, 2), ": ") << "fila " << fila;
-    }
 }
 
 enum class Donde { Menu, Pausa, Numero };

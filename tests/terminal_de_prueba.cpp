@@ -147,6 +147,12 @@ TerminalDePrueba::TerminalDePrueba(Arranque arranque) {
         if (login_tty(esclavo) != 0) _exit(127);
         if (arranque == Arranque::SinSighup) signal(SIGHUP, SIG_IGN);
         if (arranque == Arranque::SalidaCerrada) CerrarLaSalida();
+        if (arranque == Arranque::SinMinimo) {
+            termios sinMinimo{};
+            tcgetattr(0, &sinMinimo);
+            sinMinimo.c_cc[VMIN] = 0;
+            tcsetattr(0, TCSANOW, &sinMinimo);
+        }
         if (!trabajo) EjecutarPrograma();
         close(aviso[0]);
         LanzarComoTrabajo(aviso[1], arranque == Arranque::ComoTrabajo);
@@ -259,6 +265,17 @@ std::string TerminalDePrueba::Fila(int fila) const {
     }
     texto.erase(texto.find_last_not_of(' ') + 1);
     return texto;
+}
+
+std::size_t TerminalDePrueba::ColumnasOcupadas(int fila) const {
+    std::size_t ocupadas = 0;
+    for (int col = 0; col < Columnas; ++col) {
+        VTermScreenCell celda{};
+        vterm_screen_get_cell(pantalla_, VTermPos{fila, col}, &celda);
+        if (celda.chars[0] != 0 && celda.chars[0] != ' ')
+            ocupadas = static_cast<std::size_t>(col) + 1;
+    }
+    return ocupadas;
 }
 
 int TerminalDePrueba::FilaDelCursor() const {

@@ -22,6 +22,8 @@ enum class Arranque {
     ComoTrabajo,
     // Como "bits16 &": un trabajo en su grupo, con el intérprete en primer plano.
     EnSegundoPlano,
+    // Tras "stty min 0": una lectura en modo no canónico no esperaría.
+    SinMinimo,
     // Con la salida a una tubería que ya nadie lee, como "bits16 | head -c 0",
     // y SIGPIPE con su acción de siempre.
     SalidaCerrada,
@@ -47,6 +49,8 @@ class TerminalDePrueba {
     void CerrarMaestro();
 
     std::string Fila(int fila) const;
+    // Las columnas que ocupa lo escrito en la fila, hasta su último carácter.
+    std::size_t ColumnasOcupadas(int fila) const;
     int FilaDelCursor() const;
     int ColumnaDelCursor() const;
     bool PantallaVacia() const;

@@ -21,7 +21,6 @@ const carpeta = process.env.CARPETA_WEB ?? "../build-web";
 const pantallas = JSON.parse(readFileSync(process.env.PANTALLAS, "utf8"));
 
 let servidor, navegador, direccion;
-const errores = []; // los de todas las páginas: no debe haber ninguno
 
 before(async () => {
   servidor = await servir(carpeta);
@@ -34,15 +33,25 @@ after(async () => {
   servidor?.close();
 });
 
+// Cada página guarda sus errores, y al cerrarla no debe haber ninguno.
+const errores = new WeakMap();
+
 async function abrir() {
   const pagina = await navegador.newPage();
-  pagina.on("pageerror", (error) => errores.push(String(error)));
+  const suyos = [];
+  errores.set(pagina, suyos);
+  pagina.on("pageerror", (error) => suyos.push(String(error)));
   pagina.on("console", (mensaje) => {
-    if (mensaje.type() === "error") errores.push(mensaje.text());
+    if (mensaje.type() === "error") suyos.push(mensaje.text());
   });
   await pagina.goto(direccion);
   await esperarTexto(pagina, "terminar");
   return pagina;
+}
+
+async function cerrar(pagina) {
+  assert.deepEqual(errores.get(pagina), [], "errores de la página");
+  await pagina.close();
 }
 
 function terminado(pagina) {
@@ -78,7 +87,7 @@ describe("bits16 en el navegador", () => {
       await esperarTexto(pagina, "terminar");
       await esperarCursor(pagina, 6, 37);
     }
-    await pagina.close();
+    await cerrar(pagina);
   });
 
   test("la casilla pone el terminal en el modo para lectores de pantalla", async () => {
@@ -93,7 +102,7 @@ describe("bits16 en el navegador", () => {
         ),
       "el menú en el árbol accesible",
     );
-    await pagina.close();
+    await cerrar(pagina);
   });
 
   test("Retroceso, Ctrl-U y las flechas en una línea", async () => {
@@ -106,7 +115,7 @@ describe("bits16 en el navegador", () => {
     await esperarTexto(pagina, "0001001000110100");
     const vistas = await filas(pagina);
     assert.equal(vistas[0], "Digite un número entero en base decimal(0 al 65536): 4660");
-    await pagina.close();
+    await cerrar(pagina);
   });
 
   test("una cadena de 25 caracteres en la opción 2 cuenta por sus 16 últimos", async () => {
@@ -122,7 +131,7 @@ describe("bits16 en el navegador", () => {
       "A continuación se mostrara su representación como Entero: 0000000001000000000000001",
     );
     assert.equal(vistas[3], "Como entero = 32769");
-    await pagina.close();
+    await cerrar(pagina);
   });
 
   test("las teclas tecleadas de antemano se toman en su orden", async () => {
@@ -135,7 +144,7 @@ describe("bits16 en el navegador", () => {
       "Se invierten todos los bits:",
       "1111000000000000",
     ]);
-    await pagina.close();
+    await cerrar(pagina);
   });
 
   test("Ctrl-C en el menú termina como otra tecla; en la pausa se descarta", async () => {
@@ -146,7 +155,7 @@ describe("bits16 en el navegador", () => {
     await esperarTexto(pagina, "terminar");
     await teclear(pagina, "\x03");
     await terminado(pagina);
-    await pagina.close();
+    await cerrar(pagina);
   });
 
   test("Ctrl-C al leer una línea acaba la ejecución; Ctrl-D en una vacía, la entrada", async () => {
@@ -167,10 +176,6 @@ describe("bits16 en el navegador", () => {
     await teclear(pagina, "x1");
     await esperarTexto(pagina, "65536): 0000000000000000");
     assert.deepEqual(await cursor(pagina), [1, 0]);
-    await pagina.close();
-  });
-
-  test("la página no da ningún error", () => {
-    assert.deepEqual(errores, []);
+    await cerrar(pagina);
   });
 });

@@ -1,0 +1,128 @@
+// Lo que el programa hace con los ajustes del terminal: el modo tecla cambia
+// solo lo que necesita, y tras parar y seguir cada lectura vuelve a su modo.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <chrono>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "pasos_de_terminal.h"
+#include "terminal_de_prueba.h"
+
+namespace {
+
+char EstadoDelProceso(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string linea;
+    std::getline(stat, linea);
+    const std::size_t fin = linea.rfind(')');
+    return fin == std::string::npos ? '?' : linea[fin + 2];
+}
+
+// Parar el programa con SIGTSTP y, ya parado, seguir con SIGCONT.
+void PararYSeguir(TerminalDePrueba& t) {
+    ASSERT_TRUE(t.Senal(SIGTSTP));
+    for (int i = 0; i < 2000 && EstadoDelProceso(t.Pid()) != 'T'; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(EstadoDelProceso(t.Pid()), 'T');
+    EXPECT_TRUE(MismosAjustes(t.Ajustes(), t.AjustesIniciales()));
+    ASSERT_TRUE(t.Senal(SIGCONT));
+}
+
+// Esperando una tecla, la salida y la línea (receptor, velocidad) siguen como
+// estaban: el modo tecla solo toca la entrada.
+TEST(TerminalModos, ElModoTeclaSoloCambiaLaEntrada) {
+    TerminalDePrueba t;
+    ASSERT_NO_FATAL_FAILURE(AlMenu(t));
+    const termios ahora = t.Ajustes();
+    const termios& antes = t.AjustesIniciales();
+    EXPECT_EQ(ahora.c_oflag, antes.c_oflag);
+    EXPECT_EQ(ahora.c_cflag, antes.c_cflag);
+    EXPECT_EQ(cfgetispeed(&ahora), cfgetispeed(&antes));
+    EXPECT_EQ(cfgetospeed(&ahora), cfgetospeed(&antes));
+    t.Teclear("q");
+    TerminaBien(t);
+}
+
+// Con "stty min 0" antes de empezar, el menú espera igual a su tecla.
+TEST(TerminalModos, ConMinCeroElMenuEsperaSuTecla) {
+    TerminalDePrueba t(Arranque::SinMinimo);
+    ASSERT_NO_FATAL_FAILURE(AlMenu(t));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(EstadoDelProceso(t.Pid()), 'S');
+    EXPECT_TRUE(t.EsperarTexto("terminar"));
+    t.Teclear("q");
+    const int estado = t.EsperarFin();
+    EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << estado;
+}
+
+// Ctrl-Z en un número, y al seguir la línea se edita con eco, como antes.
+TEST(TerminalModos, ParadoEnUnNumeroAlSeguirLaLineaTieneEco) {
+    TerminalDePrueba t(Arranque::ComoTrabajo);
+    ASSERT_NO_FATAL_FAILURE(AlMenu(t));
+    t.Teclear("1");
+    ASSERT_TRUE(t.EsperarTexto("65536):"));
+    ASSERT_TRUE(t.EsperarModoLinea());
+    ASSERT_NO_FATAL_FAILURE(PararYSeguir(t));
+    ASSERT_TRUE(t.EsperarModoLinea());
+    EXPECT_NE(t.Ajustes().c_lflag & ECHO, 0u);
+    t.Teclear(
+        "13\x7f"
+        "2\r");
+    ASSERT_TRUE(t.EsperarTexto("0000000000001100"));
+    EXPECT_EQ(t.Fila(0), "Digite un número entero en base decimal(0 al 65536): 12");
+    ASSERT_TRUE(t.EsperarModoCrudo());
+    t.Teclear("xq");
+    TerminaBien(t);
+}
+
+// Parado en la breve espera que decide si un Esc va solo: al seguir, el Esc
+// solo, las teclas y Ctrl-D funcionan.
+TEST(TerminalModos, ParadoTrasUnEscTodoSigueFuncionando) {
+    TerminalDePrueba t(Arranque::ComoTrabajo);
+    ASSERT_NO_FATAL_FAILURE(OpcionUno(t, "5"));
+    t.Teclear("\x1b");
+    ASSERT_NO_FATAL_FAILURE(PararYSeguir(t));
+    ASSERT_NO_FATAL_FAILURE(AlMenu(t));  // el Esc fue la pausa
+    t.Teclear("1");
+    ASSERT_TRUE(t.EsperarTexto("65536):"));
+    ASSERT_TRUE(t.EsperarModoLinea());
+    t.Teclear("\x04");
+    ASSERT_TRUE(t.EsperarTexto("65536): 0000000000000101"));
+    ASSERT_TRUE(t.EsperarModoCrudo());
+    t.Teclear("\x1b");
+    ASSERT_NO_FATAL_FAILURE(AlMenu(t));
+    t.Teclear("q");
+    TerminaBien(t);
+}
+
+// El resto apartado de una línea es el de la última: lo de una línea
+// anterior, más larga, no vuelve. Tras "12 34" y Ctrl-D, la pausa espera.
+TEST(TerminalModos, ElRestoDeUnaLineaEsElDeLaUltima) {
+    TerminalDePrueba t;
+    ASSERT_NO_FATAL_FAILURE(OpcionUno(t, "1234567"));
+    t.Teclear("x");
+    ASSERT_NO_FATAL_FAILURE(AlMenu(t));
+    t.Teclear("1");
+    ASSERT_TRUE(t.EsperarTexto("65536):"));
+    ASSERT_TRUE(t.EsperarModoLinea());
+    t.Teclear("12 34\x04");
+    ASSERT_TRUE(t.EsperarTexto("0000000000001100"));
+    ASSERT_TRUE(t.EsperarModoCrudo());
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_TRUE(t.EsperarTexto("0000000000001100"));  // sigue en la pausa
+    EXPECT_EQ(EstadoDelProceso(t.Pid()), 'S');
+    t.Teclear("x");
+    ASSERT_NO_FATAL_FAILURE(AlMenu(t));
+    t.Teclear("1");  // el 34 de antes, con el Enter que acaba su línea
+    ASSERT_TRUE(t.EsperarTexto("65536):"));
+    ASSERT_TRUE(t.EsperarModoLinea());
+    t.Teclear("\r");
+    ASSERT_TRUE(t.EsperarTexto("0000000000100010"));
+    t.Teclear("xq");
+    TerminaBien(t);
+}
+
+}  // namespace
