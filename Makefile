@@ -105,16 +105,15 @@ bench: build
 	cmake --build --preset paquete -j $(NUCLEOS) --target bits16
 	./scripts/bench.sh
 
-# El paquete de Debian, bits16_<versión>_amd64.deb, en esta carpeta.
-PAQUETES_PAQUETE := cmake make g++ dpkg-dev gzip
+# El paquete de Debian con dpkg-buildpackage: el de fuentes y el binario en
+# build-debian/, y una copia de bits16_<versión>_amd64.deb en esta carpeta.
+PAQUETES_PAQUETE := cmake make g++ dpkg-dev debhelper
 
 .PHONY: package
 package:
 	./scripts/dependencias.sh $(PAQUETES_PAQUETE)
-	cmake --preset paquete
-	cmake --build --preset paquete -j $(NUCLEOS)
-	cd build-paquete && cpack
-	cp build-paquete/bits16_*.deb .
+	./scripts/paquete_debian.sh
+	cp build-debian/bits16_*_amd64.deb .
 
 # clang-tidy sobre el programa y clang-format sobre todo el C++. clang no
 # entiende algunas opciones de LTO de GCC, y no son asunto suyo. La

@@ -1,14 +1,17 @@
 #!/bin/sh
-# Revisa el paquete de Debian con lintian, lo instala en esta máquina, prueba
-# lo instalado y lo quita. Hace falta ser root.
+# Revisa con lintian el paquete de fuentes y el binario (los de make package),
+# instala el binario en esta máquina, prueba lo instalado y lo quita. Hace
+# falta ser root.
 set -eu
-paquete=$(ls bits16_*_amd64.deb | tail -n 1)
+cambios=$(ls build-debian/bits16_*_amd64.changes | tail -n 1)
+paquete=$(ls build-debian/bits16_*_amd64.deb | tail -n 1)
 ./scripts/dependencias.sh man-db lintian desktop-file-utils
 falla() { echo "paquete: $*" >&2; exit 1; }
 
-# Ni errores ni avisos; lo informativo se muestra, pero la prueba no lo
-# exige. El aviso de lintian por ejecutarse como root no es del paquete.
-informe=$(lintian --fail-on error,warning --display-info "$paquete" 2>&1) ||
+# Ni errores ni avisos, tampoco en el paquete de fuentes; lo informativo y lo
+# pedante se muestra, pero la prueba no lo exige. El aviso de lintian por
+# ejecutarse como root no es del paquete.
+informe=$(lintian --fail-on error,warning --display-info --pedantic "$cambios" 2>&1) ||
     { echo "$informe" >&2; falla "lintian no lo acepta"; }
 echo "$informe" | grep -v '^running with root privileges' || true
 
@@ -23,7 +26,7 @@ done
 avisos=$(man --warnings -l /usr/share/man/man1/bits16.1.gz 2>&1 >/dev/null)
 [ -z "$avisos" ] || falla "man avisa: $avisos"
 man -w bits16 >/dev/null
-for f in README.md copyright changelog.gz; do
+for f in README.md.gz copyright changelog.gz; do
     [ -f "/usr/share/doc/bits16/$f" ] || falla "falta /usr/share/doc/bits16/$f"
 done
 
