@@ -1,5 +1,8 @@
 # Atajos sobre los presets de CMake.
 NUCLEOS := $(shell nproc 2>/dev/null || echo 2)
+# La fecha de lo que se publica: la de la última versión guardada.
+SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null)
+export SOURCE_DATE_EPOCH
 PAQUETES_PRUEBAS := cmake make g++ pkg-config libgtest-dev libvterm-dev time
 
 .PHONY: run build test test-asan
@@ -39,14 +42,15 @@ fuzz:
 
 # bits16.exe para la consola de Windows, con mingw-w64, y su zip y su
 # instalador (build-windows/bits16-<versión>-win64.zip y .exe).
-PAQUETES_WINDOWS := cmake make g++-mingw-w64-x86-64-posix nsis
+# El zip, con las fechas de SOURCE_DATE_EPOCH y sus ficheros en orden.
+PAQUETES_WINDOWS := cmake make g++-mingw-w64-x86-64-posix nsis strip-nondeterminism
 
 .PHONY: windows test-windows
 windows:
 	./scripts/dependencias.sh $(PAQUETES_WINDOWS)
 	cmake --preset windows -DBITS16_PRUEBAS=OFF
 	cmake --build --preset windows -j $(NUCLEOS)
-	cd build-windows && cpack
+	cd build-windows && cpack && strip-nondeterminism --timestamp $(SOURCE_DATE_EPOCH) bits16-*-win64.zip
 
 # Las pruebas de Windows bajo Wine: las de unidad, las transcripciones por
 # tubería, las pantallas en la consola de Wine, las DLL y el instalador.
@@ -55,7 +59,7 @@ test-windows:
 	./scripts/dependencias.sh $(PAQUETES_WINE)
 	cmake --preset windows -DBITS16_PRUEBAS=ON
 	cmake --build --preset windows -j $(NUCLEOS)
-	cd build-windows && cpack
+	cd build-windows && cpack && strip-nondeterminism --timestamp $(SOURCE_DATE_EPOCH) bits16-*-win64.zip
 	./scripts/wine.sh cmd /c exit  # el prefijo de Wine, la primera vez
 	ctest --preset windows -j $(NUCLEOS)
 	cmake --preset windows-pruebas
@@ -63,10 +67,12 @@ test-windows:
 	ctest --preset windows-pruebas  # de una en una: Wine va lento si se junta
 	./scripts/prueba_instalador.sh
 
-# La página web: build-web/, una carpeta de ficheros estáticos con el
-# programa en WebAssembly y xterm.js (de npm, fijado por web/package-lock.json).
-# El emscripten de Debian busca sus módulos de Node en /usr/share/nodejs.
-PAQUETES_WEB := cmake make emscripten
+# La página web: pagina/, la carpeta de ficheros estáticos que se publica,
+# con el programa en WebAssembly y xterm.js (de npm, fijado por
+# web/package-lock.json), y bits16.html, la página entera en un fichero. Los
+# iconos salen del SVG del proyecto con rsvg-convert. El emscripten de
+# Debian busca sus módulos de Node en /usr/share/nodejs.
+PAQUETES_WEB := cmake make emscripten librsvg2-bin
 WEB_NODE := NODE_PATH=/usr/share/nodejs
 
 .PHONY: web web-serve test-web
@@ -79,7 +85,7 @@ web:
 
 # Para probarla en casa: http://127.0.0.1:8000/
 web-serve: web
-	node web/servidor.js build-web 8000
+	node web/servidor.js pagina 8000
 
 # Las pruebas de la página en Chromium, con la tabla de pantallas de las
 # demás plataformas, y sus cifras.
@@ -89,7 +95,7 @@ test-web: web
 	c++ -std=c++20 -Wall -Wextra -Werror -o build-web-pruebas/pantallas_json tests/pantallas_json.cpp
 	build-web-pruebas/pantallas_json > build-web-pruebas/pantallas.json
 	cd web && PANTALLAS=../build-web-pruebas/pantallas.json \
-		node --test cola.test.js prueba_web.js
+		node --test --test-concurrency=1 cola.test.js prueba_web.js
 	cd web && node cifras.js
 
 # Las cifras de rendimiento del programa de "make run" y del del paquete; los

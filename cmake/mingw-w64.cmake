@@ -10,7 +10,8 @@ set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-# Todo enlazado dentro del .exe: solo quedan las DLL del sistema.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# Todo enlazado dentro del .exe: solo quedan las DLL del sistema. Sin la
+# hora del enlace en la cabecera PE: el mismo código da los mismos bytes.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--no-insert-timestamp")
 # Sin símbolos en la versión final: de 146 KB a 36 KB.
 set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT "-s")

@@ -22,6 +22,8 @@ set(CPACK_NSIS_INSTALLED_ICON_NAME bits16.exe)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 # Un instalador de 64 bits, como el programa, en la carpeta de programas de
 # 64 bits.
-set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+# Sin las fechas de los ficheros dentro del instalador (el sistema pone la de
+# la instalación): así la misma versión da los mismos bytes.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode\nSetDateSave off")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 include(CPack)

@@ -1,6 +1,7 @@
-// Lo que necesitan las pruebas de la página: servir build-web en 127.0.0.1,
-// arrancar el Chromium del sistema sin cabeza y manejar el terminal de la
-// página como lo haría un usuario, con teclas de verdad.
+// Lo que necesitan las pruebas de la página: servir su carpeta en 127.0.0.1,
+// arrancar el Chromium del sistema sin cabeza, leer la pantalla del
+// terminal en la página (lo que dibuja, como lo ve el usuario) y manejarlo
+// como lo haría un usuario, con teclas de verdad.
 import { execFileSync } from "node:child_process";
 import { existsSync } from "node:fs";
 import { delimiter, join } from "node:path";
@@ -40,23 +41,36 @@ export function versionDeChromium() {
     .trim();
 }
 
-// Las filas del terminal, como las dibuja xterm.js.
+// Las filas del terminal, como las dibuja xterm.js en la página.
 export function filas(pagina) {
-  return pagina.evaluate(() => {
-    const pantalla = window.terminal.buffer.active;
-    const todas = [];
-    for (let i = 0; i < window.terminal.rows; ++i) {
+  return pagina.evaluate(() =>
+    [...document.querySelectorAll("#terminal .xterm-rows > div")].map((fila) =>
       // Como un terminal: los blancos del final de una fila no cuentan.
-      todas.push(pantalla.getLine(pantalla.viewportY + i).translateToString(true).trimEnd());
-    }
-    return todas;
+      fila.textContent.replaceAll("\u00a0", " ").trimEnd(),
+    ),
+  );
+}
+
+// Fila y columna del cursor: la celda que xterm.js dibuja como cursor.
+export function cursor(pagina) {
+  return pagina.evaluate(() => {
+    const celda = document.querySelector("#terminal .xterm-rows .xterm-cursor");
+    if (celda === null) return [-1, -1];
+    const fila = celda.parentElement;
+    let columna = 0;
+    for (let antes = celda.previousSibling; antes !== null; antes = antes.previousSibling)
+      columna += antes.textContent.length;
+    return [[...fila.parentElement.children].indexOf(fila), columna];
   });
 }
 
-export function cursor(pagina) {
+// Las columnas del terminal: su ancho entre el de una celda.
+export function columnas(pagina) {
   return pagina.evaluate(() => {
-    const pantalla = window.terminal.buffer.active;
-    return [pantalla.cursorY, pantalla.cursorX];
+    const medida = document.querySelector("#terminal .xterm-char-measure-element");
+    const celda = medida.getBoundingClientRect().width / medida.textContent.length;
+    const pantalla = document.querySelector("#terminal .xterm-screen").getBoundingClientRect();
+    return Math.round(pantalla.width / celda);
   });
 }
 

@@ -2,9 +2,11 @@
 // sin cabeza y teclas de verdad en su terminal. Las pantallas son las de la
 // misma tabla que las pruebas de Linux y de Windows (PANTALLAS, en JSON).
 import assert from "node:assert/strict";
-import { readFileSync } from "node:fs";
+import { readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
+
+import { pathToFileURL } from "node:url";
 
 import {
   abrirNavegador,
@@ -17,14 +19,15 @@ import {
   teclear,
 } from "./navegador.js";
 
-const carpeta = process.env.CARPETA_WEB ?? "../build-web";
+const carpeta = process.env.CARPETA_WEB ?? "../pagina";
+const unFichero = process.env.UN_FICHERO ?? "../bits16.html";
+const capturas = process.env.CAPTURAS ?? "../build-web-pruebas";
 const pantallas = JSON.parse(readFileSync(process.env.PANTALLAS, "utf8"));
 
-let servidor, navegador, direccion;
+let servidor, navegador;
 
 before(async () => {
   servidor = await servir(carpeta);
-  direccion = `http://127.0.0.1:${servidor.address().port}/`;
   navegador = await abrirNavegador();
 });
 
@@ -33,31 +36,51 @@ after(async () => {
   servidor?.close();
 });
 
+// Las dos formas de abrir la página: servida por la red, y el fichero solo
+// abierto desde el disco sin ninguna red.
+const formas = [
+  { nombre: "servida", direccion: () => `http://127.0.0.1:${servidor.address().port}/` },
+  {
+    nombre: "un solo fichero, sin red",
+    direccion: () => pathToFileURL(unFichero).href,
+    sinRed: true,
+  },
+];
+
 // Cada página guarda sus errores, y al cerrarla no debe haber ninguno.
 const errores = new WeakMap();
 
-async function abrir() {
-  const pagina = await navegador.newPage();
+// Cada página, en un contexto propio: sin lo que dejaron las otras (su
+// service worker, su caché).
+async function abrir(forma) {
+  const pagina = await (await navegador.createBrowserContext()).newPage();
   const suyos = [];
   errores.set(pagina, suyos);
   pagina.on("pageerror", (error) => suyos.push(String(error)));
   pagina.on("console", (mensaje) => {
     if (mensaje.type() === "error") suyos.push(mensaje.text());
   });
-  await pagina.goto(direccion);
+  if (forma.sinRed) await pagina.setOfflineMode(true);
+  await pagina.goto(forma.direccion());
   await esperarTexto(pagina, "terminar");
   return pagina;
 }
 
 async function cerrar(pagina) {
   assert.deepEqual(errores.get(pagina), [], "errores de la página");
-  await pagina.close();
+  await pagina.browserContext().close();
 }
 
-function terminado(pagina) {
+function terminado(pagina, aviso = "El programa ha terminado.") {
   return esperar(
-    () => pagina.evaluate(() => !document.getElementById("fin").hidden),
-    "el aviso del final",
+    () =>
+      pagina.evaluate(
+        (aviso) =>
+          !document.getElementById("fin").hidden &&
+          document.getElementById("motivo").textContent === aviso,
+        aviso,
+      ),
+    aviso,
   );
 }
 
@@ -72,12 +95,13 @@ async function comprobarPantalla(pagina, p) {
   assert.deepEqual(await filas(pagina), esperadas, p.nombre);
 }
 
-describe("bits16 en el navegador", () => {
+for (const forma of formas) describe(`bits16 en el navegador, ${forma.nombre}`, () => {
   test("cada pantalla es la de la tabla, y se puede volver a empezar", async () => {
-    const pagina = await abrir();
+    const pagina = await abrir(forma);
     for (const [i, p] of pantallas.entries()) {
       await comprobarPantalla(pagina, p);
-      if (p.nombre === "opción 6") await pagina.screenshot({ path: join(carpeta, "pantalla.png") });
+      if (p.nombre === "opción 6" && !forma.sinRed)
+        await pagina.screenshot({ path: join(capturas, "pantalla.png") });
       // Una flecha: 0 en la pausa y 72 en el menú, que termina.
       await teclear(pagina, "\x1b[A");
       await terminado(pagina);
@@ -91,9 +115,8 @@ describe("bits16 en el navegador", () => {
   });
 
   test("la casilla pone el terminal en el modo para lectores de pantalla", async () => {
-    const pagina = await abrir();
+    const pagina = await abrir(forma);
     await pagina.click("#lector");
-    assert.equal(await pagina.evaluate(() => window.terminal.options.screenReaderMode), true);
     // El árbol accesible de xterm.js tiene las filas del menú.
     await esperar(
       () =>
@@ -106,7 +129,7 @@ describe("bits16 en el navegador", () => {
   });
 
   test("Retroceso, Ctrl-U y las flechas en una línea", async () => {
-    const pagina = await abrir();
+    const pagina = await abrir(forma);
     // Retroceso quita un carácter entero de UTF-8; Ctrl-U, la línea; una
     // flecha no deja nada.
     await teclear(pagina, "1");
@@ -119,7 +142,7 @@ describe("bits16 en el navegador", () => {
   });
 
   test("una cadena de 25 caracteres en la opción 2 cuenta por sus 16 últimos", async () => {
-    const pagina = await abrir();
+    const pagina = await abrir(forma);
     await teclear(pagina, "2");
     await esperarTexto(pagina, "Entero:");
     await teclear(pagina, "000000000" + "1000000000000001\r");
@@ -135,7 +158,7 @@ describe("bits16 en el navegador", () => {
   });
 
   test("las teclas tecleadas de antemano se toman en su orden", async () => {
-    const pagina = await abrir();
+    const pagina = await abrir(forma);
     await teclear(pagina, "115\rz5");
     await esperarTexto(pagina, "1111000000000000");
     assert.deepEqual((await filas(pagina)).slice(0, 4), [
@@ -148,7 +171,7 @@ describe("bits16 en el navegador", () => {
   });
 
   test("Ctrl-C en el menú termina como otra tecla; en la pausa se descarta", async () => {
-    const pagina = await abrir();
+    const pagina = await abrir(forma);
     await teclear(pagina, "5");
     await esperarTexto(pagina, "0000000000000000");
     await teclear(pagina, "\x03");
@@ -159,12 +182,13 @@ describe("bits16 en el navegador", () => {
   });
 
   test("Ctrl-C al leer una línea acaba la ejecución; Ctrl-D en una vacía, la entrada", async () => {
-    const pagina = await abrir();
+    const pagina = await abrir(forma);
     await teclear(pagina, "1");
     await esperarTexto(pagina, "65536):");
     await teclear(pagina, "12\x03");
     await terminado(pagina);
-    assert.equal((await filas(pagina))[0], "Digite un número entero en base decimal(0 al 65536): 12^C");
+    // xterm.js dibuja lo escrito un poco después.
+    await esperarTexto(pagina, "Digite un número entero en base decimal(0 al 65536): 12^C");
 
     await pagina.click("#otra-vez");
     await esperarTexto(pagina, "terminar");
@@ -177,5 +201,47 @@ describe("bits16 en el navegador", () => {
     await esperarTexto(pagina, "65536): 0000000000000000");
     assert.deepEqual(await cursor(pagina), [1, 0]);
     await cerrar(pagina);
+  });
+});
+
+describe("bits16 en el navegador, la carpeta y los fallos", () => {
+  // La carpeta que se publica no tiene nada que la página no pida: una
+  // visita que pasa por todas las opciones, con el manifiesto y sus iconos
+  // (que Chromium pide al ver si se puede instalar).
+  test("la carpeta tiene solo los ficheros que pide la página", async () => {
+    servidor.pedidos.clear();
+    const pagina = await abrir(formas[0]);
+    await teclear(pagina, "14660\rz2101\rz34\r8\rz4-3\rz5z6");
+    await esperarTexto(pagina, "Intercambio");
+    const cdp = await pagina.createCDPSession();
+    await cdp.send("Page.getInstallabilityErrors");
+    await pagina.evaluate(() => navigator.serviceWorker.ready);
+    const pedidos = servidor.pedidos;
+    const sobran = readdirSync(carpeta).filter((f) => !pedidos.has(f));
+    assert.deepEqual(sobran, [], `pedidos: ${[...pedidos].sort().join(" ")}`);
+    await cerrar(pagina);
+  });
+
+  // Un WebAssembly que no se puede usar (una descarga rota) hace fallar el
+  // módulo: la página lo dice, y al empezar de nuevo todo va bien.
+  test("un fallo del módulo se ve en el aviso, y se puede empezar de nuevo", async () => {
+    const pagina = await (await navegador.createBrowserContext()).newPage();
+    await pagina.setRequestInterception(true);
+    let romper = true;
+    pagina.on("request", (pedido) => {
+      if (romper && pedido.url().endsWith("/bits16.wasm")) {
+        pedido.respond({ status: 200, contentType: "application/wasm", body: "roto" });
+      } else {
+        pedido.continue();
+      }
+    });
+    await pagina.goto(formas[0].direccion());
+    await terminado(pagina, "Algo ha fallado y el programa se ha detenido.");
+    romper = false;
+    await pagina.click("#otra-vez");
+    await esperarTexto(pagina, "terminar");
+    await teclear(pagina, "5");
+    await esperarTexto(pagina, "Se invierten todos los bits:");
+    await pagina.browserContext().close();
   });
 });

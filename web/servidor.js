@@ -1,37 +1,52 @@
 // Sirve la carpeta de la página en 127.0.0.1: para probarla en casa
 // (node servidor.js carpeta puerto) y para las pruebas, en un puerto libre.
+// Con comprimir, da gzip a quien lo pide, como cualquier servidor estático.
 import { existsSync, readFileSync } from "node:fs";
 import { createServer } from "node:http";
 import { extname, join } from "node:path";
 import { argv } from "node:process";
 import { fileURLToPath } from "node:url";
+import { gzipSync } from "node:zlib";
 
 const tipos = {
   ".html": "text/html; charset=utf-8",
   ".js": "text/javascript; charset=utf-8",
   ".css": "text/css; charset=utf-8",
   ".wasm": "application/wasm",
+  ".webmanifest": "application/manifest+json",
+  ".png": "image/png",
+  ".svg": "image/svg+xml",
 };
 
-// Solo los ficheros de la carpeta, por su nombre: nada de rutas.
-export function servir(carpeta, puerto = 0) {
+// Solo los ficheros de la carpeta, por su nombre: nada de rutas. El servidor
+// anota en pedidos el nombre de cada fichero que le piden.
+export function servir(carpeta, { puerto = 0, comprimir = false } = {}) {
+  const pedidos = new Set();
   const servidor = createServer((peticion, respuesta) => {
     const nombre = new URL(peticion.url, "http://x").pathname.slice(1) || "index.html";
+    pedidos.add(nombre);
     const tipo = tipos[extname(nombre)];
     if (!/^[\w.-]+$/.test(nombre) || tipo === undefined || !existsSync(join(carpeta, nombre))) {
       respuesta.writeHead(404).end();
       return;
     }
-    respuesta.writeHead(200, { "Content-Type": tipo, "Cache-Control": "no-store" });
-    respuesta.end(readFileSync(join(carpeta, nombre)));
+    let cuerpo = readFileSync(join(carpeta, nombre));
+    const cabeceras = { "Content-Type": tipo, "Cache-Control": "no-cache" };
+    if (comprimir && /\bgzip\b/.test(peticion.headers["accept-encoding"] ?? "")) {
+      cuerpo = gzipSync(cuerpo);
+      cabeceras["Content-Encoding"] = "gzip";
+    }
+    respuesta.writeHead(200, cabeceras);
+    respuesta.end(cuerpo);
   });
+  servidor.pedidos = pedidos;
   return new Promise((listo) => {
     servidor.listen(puerto, "127.0.0.1", () => listo(servidor));
   });
 }
 
 if (argv[1] === fileURLToPath(import.meta.url)) {
-  const [carpeta = "build-web", puerto = "8000"] = argv.slice(2);
-  const servidor = await servir(carpeta, Number(puerto));
+  const [carpeta = "pagina", puerto = "8000"] = argv.slice(2);
+  const servidor = await servir(carpeta, { puerto: Number(puerto), comprimir: true });
   console.log(`bits16 en http://127.0.0.1:${servidor.address().port}/ (Ctrl-C para acabar)`);
 }
