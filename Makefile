@@ -87,15 +87,17 @@ web:
 web-serve: web
 	node web/servidor.js pagina 8000
 
-# Las pruebas de la página en Chromium, con la tabla de pantallas de las
-# demás plataformas, y sus cifras.
+# Las pruebas de la página en Chromium: servida y en un solo fichero sin red,
+# en teléfonos, sin red tras una visita, con axe-core; con la tabla de
+# pantallas de las demás plataformas. Luego, sus cifras.
 test-web: web
 	./scripts/dependencias.sh g++ chromium
 	mkdir -p build-web-pruebas
 	c++ -std=c++20 -Wall -Wextra -Werror -o build-web-pruebas/pantallas_json tests/pantallas_json.cpp
 	build-web-pruebas/pantallas_json > build-web-pruebas/pantallas.json
 	cd web && PANTALLAS=../build-web-pruebas/pantallas.json \
-		node --test --test-concurrency=1 cola.test.js prueba_web.js
+		node --test --test-concurrency=1 cola.test.js prueba_web.js prueba_movil.js \
+			prueba_sin_red.js prueba_accesible.js
 	cd web && node cifras.js
 
 # Las cifras de rendimiento del programa de "make run" y del del paquete; los

@@ -15,13 +15,13 @@ target_link_options(bits16-solo PRIVATE ${opciones_web} -sSINGLE_FILE=1)
 set(BITS16_PAGINA ${PROJECT_SOURCE_DIR}/pagina CACHE PATH "La carpeta de la página")
 set(BITS16_UN_FICHERO ${PROJECT_SOURCE_DIR}/bits16.html CACHE FILEPATH "La página en un fichero")
 set(xterm ${PROJECT_SOURCE_DIR}/web/node_modules/@xterm)
-if(NOT EXISTS ${xterm}/xterm/lib/xterm.js OR NOT EXISTS ${xterm}/addon-fit/lib/addon-fit.js)
+if(NOT EXISTS ${xterm}/xterm/lib/xterm.mjs OR NOT EXISTS ${xterm}/addon-fit/lib/addon-fit.mjs)
     message(FATAL_ERROR "Faltan xterm.js y su addon-fit: antes, (cd web && npm ci)")
 endif()
 set(fuentes_de_la_pagina
     web/construir.js web/index.html web/pagina.js web/cola.js web/estilo.css web/sw.js
-    paquete/bits16.svg ${xterm}/xterm/lib/xterm.js ${xterm}/xterm/css/xterm.css
-    ${xterm}/addon-fit/lib/addon-fit.js)
+    paquete/bits16.svg ${xterm}/xterm/lib/xterm.mjs ${xterm}/xterm/css/xterm.css
+    ${xterm}/addon-fit/lib/addon-fit.mjs)
 add_custom_target(pagina ALL
     COMMAND node ${PROJECT_SOURCE_DIR}/web/construir.js ${PROJECT_BINARY_DIR}
         ${BITS16_PAGINA} ${BITS16_UN_FICHERO} ${PROJECT_VERSION}

@@ -14,14 +14,16 @@ const web = dirname(fileURLToPath(import.meta.url));
 const xterm = join(web, "node_modules/@xterm");
 const icono = join(web, "../paquete/bits16.svg");
 
-// Lo que se copia tal cual: de dónde sale cada fichero de la carpeta.
+// Lo que se copia tal cual: de dónde sale cada fichero de la carpeta. De
+// xterm.js, sus módulos (.mjs, más pequeños), con el nombre .js que todo
+// servidor da como JavaScript.
 const copias = {
   "pagina.js": join(web, "pagina.js"),
   "cola.js": join(web, "cola.js"),
   "estilo.css": join(web, "estilo.css"),
-  "xterm.js": join(xterm, "xterm/lib/xterm.js"),
+  "xterm.js": join(xterm, "xterm/lib/xterm.mjs"),
   "xterm.css": join(xterm, "xterm/css/xterm.css"),
-  "addon-fit.js": join(xterm, "addon-fit/lib/addon-fit.js"),
+  "addon-fit.js": join(xterm, "addon-fit/lib/addon-fit.mjs"),
   "bits16.js": join(construido, "bits16.js"),
   "bits16.wasm": join(construido, "bits16.wasm"),
   "icono.svg": icono,
@@ -91,21 +93,37 @@ const guion = (codigo, tipo = "") => {
   return `<script${tipo}>${texto}</script>`;
 };
 const estilo = (fichero) => `<style>${leer(fichero)}</style>`;
-// La página como módulo, con la cola delante y sin import ni export.
+// Los módulos, en uno: cada biblioteca en su propio ámbito, y lo que
+// exportaba ("export{Dl as Terminal}"), como constantes; la página sin sus
+// import.
+function enSuAmbito(codigo) {
+  let nombres = [];
+  const cuerpo = codigo.replace(/export\s*\{([^}]*)\};?/, (_, lista) => {
+    nombres = lista.split(",").map((par) => par.trim().split(/\s+as\s+/));
+    return `return {${nombres.map(([dentro, fuera = dentro]) => `${fuera}: ${dentro}`).join(", ")}};`;
+  });
+  return `const {${nombres.map(([dentro, fuera = dentro]) => fuera).join(", ")}} = (() => {${cuerpo}})();\n`;
+}
 const modulo =
+  enSuAmbito(leer(copias["xterm.js"])) +
+  enSuAmbito(leer(copias["addon-fit.js"])) +
   leer(copias["cola.js"]).replace(/^export /m, "") +
-  leer(copias["pagina.js"]).replace(/^import .*\n/m, "");
+  leer(copias["pagina.js"]).replace(/^import .*\n/gm, "");
 let sola = plantilla
   .replace(/ *<link rel="manifest"[^>]*>\n/, "")
-  .replace(/ *<link rel="preload"[^>]*>\n/, "")
+  .replace(/ *<link rel="(pre|modulepre)load"[^>]*>\n/g, "")
   .replace('<link rel="stylesheet" href="xterm.css">', () => estilo(copias["xterm.css"]))
   .replace('<link rel="stylesheet" href="estilo.css">', () => estilo(copias["estilo.css"]))
-  .replace('<script src="xterm.js"></script>', () => guion(leer(copias["xterm.js"])))
-  .replace('<script src="addon-fit.js"></script>', () => guion(leer(copias["addon-fit.js"])))
-  .replace('<script src="bits16.js"></script>', () =>
-    guion(leer(join(construido, "bits16-solo.js"))),
+  // En un solo fichero no hay nada que pedir: los guiones, tras la página.
+  .replace(/ *<!-- Todo se pide[\s\S]*?<script type="module" src="pagina.js"><\/script>\n/, "")
+  .replace("</body>", () =>
+    [
+      guion(leer(join(construido, "bits16-solo.js"))),
+      guion(modulo, ' type="module"'),
+      "</body>",
+    ].join("\n"),
   )
-  .replace('<script type="module" src="pagina.js"></script>', () => guion(modulo, ' type="module"'));
+;
 // xterm.js pone en la página elementos <style> hechos al vuelo (colores,
 // medidas de la letra): no hay resumen posible para ellos. El programa lee
 // su WebAssembly de un data: con fetch; ninguna dirección de la red vale.

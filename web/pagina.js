@@ -1,5 +1,8 @@
 // La página: un terminal de xterm.js y, dentro, una ejecución de bits16 tras
 // otra. Cada ejecución es un módulo nuevo, con todo su estado desde cero.
+import { FitAddon } from "./addon-fit.js";
+import { Terminal } from "./xterm.js";
+
 import { Cola } from "./cola.js";
 
 // Como un terminal de 80 x 24 mientras quepa; en una pantalla estrecha, las
@@ -19,7 +22,7 @@ const terminal = new Terminal({
   fontSize: LetraMayor,
   scrollback: 0, // cada pantalla empieza limpia: sin barra que quite sitio
 });
-const ajuste = new FitAddon.FitAddon();
+const ajuste = new FitAddon();
 terminal.loadAddon(ajuste);
 terminal.open(document.getElementById("terminal"));
 

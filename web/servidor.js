@@ -1,6 +1,7 @@
 // Sirve la carpeta de la página en 127.0.0.1: para probarla en casa
 // (node servidor.js carpeta puerto) y para las pruebas, en un puerto libre.
 // Con comprimir, da gzip a quien lo pide, como cualquier servidor estático.
+import { createHash } from "node:crypto";
 import { existsSync, readFileSync } from "node:fs";
 import { createServer } from "node:http";
 import { extname, join } from "node:path";
@@ -18,8 +19,10 @@ const tipos = {
   ".svg": "image/svg+xml",
 };
 
-// Solo los ficheros de la carpeta, por su nombre: nada de rutas. El servidor
-// anota en pedidos el nombre de cada fichero que le piden.
+// Solo los ficheros de la carpeta, por su nombre: nada de rutas. Con una
+// ETag, como un servidor de ficheros cualquiera: lo que el navegador ya
+// tiene se revalida sin volver a enviarlo. El servidor anota en pedidos el
+// nombre de cada fichero que le piden, y en enviados los bytes que manda.
 export function servir(carpeta, { puerto = 0, comprimir = false } = {}) {
   const pedidos = new Set();
   const servidor = createServer((peticion, respuesta) => {
@@ -31,15 +34,23 @@ export function servir(carpeta, { puerto = 0, comprimir = false } = {}) {
       return;
     }
     let cuerpo = readFileSync(join(carpeta, nombre));
-    const cabeceras = { "Content-Type": tipo, "Cache-Control": "no-cache" };
+    const etiqueta = `"${createHash("sha256").update(cuerpo).digest("hex").slice(0, 20)}"`;
+    const cabeceras = { "Content-Type": tipo, "Cache-Control": "no-cache", ETag: etiqueta };
+    if (peticion.headers["if-none-match"] === etiqueta) {
+      respuesta.writeHead(304, cabeceras).end();
+      return;
+    }
     if (comprimir && /\bgzip\b/.test(peticion.headers["accept-encoding"] ?? "")) {
       cuerpo = gzipSync(cuerpo);
       cabeceras["Content-Encoding"] = "gzip";
+      cabeceras.Vary = "Accept-Encoding";
     }
+    servidor.enviados += cuerpo.length;
     respuesta.writeHead(200, cabeceras);
     respuesta.end(cuerpo);
   });
   servidor.pedidos = pedidos;
+  servidor.enviados = 0;
   return new Promise((listo) => {
     servidor.listen(puerto, "127.0.0.1", () => listo(servidor));
   });

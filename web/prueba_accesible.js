@@ -1,0 +1,64 @@
+// La página con axe-core: ninguna falta de accesibilidad en el menú, en el
+// aviso del final, en el modo para lectores de pantalla y con las teclas de
+// pantalla de un teléfono.
+import assert from "node:assert/strict";
+import { createRequire } from "node:module";
+import { after, before, test } from "node:test";
+
+import { abrirNavegador, esperar, esperarTexto, servir, teclear } from "./navegador.js";
+
+const carpeta = process.env.CARPETA_WEB ?? "../pagina";
+const axe = createRequire(import.meta.url).resolve("axe-core/axe.min.js");
+
+let servidor, navegador;
+
+before(async () => {
+  servidor = await servir(carpeta);
+  navegador = await abrirNavegador();
+});
+
+after(async () => {
+  await navegador?.close();
+  servidor?.close();
+});
+
+async function abrir(pantalla) {
+  const pagina = await (await navegador.createBrowserContext()).newPage();
+  // axe-core entra en la página como un guion más: la política de la página
+  // no lo dejaría.
+  await pagina.setBypassCSP(true);
+  if (pantalla) await pagina.setViewport(pantalla);
+  await pagina.goto(`http://127.0.0.1:${servidor.address().port}/`);
+  await esperarTexto(pagina, "terminar");
+  await pagina.addScriptTag({ path: axe });
+  return pagina;
+}
+
+async function sinFaltas(pagina, estado) {
+  const { violations } = await pagina.evaluate(() => window.axe.run(document));
+  const faltas = violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(", ")}`);
+  assert.deepEqual(faltas, [], estado);
+}
+
+test("ninguna falta en el menú, al final y en el modo para lectores de pantalla", async () => {
+  const pagina = await abrir();
+  await sinFaltas(pagina, "el menú");
+  await pagina.click("#lector");
+  await esperar(
+    () => pagina.evaluate(() => document.querySelector(".xterm-accessibility-tree") !== null),
+    "el árbol accesible",
+  );
+  await sinFaltas(pagina, "el modo para lectores de pantalla");
+  await pagina.click("#terminal"); // el foco, de la casilla al terminal
+  await teclear(pagina, "q");
+  await esperar(() => pagina.evaluate(() => !document.getElementById("fin").hidden), "el final");
+  await sinFaltas(pagina, "el aviso del final");
+  await pagina.browserContext().close();
+});
+
+test("ninguna falta con las teclas de pantalla de un teléfono", async () => {
+  const pagina = await abrir({ width: 360, height: 740, isMobile: true, hasTouch: true });
+  assert.ok(await pagina.$eval("#teclas", (t) => getComputedStyle(t).display !== "none"));
+  await sinFaltas(pagina, "las teclas de pantalla");
+  await pagina.browserContext().close();
+});

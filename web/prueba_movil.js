@@ -1,0 +1,217 @@
+// La página en un teléfono: Chromium con la pantalla, el tacto y la letra de
+// uno. El terminal cabe a lo ancho y sus líneas largas siguen abajo; cada
+// pantalla de la tabla común, con sus filas unidas donde se partieron, es la
+// de 80 columnas; una sesión entera va con las teclas de pantalla y con el
+// texto que mandan los teclados de los teléfonos (insertText, composición).
+import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import { after, before, describe, test } from "node:test";
+
+import { abrirNavegador, columnas, esperar, esperarTexto, servir, teclear } from "./navegador.js";
+
+const carpeta = process.env.CARPETA_WEB ?? "../pagina";
+const pantallas = JSON.parse(readFileSync(process.env.PANTALLAS, "utf8"));
+
+let servidor, navegador;
+
+before(async () => {
+  servidor = await servir(carpeta);
+  navegador = await abrirNavegador();
+});
+
+after(async () => {
+  await navegador?.close();
+  servidor?.close();
+});
+
+const telefono = (width, height) => ({
+  width,
+  height,
+  isMobile: true,
+  hasTouch: true,
+  deviceScaleFactor: 2,
+});
+
+async function abrir(width, height) {
+  const pagina = await (await navegador.createBrowserContext()).newPage();
+  const errores = [];
+  pagina.on("pageerror", (error) => errores.push(String(error)));
+  pagina.on("console", (m) => m.type() === "error" && errores.push(m.text()));
+  pagina.errores = errores;
+  await pagina.setViewport(telefono(width, height));
+  await pagina.goto(`http://127.0.0.1:${servidor.address().port}/`);
+  await esperarTexto(pagina, "terminar");
+  return pagina;
+}
+
+async function cerrar(pagina) {
+  assert.deepEqual(pagina.errores, [], "errores de la página");
+  await pagina.browserContext().close();
+}
+
+// Las filas vistas, unidas donde una línea siguió en la fila de abajo: tras
+// una fila llena, hasta dar con la esperada. El blanco con el que acaba una
+// pregunta puede pasar él solo a la fila siguiente, como en un terminal.
+function unidas(vistas, esperadas, cols) {
+  const resultado = [];
+  let i = 0;
+  const llena = (texto) => texto.length > 0 && texto.length % cols === 0;
+  for (const [n, fila] of esperadas.entries()) {
+    let linea = vistas[i++] ?? "";
+    while (linea.trimEnd() !== fila && llena(linea) && i < vistas.length) linea += vistas[i++];
+    if (llena(linea) && vistas[i]?.trim() === "" && esperadas[n + 1]) ++i;
+    resultado.push(linea.trimEnd());
+  }
+  return resultado;
+}
+
+async function ningunoMasAncho(pagina) {
+  const anchos = await pagina.evaluate(() => {
+    const ancho = document.documentElement.clientWidth;
+    const fuera = [...document.querySelectorAll("body *")]
+      .filter((e) => {
+        const caja = e.getBoundingClientRect();
+        return caja.width > 0 && caja.right > ancho + 0.5;
+      })
+      .map((e) => `${e.tagName}.${e.className}`);
+    return { fuera, desborde: document.documentElement.scrollWidth - ancho };
+  });
+  assert.deepEqual(anchos, { fuera: [], desborde: 0 });
+}
+
+// Las teclas de pantalla, por su nombre accesible.
+const nombres = { "\r": "Intro", "\x7f": "Retroceso", "-": "Signo menos", " ": "Seguir (espacio)" };
+const tocar = (pagina, bytes) =>
+  pagina.tap(`#teclas button[aria-label="${nombres[bytes] ?? `Opción ${bytes}`}"]`);
+
+// Las filas como están, con los blancos de una fila partida, que siguen en
+// la de abajo.
+function filasEnteras(pagina) {
+  return pagina.evaluate(() =>
+    [...document.querySelectorAll("#terminal .xterm-rows > div")].map((fila) =>
+      fila.textContent.replaceAll("\u00a0", " "),
+    ),
+  );
+}
+
+// Un texto, aunque una línea partida lo corte entre dos filas.
+function esperarEnLaPantalla(pagina, texto) {
+  return esperar(async () => (await filasEnteras(pagina)).join("").includes(texto), texto);
+}
+
+for (const [ancho, alto] of [
+  [360, 740],
+  [412, 915],
+]) {
+  describe(`bits16 en un teléfono de ${ancho} x ${alto}`, () => {
+    test("cabe a lo ancho, y cada pantalla es la de 80 columnas", async () => {
+      const pagina = await abrir(ancho, alto);
+      await ningunoMasAncho(pagina);
+      const cols = await columnas(pagina);
+      assert.ok(cols < 80, `${cols} columnas`);
+      const letra = await pagina.evaluate(
+        () => getComputedStyle(document.querySelector("#terminal .xterm-rows")).fontSize,
+      );
+      assert.ok(Number.parseFloat(letra) >= 12, `letra de ${letra}`);
+      for (const p of pantallas) {
+        for (const paso of p.pasos) {
+          await esperarEnLaPantalla(pagina, paso.esperar);
+          await teclear(pagina, paso.teclas);
+        }
+        await esperarEnLaPantalla(pagina, p.ultimo);
+        assert.deepEqual(unidas(await filasEnteras(pagina), p.filas, cols), p.filas, p.nombre);
+        await ningunoMasAncho(pagina);
+        await teclear(pagina, "\x1b[A"); // de la pausa al menú, que termina
+        await pagina.click("#otra-vez");
+        await esperarTexto(pagina, "terminar");
+      }
+      await cerrar(pagina);
+    });
+
+    test("una sesión entera con las teclas de pantalla y texto de un método de entrada", async () => {
+      const pagina = await abrir(ancho, alto);
+      const teclas = await pagina.$$eval("#teclas button", (botones) =>
+        botones.map((b) => {
+          const caja = b.getBoundingClientRect();
+          return { nombre: b.getAttribute("aria-label"), ancho: caja.width, alto: caja.height };
+        }),
+      );
+      assert.equal(teclas.length, 10);
+      for (const t of teclas) {
+        assert.ok(t.nombre && t.ancho >= 44 && t.alto >= 44, JSON.stringify(t));
+      }
+      await pagina.tap("#terminal");
+      const cdp = await pagina.createCDPSession();
+      const escribir = (texto) => cdp.send("Input.insertText", { text: texto });
+      await tocar(pagina, "1");
+      await esperarEnLaPantalla(pagina, "65536):");
+      await escribir("4660");
+      await tocar(pagina, "\r");
+      await esperarTexto(pagina, "0001001000110100");
+      await tocar(pagina, " ");
+      await tocar(pagina, "2");
+      await esperarEnLaPantalla(pagina, "Entero:");
+      // Un teclado que compone la palabra antes de darla.
+      await cdp.send("Input.imeSetComposition", { text: "10", selectionStart: 2, selectionEnd: 2 });
+      await cdp.send("Input.imeSetComposition", { text: "101", selectionStart: 3, selectionEnd: 3 });
+      await escribir("101");
+      await tocar(pagina, "\r");
+      await esperarTexto(pagina, "Como entero = 5");
+      await tocar(pagina, " ");
+      await tocar(pagina, "3");
+      await esperarEnLaPantalla(pagina, "N(1 a 16):");
+      await escribir("4");
+      await tocar(pagina, "\r");
+      await esperarEnLaPantalla(pagina, "(4 a 16):");
+      await escribir("9");
+      await tocar(pagina, "\x7f");
+      await escribir("8");
+      await tocar(pagina, "\r");
+      await esperarEnLaPantalla(pagina, "(4 a 16): 8");
+      await esperarTexto(pagina, "0000000000000000"); // los bits 8 a 5 de 5
+      await tocar(pagina, " ");
+      await tocar(pagina, "4");
+      await esperarEnLaPantalla(pagina, "izquierda:");
+      await tocar(pagina, "-");
+      await escribir("3");
+      await tocar(pagina, "\r");
+      await esperarTexto(pagina, "1010000000000000");
+      await tocar(pagina, " ");
+      await tocar(pagina, "5");
+      await esperarTexto(pagina, "1010000000000000");
+      await tocar(pagina, " ");
+      await tocar(pagina, "6");
+      await esperarTexto(pagina, "0000010100000000");
+      await tocar(pagina, " ");
+      await esperarTexto(pagina, "terminar");
+      // El foco sigue en el terminal: el teclado del teléfono no se cierra.
+      assert.ok(
+        await pagina.evaluate(() =>
+          document.activeElement.classList.contains("xterm-helper-textarea"),
+        ),
+      );
+      await tocar(pagina, " "); // una tecla que no es opción: se acaba
+      await esperar(() => pagina.evaluate(() => !document.getElementById("fin").hidden), "el final");
+      await cerrar(pagina);
+    });
+
+    test("al girar el teléfono se reajusta sin perder lo que se ve", async () => {
+      const pagina = await abrir(ancho, alto);
+      const antes = await columnas(pagina);
+      await teclear(pagina, "14660\rz6");
+      await esperarTexto(pagina, "0011010000010010");
+      const opcion6 = pantallas.find((p) => p.nombre === "opción 6").filas;
+      await pagina.setViewport(telefono(alto, ancho));
+      await esperar(async () => (await columnas(pagina)) !== antes, "otras columnas");
+      const cols = await columnas(pagina);
+      await esperar(
+        async () =>
+          JSON.stringify(unidas(await filasEnteras(pagina), opcion6, cols)) ===
+          JSON.stringify(opcion6),
+        "la opción 6 tras girar",
+      );
+      await ningunoMasAncho(pagina);
+      await cerrar(pagina);
+    });
+  });
+}
