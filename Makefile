@@ -123,6 +123,13 @@ package:
 	./scripts/paquete_debian.sh
 	cp build-debian/bits16_*_amd64.deb .
 
+# Todo lo de una versión en dist/, con SHA256SUMS; los mismos bytes en
+# cada construcción (scripts/reproducible.sh lo comprueba).
+.PHONY: dist
+dist: package windows web
+	./scripts/dependencias.sh zip strip-nondeterminism
+	./scripts/dist.sh
+
 # clang-tidy sobre el programa y clang-format sobre todo el C++. clang no
 # entiende algunas opciones de LTO de GCC, y no son asunto suyo. La
 # plataforma de Windows, con las órdenes de mingw-w64 y su destino; la de la

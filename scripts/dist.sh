@@ -21,6 +21,7 @@ cp build-windows/bits16-"$v"-win64.zip build-windows/bits16-"$v"-win64.exe dist/
 web=$(mktemp -d)
 trap 'rm -rf "$web"' EXIT
 cp -R pagina "$web/bits16-$v-web"
+chmod -R u=rwX,go=rX "$web"
 (cd "$web" && TZ=UTC zip -q -X -r "$OLDPWD/dist/bits16-$v-web.zip" "bits16-$v-web")
 strip-nondeterminism --timestamp "$SOURCE_DATE_EPOCH" dist/bits16-"$v"-web.zip
 

@@ -1,0 +1,34 @@
+#!/bin/sh
+# Dos construcciones de la misma versión guardada, desde dos copias limpias
+# en dos carpetas distintas, una tras otra, con otra zona horaria y otra
+# umask: make dist en cada una, y los mismos bytes en cada fichero. Si algo
+# difiere, dice qué y lo muestra con diffoscope.
+set -eu
+cd "$(dirname "$0")/.."
+./scripts/dependencias.sh diffoscope-minimal
+base=$(mktemp -d /tmp/bits16-reproducible.XXXXXX)
+trap 'rm -rf "$base"' EXIT
+una=$base/una
+otra=$base/otra/carpeta/mas/honda
+mkdir -p "$otra"
+git clone -q . "$una"
+git clone -q . "$otra"
+(cd "$una" && umask 022 && TZ=UTC make dist) > "$base/una.log" 2>&1 ||
+    { tail -n 40 "$base/una.log"; exit 1; }
+(cd "$otra" && umask 002 && TZ=America/Bogota make dist) > "$base/otra.log" 2>&1 ||
+    { tail -n 40 "$base/otra.log"; exit 1; }
+
+distintos=0
+for fichero in "$una"/dist/*; do
+    nombre=$(basename "$fichero")
+    if cmp -s "$fichero" "$otra/dist/$nombre"; then
+        echo "igual:    $nombre"
+    else
+        echo "DISTINTO: $nombre"
+        diffoscope --text - "$fichero" "$otra/dist/$nombre" | head -n 60 || true
+        distintos=$((distintos + 1))
+    fi
+done
+[ "$(ls "$una/dist")" = "$(ls "$otra/dist")" ] || { echo "no son los mismos ficheros"; exit 1; }
+[ "$distintos" -eq 0 ] || { echo "reproducible: $distintos ficheros distintos"; exit 1; }
+echo "reproducible: dos construcciones, los mismos bytes"
