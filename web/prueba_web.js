@@ -114,6 +114,16 @@ for (const forma of formas) describe(`bits16 en el navegador, ${forma.nombre}`, 
     await cerrar(pagina);
   });
 
+  test("sin pantalla táctil no hay teclas de pantalla, y nada es más ancho que la página", async () => {
+    const pagina = await abrir(forma);
+    assert.equal(await pagina.$eval("#teclas", (t) => getComputedStyle(t).display), "none");
+    assert.equal(
+      await pagina.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth),
+      0,
+    );
+    await cerrar(pagina);
+  });
+
   test("la casilla pone el terminal en el modo para lectores de pantalla", async () => {
     const pagina = await abrir(forma);
     await pagina.click("#lector");
