@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <chrono>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "pantallas.h"
@@ -61,4 +64,20 @@ inline void ComprobarPantalla(TerminalDePrueba& t, const PantallaEsperada& p, bo
     EsperarPantalla(t, p.filas);
     EXPECT_EQ(t.FilaDelCursor(), p.fila);
     EXPECT_EQ(t.ColumnaDelCursor(), p.columna);
+}
+
+// La letra del estado del proceso en /proc: 'T' si está parado, 'S' si espera.
+inline char EstadoDelProceso(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string linea;
+    std::getline(stat, linea);
+    const std::size_t fin = linea.rfind(')');
+    return fin == std::string::npos ? '?' : linea[fin + 2];
+}
+
+// Espera, sin pausas fijas, a que el proceso esté parado.
+inline bool EsperarParado(pid_t pid) {
+    for (int i = 0; i < 2000 && EstadoDelProceso(pid) != 'T'; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return EstadoDelProceso(pid) == 'T';
 }

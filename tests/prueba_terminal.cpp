@@ -133,22 +133,6 @@ long TiempoDeProcesador(pid_t pid) {
     return utime + stime;
 }
 
-// La letra del estado del proceso en /proc: 'T' si está parado.
-char EstadoDelProceso(pid_t pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string linea;
-    std::getline(stat, linea);
-    const std::size_t fin = linea.rfind(')');
-    return fin == std::string::npos ? '?' : linea[fin + 2];
-}
-
-bool EsperarParado(pid_t pid) {
-    for (int i = 0; i < 2000 && EstadoDelProceso(pid) != 'T'; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return EstadoDelProceso(pid) == 'T';
-}
-
 TEST(Terminal, SuspendidoDevuelveElTerminalYAlVolverSigueEsperandoSinGastar) {
     TerminalDePrueba t(Arranque::ComoTrabajo);
     ASSERT_NO_FATAL_FAILURE(AlMenu(t));

@@ -4,7 +4,6 @@
 #include <signal.h>
 
 #include <chrono>
-#include <fstream>
 #include <string>
 #include <thread>
 
@@ -13,20 +12,10 @@
 
 namespace {
 
-char EstadoDelProceso(pid_t pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string linea;
-    std::getline(stat, linea);
-    const std::size_t fin = linea.rfind(')');
-    return fin == std::string::npos ? '?' : linea[fin + 2];
-}
-
 // Parar el programa con SIGTSTP y, ya parado, seguir con SIGCONT.
 void PararYSeguir(TerminalDePrueba& t) {
     ASSERT_TRUE(t.Senal(SIGTSTP));
-    for (int i = 0; i < 2000 && EstadoDelProceso(t.Pid()) != 'T'; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    ASSERT_EQ(EstadoDelProceso(t.Pid()), 'T');
+    ASSERT_TRUE(EsperarParado(t.Pid()));
     EXPECT_TRUE(MismosAjustes(t.Ajustes(), t.AjustesIniciales()));
     ASSERT_TRUE(t.Senal(SIGCONT));
 }

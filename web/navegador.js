@@ -2,13 +2,18 @@
 // arrancar el Chromium del sistema sin cabeza, leer la pantalla del
 // terminal en la página (lo que dibuja, como lo ve el usuario) y manejarlo
 // como lo haría un usuario, con teclas de verdad.
+import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { existsSync } from "node:fs";
 import { delimiter, join } from "node:path";
 
+import { after, before } from "node:test";
+
 import puppeteer from "puppeteer-core";
 
-export { servir } from "./servidor.js";
+import { servir } from "./servidor.js";
+
+export { servir };
 
 // El Chromium del sistema: el de CHROMIUM, o el primero que haya en PATH.
 function buscarChromium() {
@@ -33,6 +38,47 @@ export async function abrirNavegador() {
   // Como root, Chromium no arranca con su aislamiento.
   if (process.getuid?.() === 0) opciones.push("--no-sandbox");
   return puppeteer.launch({ executablePath: buscarChromium(), headless: true, args: opciones });
+}
+
+// El servidor de la carpeta y el navegador de las pruebas de un fichero: se
+// abren antes de la primera prueba y se cierran tras la última.
+export function entorno(carpeta) {
+  const e = {};
+  before(async () => {
+    e.servidor = await servir(carpeta);
+    e.direccion = `http://127.0.0.1:${e.servidor.address().port}/`;
+    e.navegador = await abrirNavegador();
+  });
+  after(async () => {
+    await e.navegador?.close();
+    e.servidor?.close();
+  });
+  return e;
+}
+
+// Una página que guarda sus errores; al cerrarla no debe haber ninguno. Cada
+// una en un contexto propio, sin lo que dejaron las otras (su service worker,
+// su caché), salvo si tiene que poder instalarse: en un contexto de
+// incógnito nada es instalable.
+const errores = new WeakMap();
+
+export async function nuevaPagina(navegador, { instalable = false } = {}) {
+  const contexto = instalable ? navegador.defaultBrowserContext() : await navegador.createBrowserContext();
+  const pagina = await contexto.newPage();
+  const suyos = [];
+  errores.set(pagina, suyos);
+  pagina.on("pageerror", (error) => suyos.push(String(error)));
+  pagina.on("console", (mensaje) => {
+    if (mensaje.type() === "error") suyos.push(mensaje.text());
+  });
+  return pagina;
+}
+
+export async function cerrarPagina(pagina, { conErrores = false } = {}) {
+  if (!conErrores) assert.deepEqual(errores.get(pagina), [], "errores de la página");
+  const contexto = pagina.browserContext();
+  if (contexto.id === undefined) await pagina.close();
+  else await contexto.close();
 }
 
 export function versionDeChromium() {

@@ -3,32 +3,22 @@
 // pantalla de un teléfono.
 import assert from "node:assert/strict";
 import { createRequire } from "node:module";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 
-import { abrirNavegador, esperar, esperarTexto, servir, teclear } from "./navegador.js";
+import { cerrarPagina, entorno, esperar, esperarTexto, nuevaPagina, teclear } from "./navegador.js";
 
 const carpeta = process.env.CARPETA_WEB ?? "../pagina";
 const axe = createRequire(import.meta.url).resolve("axe-core/axe.min.js");
 
-let servidor, navegador;
-
-before(async () => {
-  servidor = await servir(carpeta);
-  navegador = await abrirNavegador();
-});
-
-after(async () => {
-  await navegador?.close();
-  servidor?.close();
-});
+const e = entorno(carpeta);
 
 async function abrir(pantalla) {
-  const pagina = await (await navegador.createBrowserContext()).newPage();
+  const pagina = await nuevaPagina(e.navegador);
   // axe-core entra en la página como un guion más: la política de la página
   // no lo dejaría.
   await pagina.setBypassCSP(true);
   if (pantalla) await pagina.setViewport(pantalla);
-  await pagina.goto(`http://127.0.0.1:${servidor.address().port}/`);
+  await pagina.goto(e.direccion);
   await esperarTexto(pagina, "terminar");
   await pagina.addScriptTag({ path: axe });
   return pagina;
@@ -53,12 +43,12 @@ test("ninguna falta en el menú, al final y en el modo para lectores de pantalla
   await teclear(pagina, "q");
   await esperar(() => pagina.evaluate(() => !document.getElementById("fin").hidden), "el final");
   await sinFaltas(pagina, "el aviso del final");
-  await pagina.browserContext().close();
+  await cerrarPagina(pagina);
 });
 
 test("ninguna falta con las teclas de pantalla de un teléfono", async () => {
   const pagina = await abrir({ width: 360, height: 740, isMobile: true, hasTouch: true });
   assert.ok(await pagina.$eval("#teclas", (t) => getComputedStyle(t).display !== "none"));
   await sinFaltas(pagina, "las teclas de pantalla");
-  await pagina.browserContext().close();
+  await cerrarPagina(pagina);
 });

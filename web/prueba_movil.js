@@ -5,24 +5,22 @@
 // texto que mandan los teclados de los teléfonos (insertText, composición).
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
-import { after, before, describe, test } from "node:test";
+import { describe, test } from "node:test";
 
-import { abrirNavegador, columnas, esperar, esperarTexto, servir, teclear } from "./navegador.js";
+import {
+  cerrarPagina,
+  columnas,
+  entorno,
+  esperar,
+  esperarTexto,
+  nuevaPagina,
+  teclear,
+} from "./navegador.js";
 
 const carpeta = process.env.CARPETA_WEB ?? "../pagina";
 const pantallas = JSON.parse(readFileSync(process.env.PANTALLAS, "utf8"));
 
-let servidor, navegador;
-
-before(async () => {
-  servidor = await servir(carpeta);
-  navegador = await abrirNavegador();
-});
-
-after(async () => {
-  await navegador?.close();
-  servidor?.close();
-});
+const e = entorno(carpeta);
 
 const telefono = (width, height) => ({
   width,
@@ -33,21 +31,14 @@ const telefono = (width, height) => ({
 });
 
 async function abrir(width, height) {
-  const pagina = await (await navegador.createBrowserContext()).newPage();
-  const errores = [];
-  pagina.on("pageerror", (error) => errores.push(String(error)));
-  pagina.on("console", (m) => m.type() === "error" && errores.push(m.text()));
-  pagina.errores = errores;
+  const pagina = await nuevaPagina(e.navegador);
   await pagina.setViewport(telefono(width, height));
-  await pagina.goto(`http://127.0.0.1:${servidor.address().port}/`);
+  await pagina.goto(e.direccion);
   await esperarTexto(pagina, "terminar");
   return pagina;
 }
 
-async function cerrar(pagina) {
-  assert.deepEqual(pagina.errores, [], "errores de la página");
-  await pagina.browserContext().close();
-}
+const cerrar = (pagina) => cerrarPagina(pagina);
 
 // Las filas vistas, unidas donde una línea siguió en la fila de abajo: tras
 // una fila llena, hasta dar con la esperada. El blanco con el que acaba una

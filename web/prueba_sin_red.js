@@ -8,7 +8,15 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
 
-import { abrirNavegador, esperar, esperarTexto, servir, teclear } from "./navegador.js";
+import {
+  abrirNavegador,
+  cerrarPagina,
+  esperar,
+  esperarTexto,
+  nuevaPagina,
+  servir,
+  teclear,
+} from "./navegador.js";
 
 const carpeta = process.env.CARPETA_WEB ?? "../pagina";
 const construido = process.env.CONSTRUIDO ?? "../build-web";
@@ -33,10 +41,7 @@ const cachesDeLaPagina = (pagina) => pagina.evaluate(() => caches.keys());
 const version = (pagina) => pagina.$eval("footer", (pie) => pie.textContent);
 
 test("tras una visita funciona sin red, y una versión nueva se ve al volver la red", async () => {
-  // En el contexto de siempre: en uno de incógnito nada es instalable.
-  const pagina = await navegador.newPage();
-  const errores = [];
-  pagina.on("pageerror", (error) => errores.push(String(error)));
+  const pagina = await nuevaPagina(navegador, { instalable: true });
   await pagina.goto(`http://127.0.0.1:${servidor.address().port}/`);
   await esperarTexto(pagina, "terminar");
   await pagina.evaluate(() => navigator.serviceWorker.ready);
@@ -64,6 +69,5 @@ test("tras una visita funciona sin red, y una versión nueva se ve al volver la 
     const ahora = await cachesDeLaPagina(pagina);
     return ahora.length === 1 && ahora[0] !== antes[0];
   }, "la caché nueva en lugar de la vieja");
-  assert.deepEqual(errores, []);
-  await pagina.close();
+  await cerrarPagina(pagina);
 });

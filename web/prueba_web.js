@@ -4,18 +4,19 @@
 import assert from "node:assert/strict";
 import { readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
-import { after, before, describe, test } from "node:test";
+import { describe, test } from "node:test";
 
 import { pathToFileURL } from "node:url";
 
 import {
-  abrirNavegador,
+  cerrarPagina,
   cursor,
+  entorno,
   esperar,
   esperarCursor,
   esperarTexto,
   filas,
-  servir,
+  nuevaPagina,
   teclear,
 } from "./navegador.js";
 
@@ -24,22 +25,12 @@ const unFichero = process.env.UN_FICHERO ?? "../bits16.html";
 const capturas = process.env.CAPTURAS ?? "../build-web-pruebas";
 const pantallas = JSON.parse(readFileSync(process.env.PANTALLAS, "utf8"));
 
-let servidor, navegador;
-
-before(async () => {
-  servidor = await servir(carpeta);
-  navegador = await abrirNavegador();
-});
-
-after(async () => {
-  await navegador?.close();
-  servidor?.close();
-});
+const e = entorno(carpeta);
 
 // Las dos formas de abrir la página: servida por la red, y el fichero solo
 // abierto desde el disco sin ninguna red.
 const formas = [
-  { nombre: "servida", direccion: () => `http://127.0.0.1:${servidor.address().port}/` },
+  { nombre: "servida", direccion: () => e.direccion },
   {
     nombre: "un solo fichero, sin red",
     direccion: () => pathToFileURL(unFichero).href,
@@ -47,29 +38,15 @@ const formas = [
   },
 ];
 
-// Cada página guarda sus errores, y al cerrarla no debe haber ninguno.
-const errores = new WeakMap();
-
-// Cada página, en un contexto propio: sin lo que dejaron las otras (su
-// service worker, su caché).
 async function abrir(forma) {
-  const pagina = await (await navegador.createBrowserContext()).newPage();
-  const suyos = [];
-  errores.set(pagina, suyos);
-  pagina.on("pageerror", (error) => suyos.push(String(error)));
-  pagina.on("console", (mensaje) => {
-    if (mensaje.type() === "error") suyos.push(mensaje.text());
-  });
+  const pagina = await nuevaPagina(e.navegador);
   if (forma.sinRed) await pagina.setOfflineMode(true);
   await pagina.goto(forma.direccion());
   await esperarTexto(pagina, "terminar");
   return pagina;
 }
 
-async function cerrar(pagina) {
-  assert.deepEqual(errores.get(pagina), [], "errores de la página");
-  await pagina.browserContext().close();
-}
+const cerrar = (pagina) => cerrarPagina(pagina);
 
 function terminado(pagina, aviso = "El programa ha terminado.") {
   return esperar(
@@ -219,14 +196,14 @@ describe("bits16 en el navegador, la carpeta y los fallos", () => {
   // visita que pasa por todas las opciones, con el manifiesto y sus iconos
   // (que Chromium pide al ver si se puede instalar).
   test("la carpeta tiene solo los ficheros que pide la página", async () => {
-    servidor.pedidos.clear();
+    e.servidor.pedidos.clear();
     const pagina = await abrir(formas[0]);
     await teclear(pagina, "14660\rz2101\rz34\r8\rz4-3\rz5z6");
     await esperarTexto(pagina, "Intercambio");
     const cdp = await pagina.createCDPSession();
     await cdp.send("Page.getInstallabilityErrors");
     await pagina.evaluate(() => navigator.serviceWorker.ready);
-    const pedidos = servidor.pedidos;
+    const pedidos = e.servidor.pedidos;
     const sobran = readdirSync(carpeta).filter((f) => !pedidos.has(f));
     assert.deepEqual(sobran, [], `pedidos: ${[...pedidos].sort().join(" ")}`);
     await cerrar(pagina);
@@ -235,7 +212,7 @@ describe("bits16 en el navegador, la carpeta y los fallos", () => {
   // Un WebAssembly que no se puede usar (una descarga rota) hace fallar el
   // módulo: la página lo dice, y al empezar de nuevo todo va bien.
   test("un fallo del módulo se ve en el aviso, y se puede empezar de nuevo", async () => {
-    const pagina = await (await navegador.createBrowserContext()).newPage();
+    const pagina = await nuevaPagina(e.navegador);
     await pagina.setRequestInterception(true);
     let romper = true;
     pagina.on("request", (pedido) => {
@@ -252,6 +229,7 @@ describe("bits16 en el navegador, la carpeta y los fallos", () => {
     await esperarTexto(pagina, "terminar");
     await teclear(pagina, "5");
     await esperarTexto(pagina, "Se invierten todos los bits:");
-    await pagina.browserContext().close();
+    // Lo que avisó Emscripten del fallo, en la consola, es de esperar.
+    await cerrarPagina(pagina, { conErrores: true });
   });
 });
