@@ -20,8 +20,8 @@ std::size_t Usados = 0;
 // Hasta dónde puede llenarse el búfer tras un texto: en un terminal, nada
 // (cada texto se ve en el acto); si no, todo.
 std::size_t Aguante = 0;
-// Hasta dónde llega el sitio apartado con ApartarSalida; solo lo miran las
-// comprobaciones de las compilaciones de depuración.
+// Hasta dónde llega el sitio apartado con ApartarSalida: ninguna cifra
+// apartada pasa de ahí, y nunca pasa del búfer.
 std::size_t FinDelApartado = 0;
 
 // Fuera de línea: escribir en el búfer, lo que más se hace, no paga los
