@@ -35,6 +35,17 @@ TEST(TerminalModos, ElModoTeclaSoloCambiaLaEntrada) {
     TerminaBien(t);
 }
 
+// Con la entrada en un terminal que no es el de su sesión, una señal que
+// mata también deja el terminal como estaba.
+TEST(TerminalModos, EnUnTerminalAjenoUnaSenalDejaElTerminalComoEstaba) {
+    TerminalDePrueba t(Arranque::SinControl);
+    ASSERT_NO_FATAL_FAILURE(AlMenu(t));
+    ASSERT_TRUE(t.Senal(SIGTERM));
+    const int estado = t.EsperarFin();
+    EXPECT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == SIGTERM) << estado;
+    EXPECT_TRUE(MismosAjustes(t.Ajustes(), t.AjustesIniciales()));
+}
+
 // Con "stty min 0" antes de empezar, el menú espera igual a su tecla.
 TEST(TerminalModos, ConMinCeroElMenuEsperaSuTecla) {
     TerminalDePrueba t(Arranque::SinMinimo);

@@ -144,7 +144,15 @@ TerminalDePrueba::TerminalDePrueba(Arranque arranque) {
     hijo_ = fork();
     if (hijo_ == 0) {
         close(maestro_);
-        if (login_tty(esclavo) != 0) _exit(127);
+        if (arranque == Arranque::SinControl) {
+            // Una sesión nueva sin terminal de control: dup2 no la da.
+            if (setsid() < 0) _exit(127);
+            for (int fd = 0; fd < 3; ++fd)
+                dup2(esclavo, fd);
+            close(esclavo);
+        } else if (login_tty(esclavo) != 0) {
+            _exit(127);
+        }
         if (arranque == Arranque::SinSighup) signal(SIGHUP, SIG_IGN);
         if (arranque == Arranque::SalidaCerrada) CerrarLaSalida();
         if (arranque == Arranque::SinMinimo) {

@@ -24,6 +24,9 @@ enum class Arranque {
     EnSegundoPlano,
     // Tras "stty min 0": una lectura en modo no canónico no esperaría.
     SinMinimo,
+    // Como "bits16 < /dev/pts/N" desde otra sesión: el terminal no es el de
+    // la sesión del programa, y no tiene primer plano para él.
+    SinControl,
     // Con la salida a una tubería que ya nadie lee, como "bits16 | head -c 0",
     // y SIGPIPE con su acción de siempre.
     SalidaCerrada,

@@ -36,13 +36,16 @@ void PonerAjustes(const termios& ajustes) {
 
 // Los ajustes del terminal son de quien está en primer plano: desde otro
 // grupo (un trabajo en segundo plano al que matan) no se tocan, y SIGTTOU,
-// bloqueada mientras, no puede parar el programa. Segura en una señal.
+// bloqueada mientras, no puede parar el programa. Un terminal que no es el
+// de la sesión (tcgetpgrp falla) no tiene primer plano: se devuelve siempre.
+// Segura en una señal.
 void Devolver() {
     sigset_t ttou, antes;
     sigemptyset(&ttou);
     sigaddset(&ttou, SIGTTOU);
     sigprocmask(SIG_BLOCK, &ttou, &antes);
-    if (tcgetpgrp(Entrada) == getpgrp()) tcsetattr(Entrada, TCSANOW, &Original);
+    const pid_t primerPlano = tcgetpgrp(Entrada);
+    if (primerPlano < 0 || primerPlano == getpgrp()) tcsetattr(Entrada, TCSANOW, &Original);
     sigprocmask(SIG_SETMASK, &antes, nullptr);
 }
 
