@@ -56,6 +56,8 @@ function unidas(vistas, esperadas, cols) {
   return resultado;
 }
 
+// Nada más ancho que la pantalla, y el terminal entero dentro de su caja:
+// ninguna columna queda cortada.
 async function ningunoMasAncho(pagina) {
   const anchos = await pagina.evaluate(() => {
     const ancho = document.documentElement.clientWidth;
@@ -65,9 +67,14 @@ async function ningunoMasAncho(pagina) {
         return caja.width > 0 && caja.right > ancho + 0.5;
       })
       .map((e) => `${e.tagName}.${e.className}`);
-    return { fuera, desborde: document.documentElement.scrollWidth - ancho };
+    const caja = document.getElementById("terminal");
+    const relleno = Number.parseFloat(getComputedStyle(caja).paddingRight);
+    const cortado =
+      document.querySelector("#terminal .xterm-screen").getBoundingClientRect().right -
+      (caja.getBoundingClientRect().right - relleno);
+    return { fuera, desborde: document.documentElement.scrollWidth - ancho, cortado: cortado > 0.5 };
   });
-  assert.deepEqual(anchos, { fuera: [], desborde: 0 });
+  assert.deepEqual(anchos, { fuera: [], desborde: 0, cortado: false });
 }
 
 // Las teclas de pantalla, por su nombre accesible.
