@@ -42,15 +42,18 @@ fuzz:
 
 # bits16.exe para la consola de Windows, con mingw-w64, y su zip y su
 # instalador (build-windows/bits16-<versión>-win64.zip y .exe).
-# El zip, con las fechas de SOURCE_DATE_EPOCH y sus ficheros en orden.
 PAQUETES_WINDOWS := cmake make g++-mingw-w64-x86-64-posix nsis strip-nondeterminism
+# El zip y el instalador; el zip, con las fechas de SOURCE_DATE_EPOCH y sus
+# ficheros en orden.
+EMPAQUETAR_WINDOWS := cd build-windows && cpack && \
+	strip-nondeterminism --timestamp $(SOURCE_DATE_EPOCH) bits16-*-win64.zip
 
 .PHONY: windows test-windows
 windows:
 	./scripts/dependencias.sh $(PAQUETES_WINDOWS)
 	cmake --preset windows -DBITS16_PRUEBAS=OFF
 	cmake --build --preset windows -j $(NUCLEOS)
-	cd build-windows && cpack && strip-nondeterminism --timestamp $(SOURCE_DATE_EPOCH) bits16-*-win64.zip
+	$(EMPAQUETAR_WINDOWS)
 
 # Las pruebas de Windows bajo Wine: las de unidad, las transcripciones por
 # tubería, las pantallas en la consola de Wine, las DLL y el instalador.
@@ -59,7 +62,7 @@ test-windows:
 	./scripts/dependencias.sh $(PAQUETES_WINE)
 	cmake --preset windows -DBITS16_PRUEBAS=ON
 	cmake --build --preset windows -j $(NUCLEOS)
-	cd build-windows && cpack && strip-nondeterminism --timestamp $(SOURCE_DATE_EPOCH) bits16-*-win64.zip
+	$(EMPAQUETAR_WINDOWS)
 	./scripts/wine.sh cmd /c exit  # el prefijo de Wine, la primera vez
 	ctest --preset windows -j $(NUCLEOS)
 	cmake --preset windows-pruebas

@@ -14,7 +14,7 @@ mkdir dist
 cp build-debian/bits16_"$v".dsc build-debian/bits16_"$v".tar.xz \
     build-debian/bits16_"$v"_amd64.deb dist/
 cp build-windows/bits16-"$v"-win64.zip build-windows/bits16-"$v"-win64.exe dist/
-[ ! -f bits16.html ] || cp bits16.html dist/bits16-"$v".html
+cp bits16.html dist/bits16-"$v".html
 
 # La página: la carpeta entera, bajo bits16-<versión>-web/, con las fechas
 # fijas y los ficheros en orden.
