@@ -75,9 +75,19 @@ inline char EstadoDelProceso(pid_t pid) {
     return fin == std::string::npos ? '?' : linea[fin + 2];
 }
 
-// Espera, sin pausas fijas, a que el proceso esté parado.
-inline bool EsperarParado(pid_t pid) {
-    for (int i = 0; i < 2000 && EstadoDelProceso(pid) != 'T'; ++i)
+// Espera, sin pausas fijas, a que el proceso esté en ese estado.
+inline bool EsperarEstado(pid_t pid, char estado) {
+    for (int i = 0; i < 2000 && EstadoDelProceso(pid) != estado; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    return EstadoDelProceso(pid) == 'T';
+    return EstadoDelProceso(pid) == estado;
+}
+
+inline bool EsperarParado(pid_t pid) {
+    return EsperarEstado(pid, 'T');
+}
+
+// Tras SIGCONT: ya no está parado y vuelve a esperar en una lectura, así que
+// lo que hace al seguir ya está hecho.
+inline bool EsperarQueSigaEsperando(pid_t pid) {
+    return EsperarEstado(pid, 'S');
 }

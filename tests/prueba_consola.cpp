@@ -325,24 +325,61 @@ TEST(Escribir, CadaNumeroYCadaCifraSalenExactos) {
     }
 }
 
-// Una cifra más de las apartadas no pisa nada: acaba el programa.
+// Una cifra fuera de lo apartado no pisa nada, en ninguna construcción:
+// acaba el programa con el estado 1. De lo pendiente no sale nada más.
 TEST(Escribir, UnaCifraSinSitioApartadoEsUnFallo) {
-    auto deMas = [] {
-        ConsolaDePrueba consola("");
-        ApartarSalida(1);
-        EscribirCifraApartada(1);
-        EscribirCifraApartada(2);
+    struct Caso {
+        const char* que;
+        bool terminal;
+        void (*escribir)();
+        std::string_view salida;  // lo que llega a salir antes del final
     };
-#ifdef NDEBUG
-    try {
-        deMas();
-        ADD_FAILURE() << "siguió escribiendo";
-    } catch (const ProcesoTerminado& fin) {
-        EXPECT_EQ(fin.estado, 1);
+    const Caso casos[] = {
+        {"una cifra más de las apartadas", false,
+         [] {
+             ApartarSalida(1);
+             EscribirCifraApartada(1);
+             EscribirCifraApartada(2);
+         },
+         ""},
+        {"cifras tras el fin de línea que vacía la salida de un terminal", true,
+         [] {
+             ApartarSalida(16);
+             for (int b = 0; b < 16; ++b)
+                 EscribirCifraApartada(1);
+             TerminarLinea();
+             EscribirCifraApartada(7);
+             EscribirCifraApartada(7);
+         },
+         "1111111111111111\n"},
+        {"cifras tras vaciar la salida para leer una tecla", false,
+         [] {
+             ApartarSalida(16);
+             EscribirCifraApartada(3);
+             LeerTecla();
+             EscribirCifraApartada(7);
+         },
+         "3"},
+        {"apartar más de lo que cabe en el búfer", false,
+         [] {
+             EscribirTexto("a");
+             ApartarSalida((1 << 16) + 1);
+             EscribirCifraApartada(7);
+         },
+         ""},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.que);
+        PlataformaFalsa f = caso.terminal ? Teclado({}) : Guion("x");
+        ConsolaDePrueba consola(std::move(f));
+        try {
+            caso.escribir();
+            ADD_FAILURE() << "siguió escribiendo";
+        } catch (const ProcesoTerminado& fin) {
+            EXPECT_EQ(fin.estado, 1);
+        }
+        EXPECT_EQ(Falsa().salida, caso.salida);
     }
-#else
-    EXPECT_DEATH(deMas(), "ApartarSalida");
-#endif
 }
 
 // En un terminal, borrar la pantalla es una escritura sola (una consola sin

@@ -12,12 +12,72 @@
 
 namespace {
 
-// Parar el programa con SIGTSTP y, ya parado, seguir con SIGCONT.
+// Parar el programa con SIGTSTP y, ya parado, seguir con SIGCONT, hasta que
+// vuelve a esperar en su lectura.
 void PararYSeguir(TerminalDePrueba& t) {
     ASSERT_TRUE(t.Senal(SIGTSTP));
     ASSERT_TRUE(EsperarParado(t.Pid()));
     EXPECT_TRUE(MismosAjustes(t.Ajustes(), t.AjustesIniciales()));
     ASSERT_TRUE(t.Senal(SIGCONT));
+    ASSERT_TRUE(EsperarQueSigaEsperando(t.Pid()));
+}
+
+// Una parada que el programa no ve (SIGSTOP), con el intérprete poniendo
+// sus ajustes mientras, como hace al recuperar el terminal; luego SIGCONT.
+void PararSinAvisoYSeguir(TerminalDePrueba& t) {
+    ASSERT_TRUE(t.Senal(SIGSTOP));
+    ASSERT_TRUE(EsperarParado(t.Pid()));
+    t.PonerAjustes(t.AjustesIniciales());
+    ASSERT_TRUE(t.Senal(SIGCONT));
+    ASSERT_TRUE(EsperarQueSigaEsperando(t.Pid()));
+}
+
+// Tras SIGSTOP y SIGCONT, la tecla que se esperaba va sin eco ni Enter, en
+// el menú y en la pausa; la línea que se tecleaba sigue con su eco.
+TEST(TerminalModos, ParadoConSigstopAlSeguirCadaLecturaTieneSuModo) {
+    {
+        SCOPED_TRACE("en el menú");
+        TerminalDePrueba t;
+        ASSERT_NO_FATAL_FAILURE(AlMenu(t));
+        ASSERT_NO_FATAL_FAILURE(PararSinAvisoYSeguir(t));
+        EXPECT_EQ(t.Ajustes().c_lflag & (ICANON | ECHO), 0u);
+        t.Teclear("1");
+        ASSERT_TRUE(t.EsperarTexto("65536):"));
+        EXPECT_EQ(t.Fila(0), "Digite un número entero en base decimal(0 al 65536):");
+        t.Teclear("5\r");
+        ASSERT_TRUE(t.EsperarModoCrudo());
+        t.Teclear("xq");
+        TerminaBien(t);
+    }
+    {
+        SCOPED_TRACE("en la pausa");
+        TerminalDePrueba t;
+        ASSERT_NO_FATAL_FAILURE(OpcionUno(t, "5"));
+        ASSERT_NO_FATAL_FAILURE(PararSinAvisoYSeguir(t));
+        EXPECT_EQ(t.Ajustes().c_lflag & (ICANON | ECHO), 0u);
+        t.Teclear("z");
+        ASSERT_NO_FATAL_FAILURE(AlMenu(t));
+        EXPECT_EQ(t.Fila(6), "Cualquier otro caracter para terminar");
+        t.Teclear("q");
+        TerminaBien(t);
+    }
+    {
+        SCOPED_TRACE("tecleando una línea");
+        TerminalDePrueba t;
+        ASSERT_NO_FATAL_FAILURE(AlMenu(t));
+        t.Teclear("1");
+        ASSERT_TRUE(t.EsperarModoLinea());
+        t.Teclear("12");
+        ASSERT_TRUE(t.EsperarTexto("65536): 12"));
+        ASSERT_NO_FATAL_FAILURE(PararSinAvisoYSeguir(t));
+        EXPECT_EQ(t.Ajustes().c_lflag & (ICANON | ECHO), ICANON | ECHO);
+        t.Teclear("3\r");
+        ASSERT_TRUE(t.EsperarTexto("65536): 123"));
+        ASSERT_TRUE(t.EsperarTexto("0000000001111011"));
+        ASSERT_TRUE(t.EsperarModoCrudo());
+        t.Teclear("xq");
+        TerminaBien(t);
+    }
 }
 
 // Esperando una tecla, la salida y la línea (receptor, velocidad) siguen como

@@ -310,3 +310,7 @@ termios TerminalDePrueba::Ajustes() const {
     tcgetattr(maestro_, &ajustes);
     return ajustes;
 }
+
+void TerminalDePrueba::PonerAjustes(const termios& ajustes) const {
+    tcsetattr(maestro_, TCSANOW, &ajustes);
+}

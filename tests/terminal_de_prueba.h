@@ -64,6 +64,8 @@ class TerminalDePrueba {
     // Los ajustes del terminal al empezar y ahora.
     const termios& AjustesIniciales() const { return iniciales_; }
     termios Ajustes() const;
+    // Pone estos ajustes, como un intérprete que recupera su terminal.
+    void PonerAjustes(const termios& ajustes) const;
 
   private:
     // Dibuja lo que llegue en ese plazo: los bytes leídos, 0 o -1 si se cerró.

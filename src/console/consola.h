@@ -22,8 +22,9 @@ void EscribirNumero(int16_t numero);
 // Un tramo de cifras sueltas (los 16 dígitos de un valor en binario): el
 // sitio se aparta una vez, para cuantos bytes, y cada cifra, de 0 a 9, va
 // al búfer sin más comprobación que la de no pasar de lo apartado. Entre
-// ApartarSalida y sus cifras no se escribe nada más; una cifra de más acaba
-// el programa como un fallo.
+// ApartarSalida y sus cifras no se escribe nada más, y lo apartado se acaba
+// cuando la salida se vacía. Una cifra de más, o apartar más de lo que cabe
+// en el búfer (64 KiB), acaba el programa como un fallo, en toda construcción.
 void ApartarSalida(std::size_t cuantos);
 void EscribirCifraApartada(int16_t cifra);
 void TerminarLinea();

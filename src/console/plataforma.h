@@ -25,7 +25,10 @@ Terminales AbrirPlataforma(int entrada, int salida);
 // El modo tecla: sin eco, sin esperar a Enter, sin control de flujo, y Ctrl-C
 // llega como el byte 3 en lugar de matar el programa. El núcleo lo pide solo
 // con la entrada en un terminal, y solo lo que dura la lectura de una tecla:
-// cada EntrarModoTecla va seguida de su SalirModoTecla.
+// cada EntrarModoTecla va seguida de su SalirModoTecla. Si el programa se
+// para en medio (Ctrl-Z, SIGSTOP, un intérprete que se lleva el terminal),
+// al seguir en primer plano la plataforma vuelve a poner el modo tecla; fuera
+// de él deja el terminal como esté.
 void EntrarModoTecla();
 void SalirModoTecla();
 

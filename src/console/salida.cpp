@@ -26,9 +26,10 @@ std::size_t FinDelApartado = 0;
 
 // Fuera de línea: escribir en el búfer, lo que más se hace, no paga los
 // registros que necesita la escritura de verdad.
+// Lo apartado se acaba aquí: lo que quede por escribir ya no tiene sitio.
 [[gnu::noinline]] void Vaciar() {
     const bool escrito = Usados == 0 || EscribirBytes(Pendiente, Usados);
-    Usados = 0;
+    Usados = FinDelApartado = 0;
     // Nadie lee ya la salida: seguir no tiene sentido, y tampoco acabar bien.
     if (!escrito) AcabarConFallo();
 }
@@ -61,10 +62,9 @@ inline void Escribir(std::string_view texto) {
     }
 }
 
-// Una cifra sin sitio apartado es un fallo del programa: mejor acabar que
-// escribir fuera del búfer.
+// Una cifra sin sitio apartado, o más sitio del que hay, es un fallo del
+// programa: en cualquier construcción, mejor acabar que escribir fuera del búfer.
 [[noreturn, gnu::noinline, gnu::cold]] void SinSitioApartado() {
-    assert(false && "EscribirCifraApartada sin ApartarSalida");
     AcabarConFallo();
 }
 
@@ -117,7 +117,7 @@ void EscribirNumero(uint16_t numero) {
 }
 
 void ApartarSalida(std::size_t cuantos) {
-    assert(cuantos <= Capacidad);
+    if (cuantos > Capacidad) SinSitioApartado();
     DejarSitio(cuantos);
     FinDelApartado = Usados + cuantos;
 }

@@ -35,18 +35,22 @@ void PonerAjustes(const termios& ajustes) {
 }
 
 // Los ajustes del terminal son de quien está en primer plano: desde otro
-// grupo (un trabajo en segundo plano al que matan) no se tocan, y SIGTTOU,
-// bloqueada mientras, no puede parar el programa. Un terminal que no es el
-// de la sesión (tcgetpgrp falla) no tiene primer plano: se devuelve siempre.
+// grupo (un trabajo en segundo plano al que matan o que sigue) no se tocan, y
+// SIGTTOU, bloqueada mientras, no puede parar el programa. Un terminal que no
+// es el de la sesión (tcgetpgrp falla) no tiene primer plano: se pone siempre.
 // Segura en una señal.
-void Devolver() {
+void PonerEnPrimerPlano(const termios& ajustes) {
     sigset_t ttou, antes;
     sigemptyset(&ttou);
     sigaddset(&ttou, SIGTTOU);
     sigprocmask(SIG_BLOCK, &ttou, &antes);
     const pid_t primerPlano = tcgetpgrp(Entrada);
-    if (primerPlano < 0 || primerPlano == getpgrp()) tcsetattr(Entrada, TCSANOW, &Original);
+    if (primerPlano < 0 || primerPlano == getpgrp()) tcsetattr(Entrada, TCSANOW, &ajustes);
     sigprocmask(SIG_SETMASK, &antes, nullptr);
+}
+
+void Devolver() {
+    PonerEnPrimerPlano(Original);
 }
 
 // Solo llamadas seguras dentro de una señal: tcsetattr, sigaction, raise.
@@ -91,9 +95,18 @@ void AlSuspender(int) {
     if (TerminalGuardado != 0) Devolver();
     Instalar(SIGTSTP, SIG_DFL);
     raise(SIGTSTP);
-    Desbloquear(SIGTSTP);  // aquí se para; sigue con SIGCONT
+    Desbloquear(SIGTSTP);  // aquí se para; al seguir, AlSeguir pone el modo tecla
     Instalar(SIGTSTP, AlSuspender);
-    if (EnModoTecla != 0) tcsetattr(Entrada, TCSANOW, &Crudo);
+    errno = error;
+}
+
+// Al seguir tras cualquier parada (Ctrl-Z, SIGSTOP, SIGTTIN), el intérprete
+// ha vuelto a poner sus ajustes: la tecla que se espera vuelve a ir sin eco
+// ni Enter. En segundo plano el terminal es de otro, y el "fg" que lo
+// devuelve manda otro SIGCONT.
+void AlSeguir(int) {
+    const int error = errno;
+    if (EnModoTecla != 0) PonerEnPrimerPlano(Crudo);
     errno = error;
 }
 
@@ -109,7 +122,26 @@ bool PrepararTerminal() {
     for (int senal : SenalesQueMatan)
         Vigilar(senal, AlMorir);
     Vigilar(SIGTSTP, AlSuspender);
+    Vigilar(SIGCONT, AlSeguir);
     return true;
+}
+
+// Hasta que el descriptor esté listo para eso, o el plazo en milisegundos
+// (-1: sin plazo). Cierto si lo está, o si ya no lo estará (se cerró).
+bool EsperarA(int descriptor, short eventos, int plazo) {
+    pollfd espera{descriptor, eventos, 0};
+    int n;
+    do {
+        n = poll(&espera, 1, plazo);
+    } while (n < 0 && errno == EINTR);
+    return n > 0;
+}
+
+// Un descriptor compartido con O_NONBLOCK da EAGAIN: aún no, no el final.
+// Se espera con poll y se vuelve a probar; sus banderas no se tocan, que
+// son también de los otros procesos.
+bool TodaviaNo() {
+    return errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK;
 }
 
 }  // namespace
@@ -132,24 +164,6 @@ void EntrarModoTecla() {
 void SalirModoTecla() {
     EnModoTecla = 0;
     PonerAjustes(Original);
-}
-
-// Hasta que el descriptor esté listo para eso, o el plazo en milisegundos
-// (-1: sin plazo). Cierto si lo está, o si ya no lo estará (se cerró).
-bool EsperarA(int descriptor, short eventos, int plazo) {
-    pollfd espera{descriptor, eventos, 0};
-    int n;
-    do {
-        n = poll(&espera, 1, plazo);
-    } while (n < 0 && errno == EINTR);
-    return n > 0;
-}
-
-// Un descriptor compartido con O_NONBLOCK da EAGAIN: aún no, no el final.
-// Se espera con poll y se vuelve a probar; sus banderas no se tocan, que
-// son también de los otros procesos.
-bool TodaviaNo() {
-    return errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK;
 }
 
 std::size_t LeerBytes(unsigned char* destino, std::size_t capacidad) {
@@ -187,6 +201,7 @@ void CerrarPlataforma() {
     for (int senal : SenalesQueMatan)
         DejarDeVigilar(senal);
     DejarDeVigilar(SIGTSTP);
+    DejarDeVigilar(SIGCONT);
     TerminalGuardado = 0;
 }
 
