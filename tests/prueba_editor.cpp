@@ -71,6 +71,10 @@ TEST(EditorDeLinea, EditaComoUnTerminalEnModoLinea) {
         {"1\t\x01"
          "2\r",
          "línea", "12\n", "12\n", 5},  // otros controles, nada
+        {"1\x1f"
+         "2\r",
+         "línea", "12\n", "12\n", 4},                         // el último de ellos
+        {"14660 4\r", "línea", "14660 4\n", "14660 4\n", 8},  // los blancos, sí
         // UTF-8 roto: Retroceso borra como un terminal, hasta un byte que
         // no es de continuación, y nunca más allá del principio.
         {"\x80\x7f\x7f"
@@ -99,6 +103,22 @@ TEST(EditorDeLinea, TrasEntregarUnaLineaEmpiezaOtra) {
     ASSERT_EQ(Editar(editor, "34\r").paso, Paso::Linea);
     EXPECT_EQ(editor.Linea(), "34\n");
     EXPECT_EQ(Editar(editor, "\x04").paso, Paso::FinDeEntrada);
+    // Tras Ctrl-C, lo tecleado antes no vuelve.
+    ASSERT_EQ(Editar(editor, "56\x03").paso, Paso::Interrupcion);
+    ASSERT_EQ(Editar(editor, "7\r").paso, Paso::Linea);
+    EXPECT_EQ(editor.Linea(), "7\n");
+}
+
+// El eco se junta hasta que la plataforma lo escribe y lo olvida.
+TEST(EditorDeLinea, ElEcoSeJuntaHastaOlvidarlo) {
+    EditorDeLinea editor;
+    for (const char byte : {'1', '2', '\x7f', '3'})
+        editor.Teclear(static_cast<unsigned char>(byte), false);
+    EXPECT_EQ(editor.Eco(), "12\b \b3");
+    editor.OlvidarEco();
+    EXPECT_EQ(editor.Eco(), "");
+    editor.Teclear('4', false);
+    EXPECT_EQ(editor.Eco(), "4");
 }
 
 // En el borde del largo máximo, un carácter de 2, 3 o 4 bytes cabe entero o
@@ -110,8 +130,19 @@ TEST(EditorDeLinea, UnaLineaNoPasaDelLargoMaximoNiPartiendoUnCaracter) {
         bool cabe;
     };
     const Caso casos[] = {
-        {"ñ", 2, true},  {"ñ", 1, false}, {"€", 3, true},
-        {"€", 2, false}, {"😀", 4, true},  {"😀", 3, false},
+        {"ñ", 2, true},
+        {"ñ", 1, false},
+        {"€", 3, true},
+        {"€", 2, false},
+        {"😀", 4, true},
+        {"😀", 3, false},
+        // Con el primer byte de cada largo: C0 anuncia dos, E0 y EF tres.
+        {"\xc0\x80", 2, true},
+        {"\xc0\x80", 1, false},
+        {"\xe0\xa0\x80", 3, true},
+        {"\xe0\xa0\x80", 2, false},
+        {"\xef\xbf\xbf", 3, true},
+        {"\xef\xbf\xbf", 2, false},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(testing::Message() << caso.caracter << " con " << caso.libres << " libres");

@@ -160,6 +160,13 @@ TEST(DecodificarCaracter, UnCaracterUtf8EsUnaTeclaConSuCodigoDeLaPagina437) {
         {"\xf4\x90\x80\x80", false, 1, 0xf4},  // más allá de U+10FFFF
         {"\xff", false, 1, 0xff},
         {"\xf5\x80\x80\x80", false, 1, 0xf5},  // un byte de Latin-1 suelto
+        // Los que solo empiezan formas largas o más allá de U+10FFFF se
+        // deciden sin esperar a los bytes que anuncian.
+        {"\xc0", false, 1, 0xc0},
+        {"\xc1", false, 1, 0xc1},
+        {"\xf5", false, 1, 0xf5},
+        {"\xf7\x80", false, 1, 0xf7},
+        {"\xed\xbf\xbf", false, 1, 0xed},      // U+DFFF, el último sustituto
         {"\xe0\x9f\xbf", false, 1, 0xe0},      // U+07FF en tres bytes: forma larga
         {"\xf0\x8f\xbf\xbf", false, 1, 0xf0},  // U+FFFF en cuatro
         // Los bordes de cada largo: caracteres válidos, sin código propio.
@@ -216,6 +223,11 @@ TEST(LeerTecla, DeUnTecladoCadaTeclaEsLoQueLlegaJunto) {
           "1"},
          {0xb1, '1', F}},
         {"una ñ partida por una pausa", {"\xc3", "\xb1"}, {0xc3, 0xb1, F}},
+        {"un sustituto, U+DFFF, son tres teclas", {"\xed\xbf\xbf"}, {0xed, 0xbf, 0xbf, F}},
+        {"F5 sola no se lleva nada de su ráfaga",
+         {"\xf5\x80"
+          "1"},
+         {0xf5, 0x80, '1', F}},
         {"Ctrl-C, Ctrl-S y Ctrl-Q", {"\x03\x13\x11"}, {3, 0x13, 0x11, F}},
     };
     for (const CasoTeclado& caso : casos) {

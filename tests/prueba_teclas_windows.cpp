@@ -85,6 +85,20 @@ TEST(TeclasWindows, CadaPulsacionDaLosBytesDeUnTerminal) {
     }
 }
 
+// Una tecla mantenida cuenta tantas veces como dice la consola; un evento
+// que dice 0, una vez.
+TEST(TeclasWindows, UnaPulsacionCuentaLasVecesQueSeRepiteYAlMenosUna) {
+    const struct {
+        WORD repeticiones;
+        unsigned veces;
+    } casos[] = {{0, 1}, {1, 1}, {3, 3}, {65535, 65535}};
+    for (const auto& c : casos) {
+        KEY_EVENT_RECORD evento = Pulsacion('A', L'a');
+        evento.wRepeatCount = c.repeticiones;
+        EXPECT_EQ(VecesDePulsacion(evento), c.veces) << "wRepeatCount " << c.repeticiones;
+    }
+}
+
 // Fuera del plano básico, un carácter llega en dos eventos.
 TEST(TeclasWindows, UnCaracterEnDosEventosEsUnoSolo) {
     wchar_t alto = 0;

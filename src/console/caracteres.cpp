@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "console/teclas.h"
+#include "console/utf8.h"
 
 namespace {
 
@@ -18,16 +19,13 @@ constexpr char16_t Pagina437[128] = {
     u'°', u'∙', u'·', u'√', u'ⁿ', u'²', u'■', u'\u00a0',
 };
 
-bool EsContinuacion(unsigned char c) {
-    return (c & 0xc0) == 0x80;
-}
-
 // Los bytes del carácter que empieza así, o 1 si no puede empezar ninguno.
+// C0, C1 y F5 a F7 anuncian más bytes, pero solo una forma larga o algo
+// más allá de U+10FFFF: un teclado no los manda, y se deciden en el acto,
+// sin esperar los bytes que anuncian ni tomarlos de la ráfaga.
 std::size_t LargoDelCaracter(unsigned char primero) {
-    if (primero >= 0xc2 && primero <= 0xdf) return 2;
-    if (primero >= 0xe0 && primero <= 0xef) return 3;
-    if (primero >= 0xf0 && primero <= 0xf4) return 4;
-    return 1;
+    if (primero == 0xc0 || primero == 0xc1 || primero > 0xf4) return 1;
+    return LargoAnunciado(primero);
 }
 
 int CodigoEnLaPagina437(char32_t caracter) {

@@ -1,6 +1,7 @@
 #include "console/editor.h"
 
 #include "console/teclas.h"
+#include "console/utf8.h"
 
 namespace {
 
@@ -9,14 +10,6 @@ constexpr unsigned char CtrlD = 4;
 constexpr unsigned char CtrlH = 8;
 constexpr unsigned char CtrlU = 21;
 constexpr unsigned char Supr = 127;
-
-bool EsContinuacion(unsigned char c) {
-    return (c & 0xc0) == 0x80;
-}
-
-std::size_t LargoDelCaracter(unsigned char primero) {
-    return primero >= 0xf0 ? 4 : primero >= 0xe0 ? 3 : primero >= 0xc0 ? 2 : 1;
-}
 
 }  // namespace
 
@@ -28,7 +21,7 @@ void EditorDeLinea::Ecos(std::string_view texto) {
 
 // Un carácter entero o nada: si ya no cabe, se pierden todos sus bytes.
 void EditorDeLinea::Anadir(unsigned char byte) {
-    if (!EsContinuacion(byte)) perdiendo_ = largo_ + LargoDelCaracter(byte) > LargoMaximo;
+    if (!EsContinuacion(byte)) perdiendo_ = largo_ + LargoAnunciado(byte) > LargoMaximo;
     if (perdiendo_ || largo_ == LargoMaximo) return;
     linea_[largo_++] = static_cast<char>(byte);
     Ecos({&linea_[largo_ - 1], 1});

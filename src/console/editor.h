@@ -19,7 +19,7 @@ class EditorDeLinea {
     // terminal manda juntos los bytes de una tecla).
     Paso Teclear(unsigned char byte, bool siguenMas);
 
-    // Lo que hay que escribir para que se vea la edición; TomarEco lo olvida.
+    // Lo que hay que escribir para que se vea la edición; OlvidarEco lo olvida.
     std::string_view Eco() const { return {eco_, largoEco_}; }
     void OlvidarEco() { largoEco_ = 0; }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "console/plataforma.h"
+#include "console/utf8.h"
 
 namespace {
 
@@ -64,8 +65,8 @@ bool EscribirEnPantalla(const char* bytes, std::size_t cuantos) {
         std::size_t corte = largo;
         for (std::size_t atras = 1; atras <= 3 && atras <= largo; ++atras) {
             const auto c = static_cast<unsigned char>(trozo[largo - atras]);
-            if ((c & 0xC0) == 0x80) continue;
-            const std::size_t necesita = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+            if (EsContinuacion(c)) continue;
+            const std::size_t necesita = LargoAnunciado(c);
             if (necesita > atras) corte = largo - atras;
             break;
         }

@@ -79,7 +79,8 @@ void LeerPulsaciones() {
         if (evento.EventType != KEY_EVENT) continue;
         char bytes[MaximoPorPulsacion];
         const std::size_t n = BytesDePulsacion(evento.Event.KeyEvent, AltoPendiente, bytes);
-        for (WORD vez = 0; n > 0 && vez < evento.Event.KeyEvent.wRepeatCount; ++vez)
+        const unsigned veces = n > 0 ? VecesDePulsacion(evento.Event.KeyEvent) : 0;
+        for (unsigned vez = 0; vez < veces; ++vez)
             Encolar(bytes, n);
     }
 }

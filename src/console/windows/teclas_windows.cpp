@@ -85,3 +85,7 @@ std::size_t BytesDePulsacion(const KEY_EVENT_RECORD& evento, wchar_t& altoPendie
     if (alt && !ctrl) destino[n++] = '\x1b';
     return n + Utf8DeUtf16(&caracter, 1, altoPendiente, destino + n, MaximoPorPulsacion - n);
 }
+
+unsigned VecesDePulsacion(const KEY_EVENT_RECORD& evento) {
+    return evento.wRepeatCount == 0 ? 1u : evento.wRepeatCount;
+}

@@ -21,6 +21,11 @@ constexpr std::size_t MaximoPorPulsacion = 8;
 std::size_t BytesDePulsacion(const KEY_EVENT_RECORD& evento, wchar_t& altoPendiente,
                              char (&destino)[MaximoPorPulsacion]);
 
+// Cuántas veces cuenta la pulsación: las que dice la consola al repetirse una
+// tecla mantenida, y una si dice 0 (así llegan algunos eventos escritos por
+// otros programas), que la tecla se pulsó.
+unsigned VecesDePulsacion(const KEY_EVENT_RECORD& evento);
+
 // UTF-16 a UTF-8, en destino (que tiene sitio para 3 bytes por unidad, y 4
 // con la mitad pendiente), y cuántos bytes. Una primera mitad de carácter
 // al final espera en altoPendiente a la unidad que llegue después, en otro
