@@ -1,9 +1,10 @@
 # Atajos sobre los presets de CMake.
 NUCLEOS := $(shell nproc 2>/dev/null || echo 2)
-# La fecha de lo que se publica: la de la última versión guardada.
-SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null)
-export SOURCE_DATE_EPOCH
-PAQUETES_PRUEBAS := cmake make g++ pkg-config libgtest-dev libvterm-dev time
+# La arquitectura de Debian de esta máquina, la del .deb.
+ARQUITECTURA = $(shell dpkg --print-architecture)
+# Las pruebas de los guiones de publicación construyen un .deb y un zip.
+PAQUETES_PRUEBAS := cmake make g++ pkg-config libgtest-dev libvterm-dev time dpkg-dev \
+	zip strip-nondeterminism
 
 .PHONY: run build test test-asan
 
@@ -31,7 +32,8 @@ test-asan:
 
 # Los objetivos de libFuzzer, cada uno SEGUNDOS segundos.
 SEGUNDOS ?= 60
-PAQUETES_FUZZ := cmake make clang libclang-rt-14-dev
+# clang y su biblioteca de ejecución, los dos sin versión: siempre casan.
+PAQUETES_FUZZ := cmake make clang libclang-rt-dev
 
 .PHONY: fuzz
 fuzz:
@@ -42,11 +44,11 @@ fuzz:
 
 # bits16.exe para la consola de Windows, con mingw-w64, y su zip y su
 # instalador (build-windows/bits16-<versión>-win64.zip y .exe).
-PAQUETES_WINDOWS := cmake make g++-mingw-w64-x86-64-posix nsis strip-nondeterminism
-# El zip y el instalador; el zip, con las fechas de SOURCE_DATE_EPOCH y sus
-# ficheros en orden.
-EMPAQUETAR_WINDOWS := cd build-windows && cpack && \
-	strip-nondeterminism --timestamp $(SOURCE_DATE_EPOCH) bits16-*-win64.zip
+PAQUETES_WINDOWS := cmake make g++-mingw-w64-x86-64-posix nsis strip-nondeterminism dpkg-dev
+# El zip y el instalador; el zip, con la fecha de la versión y sus ficheros
+# en orden.
+EMPAQUETAR_WINDOWS := fecha=$$(./scripts/fecha.sh) && cd build-windows && cpack && \
+	strip-nondeterminism --timestamp "$$fecha" bits16-*-win64.zip
 
 .PHONY: windows test-windows
 windows:
@@ -94,10 +96,11 @@ web-serve: web
 # en teléfonos, sin red tras una visita, con axe-core; con la tabla de
 # pantallas de las demás plataformas. Luego, sus cifras.
 test-web: web
-	./scripts/dependencias.sh g++ chromium
+	./scripts/dependencias.sh $(PAQUETES_PRUEBAS) chromium
+	cmake --preset default -DBITS16_PRUEBAS=ON >/dev/null
+	cmake --build --preset default --target pantallas_json -j $(NUCLEOS)
 	mkdir -p build-web-pruebas
-	c++ -std=c++20 -Wall -Wextra -Werror -o build-web-pruebas/pantallas_json tests/pantallas_json.cpp
-	build-web-pruebas/pantallas_json > build-web-pruebas/pantallas.json
+	build/tests/pantallas_json > build-web-pruebas/pantallas.json
 	cd web && PANTALLAS=../build-web-pruebas/pantallas.json \
 		node --test --test-concurrency=1 cola.test.js prueba_web.js prueba_movil.js \
 			prueba_sin_red.js prueba_accesible.js
@@ -117,14 +120,16 @@ bench: build
 	./scripts/bench.sh
 
 # El paquete de Debian con dpkg-buildpackage: el de fuentes y el binario en
-# build-debian/, y una copia de bits16_<versión>_amd64.deb en esta carpeta.
-PAQUETES_PAQUETE := cmake make g++ dpkg-dev debhelper
+# build-debian/, y una copia de bits16_<versión>_<arquitectura>.deb en esta
+# carpeta. dh_auto_test pasa las pruebas de Linux, salvo con
+# DEB_BUILD_OPTIONS=nocheck.
+PAQUETES_PAQUETE := cmake make g++ dpkg-dev debhelper pkg-config libgtest-dev libvterm-dev
 
 .PHONY: package
 package:
 	./scripts/dependencias.sh $(PAQUETES_PAQUETE)
 	./scripts/paquete_debian.sh
-	cp build-debian/bits16_*_amd64.deb .
+	cp build-debian/bits16_*_$(ARQUITECTURA).deb .
 
 # Todo lo de una versión en dist/, con SHA256SUMS; los mismos bytes en
 # cada construcción (scripts/reproducible.sh lo comprueba).

@@ -1,8 +1,8 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # Las cifras de rendimiento: los bancos de Google Benchmark y, con el programa
 # entero, arranque, sesiones con guion, memoria y llamadas al sistema, para
 # el programa de "make run" (build/) y el del paquete (build-paquete/).
-set -eu
+set -euo pipefail
 r=build-release
 t=$(mktemp -d)
 trap 'rm -rf "$t"' EXIT
@@ -38,7 +38,8 @@ for programa in build/bits16 build-paquete/bits16; do
     mem_100k=$(memoria sh -c "exec $programa < $t/guion100000")
     strace -f -c -o "$t/strace" "$programa" < "$t/guion100000" > /dev/null
     llamadas() { awk -v s="$1" '$NF == s { print $4 }' "$t/strace"; }
-    ldd "$programa" | grep -q libstdc++ && biblioteca="con libstdc++" || biblioteca="sin libstdc++"
+    bibliotecas=$(ldd "$programa")
+    [[ $bibliotecas == *libstdc++* ]] && biblioteca="con libstdc++" || biblioteca="sin libstdc++"
 
     echo
     echo "== $programa ($(nproc) núcleos, $biblioteca; medianas)"

@@ -1,18 +1,26 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # Todo lo de una versión en dist/, con SHA256SUMS: el paquete de fuentes de
 # Debian y el .deb (build-debian/), el zip y el instalador de Windows
 # (build-windows/), la página en un zip y en un solo fichero, y el tarball
 # de fuentes de la versión guardada. Antes: make package windows web.
-set -eu
+# Solo de una copia de git sin cambios: lo publicado es un commit, entero.
+set -euo pipefail
 cd "$(dirname "$0")/.."
-v=$(./scripts/version.sh)
-SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
 falla() { echo "dist: $*" >&2; exit 1; }
+
+[[ $(git rev-parse --show-toplevel 2>/dev/null) == "$PWD" ]] ||
+    falla "hace falta la copia de git del proyecto (desde el tarball: make package)"
+cambios=$(git status --porcelain --untracked-files=normal)
+[[ -z $cambios ]] || falla "hay cambios sin guardar; guárdelos o descártelos antes:"$'\n'"$cambios"
+commit=$(git rev-parse HEAD)
+v=$(./scripts/version.sh)
+fecha=$(./scripts/fecha.sh)
+arq=$(dpkg --print-architecture)
 
 rm -rf dist
 mkdir dist
 cp build-debian/bits16_"$v".dsc build-debian/bits16_"$v".tar.xz \
-    build-debian/bits16_"$v"_amd64.deb dist/
+    build-debian/bits16_"$v"_"$arq".deb dist/
 cp build-windows/bits16-"$v"-win64.zip build-windows/bits16-"$v"-win64.exe dist/
 cp bits16.html dist/bits16-"$v".html
 
@@ -23,14 +31,21 @@ trap 'rm -rf "$web"' EXIT
 cp -R pagina "$web/bits16-$v-web"
 chmod -R u=rwX,go=rX "$web"
 (cd "$web" && TZ=UTC zip -q -X -r "$OLDPWD/dist/bits16-$v-web.zip" "bits16-$v-web")
-strip-nondeterminism --timestamp "$SOURCE_DATE_EPOCH" dist/bits16-"$v"-web.zip
+strip-nondeterminism --timestamp "$fecha" dist/bits16-"$v"-web.zip
 
-git archive --format=tar --prefix="bits16-$v/" HEAD | gzip -9n > dist/bits16-"$v".tar.gz
+tarball=dist/bits16-"$v".tar.gz
+git archive --format=tar --prefix="bits16-$v/" "$commit" | gzip -9n >"$tarball"
 
-# Cada pieza dice la misma versión que CMakeLists.txt.
-[ "$(dpkg-deb -f dist/bits16_"$v"_amd64.deb Version)" = "$v" ] || falla "el .deb no es la $v"
+# Cada pieza dice la misma versión que CMakeLists.txt, y el tarball tiene
+# las fuentes.
+[[ $(dpkg-deb -f dist/bits16_"$v"_"$arq".deb Version) == "$v" ]] || falla "el .deb no es la $v"
 grep -qx "Version: $v" dist/bits16_"$v".dsc || falla "el .dsc no es la $v"
 grep -q "bits16 $v" pagina/index.html || falla "la página no dice la versión $v"
+contenido=$(tar -tzf "$tarball")
+for f in CMakeLists.txt debian/changelog src/main.cpp; do
+    grep -qx "bits16-$v/$f" <<<"$contenido" || falla "al tarball le falta $f"
+done
 
-(cd dist && sha256sum -- * > SHA256SUMS)
+(cd dist && sha256sum -- * >SHA256SUMS)
 cat dist/SHA256SUMS
+echo "dist: la versión $v del commit $commit"

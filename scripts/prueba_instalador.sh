@@ -1,7 +1,7 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # Instala bits16 con su instalador bajo Wine, sin preguntas (/S), prueba el
 # programa instalado y su acceso del menú Inicio, y lo desinstala.
-set -eu
+set -euo pipefail
 cd "$(dirname "$0")/.."
 wine=./scripts/wine.sh
 instalador=$(ls build-windows/bits16-*-win64.exe | tail -n 1)
@@ -13,13 +13,13 @@ carpeta="$prefijo/drive_c/Program Files/bits16"
 
 "$wine" "$instalador" /S
 [ -f "$carpeta/bits16.exe" ] || falla "no dejó bits16.exe en Program Files"
-acceso=$(find "$prefijo/drive_c" -name 'bits16.lnk' | head -n 1)
+acceso=$(find "$prefijo/drive_c" -name 'bits16.lnk' -print -quit)
 [ -n "$acceso" ] || falla "no hay acceso en el menú Inicio"
 
 esperado=$(printf '14660\nx6x' | "$wine" build-windows/bits16.exe)
 obtenido=$(printf '14660\nx6x' | "$wine" "$carpeta/bits16.exe")
 [ "$obtenido" = "$esperado" ] || falla "el programa instalado no da la misma salida"
-printf '%s\n' "$obtenido" | grep -qF "Intercambio de bytes    : 0011010000010010" ||
+grep -qF "Intercambio de bytes    : 0011010000010010" <<<"$obtenido" ||
     falla "falta la opción 6 en la salida"
 
 # El desinstalador se copia a otro sitio y sigue desde allí: se espera a que acabe.

@@ -1,8 +1,8 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # Revisa con lintian el paquete de fuentes y el binario (los de make package),
 # instala el binario en esta máquina, prueba lo instalado y lo quita. Hace
 # falta ser root.
-set -eu
+set -euo pipefail
 cambios=$(ls build-debian/bits16_*_amd64.changes | tail -n 1)
 paquete=$(ls build-debian/bits16_*_amd64.deb | tail -n 1)
 ./scripts/dependencias.sh man-db lintian desktop-file-utils

@@ -1,9 +1,9 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # Dos construcciones de la misma versión guardada, desde dos copias limpias
 # en dos carpetas distintas, una tras otra, con otra zona horaria y otra
 # umask: make dist en cada una, y los mismos bytes en cada fichero. Si algo
 # difiere, dice qué y lo muestra con diffoscope.
-set -eu
+set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/dependencias.sh diffoscope-minimal
 base=$(mktemp -d /tmp/bits16-reproducible.XXXXXX)

@@ -1,9 +1,9 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # Ejecuta un programa de Windows bajo Wine, en el prefijo propio del
 # proyecto (build-windows/wine), sin los mensajes de depuración de Wine.
 # El prefijo se crea la primera vez; el servidor de Wine queda en marcha
 # para que cada ejecución arranque en seguida.
-set -eu
+set -euo pipefail
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 export WINEPREFIX="${WINEPREFIX:-$raiz/build-windows/wine}"
 export WINEDEBUG=-all

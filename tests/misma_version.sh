@@ -1,8 +1,8 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # La versión se escribe en un solo sitio, project() de CMakeLists.txt: el
 # registro de cambios de Debian dice la misma, y el instalador de Windows y
 # la página la toman de allí.
-set -eu
+set -euo pipefail
 raiz=$(dirname "$0")/..
 v=$("$raiz/scripts/version.sh")
 falla() { echo "versión $v: $*" >&2; exit 1; }

@@ -1,7 +1,8 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # bits16.exe lleva dentro todo lo suyo: solo importa DLL de Windows.
-set -eu
+set -euo pipefail
 dll=$("$1" -p "$2" | awk '/DLL Name:/ { print $3 }' | sort)
+[[ -n $dll ]] || { echo "no se leyó ninguna DLL de $2" >&2; exit 1; }
 echo "importa:" $dll
 for d in $dll; do
     case $(echo "$d" | tr 'A-Z' 'a-z') in
