@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "estado_del_proceso.h"
 #include "pantallas.h"
 #include "terminal_de_prueba.h"
 
@@ -64,22 +65,6 @@ inline void ComprobarPantalla(TerminalDePrueba& t, const PantallaEsperada& p, bo
     EsperarPantalla(t, p.filas);
     EXPECT_EQ(t.FilaDelCursor(), p.fila);
     EXPECT_EQ(t.ColumnaDelCursor(), p.columna);
-}
-
-// La letra del estado del proceso en /proc: 'T' si está parado, 'S' si espera.
-inline char EstadoDelProceso(pid_t pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string linea;
-    std::getline(stat, linea);
-    const std::size_t fin = linea.rfind(')');
-    return fin == std::string::npos ? '?' : linea[fin + 2];
-}
-
-// Espera, sin pausas fijas, a que el proceso esté en ese estado.
-inline bool EsperarEstado(pid_t pid, char estado) {
-    for (int i = 0; i < 2000 && EstadoDelProceso(pid) != estado; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    return EstadoDelProceso(pid) == estado;
 }
 
 inline bool EsperarParado(pid_t pid) {

@@ -1,6 +1,8 @@
 // La consola con la entrada redirigida: números, cadenas, teclas y escapes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -46,6 +48,8 @@ TEST(LeerNumero, SinSignoDaLosSieteCasosDelMenuYSusVecinos) {
         {"017\n", 15, Buena, ""},
         {"0178\n", 15, Buena, "8"},
         {"09\n", 0, Buena, "9"},
+        {"08\n", 0, Buena, "8"},
+        {"078\n", 7, Buena, "8"},
         {"0\n", 0, Buena, ""},
         {"-0x10\n", 65520, Buena, ""},
         {"+8 9\n", 8, Buena, "9"},
@@ -113,13 +117,26 @@ TEST(AbrirConsola, OtraVezEmpiezaLimpiaYCerrarCierraLaPlataforma) {
         CerrarConsola();
         EXPECT_TRUE(Falsa().cerrada);
     }
+    {
+        ConsolaDePrueba consola("9\n");
+        EXPECT_FALSE(Falsa().cerrada);
+        EXPECT_EQ(EstadoDeLaEntrada(), Buena);
+        uint16_t valor = 0;
+        LeerNumero(valor);
+        EXPECT_EQ(valor, 9);
+        EXPECT_EQ(Resto(), "");
+    }
+    // Una sesión que acaba con una línea a medias no deja su resto a la siguiente.
+    {
+        ConsolaDePrueba consola("15 7\n");
+        uint16_t valor = 0;
+        LeerNumero(valor);
+        EXPECT_EQ(valor, 15);
+    }
     ConsolaDePrueba consola("9\n");
-    EXPECT_FALSE(Falsa().cerrada);
-    EXPECT_EQ(EstadoDeLaEntrada(), Buena);
     uint16_t valor = 0;
     LeerNumero(valor);
     EXPECT_EQ(valor, 9);
-    EXPECT_EQ(Resto(), "");
 }
 
 // Lo que pide el contrato y, si no se cumple, no estropea nada: en las
@@ -159,6 +176,36 @@ TEST(LeerCadena, TomaUnaPalabraYGuardaSusUltimosDiecinueveCaracteres) {
         EXPECT_EQ(std::string_view(cadena), caso.cadena);
         EXPECT_STREQ(Nombre(EstadoDeLaEntrada()), Nombre(caso.estado));
     }
+}
+
+// Con sitio para un carácter, guarda el último de la palabra y la toma entera.
+TEST(LeerCadena, ConCapacidadDosGuardaElUltimoCaracter) {
+    ConsolaDePrueba consola("101x 11\n");
+    char cadena[2] = {'z', 'z'};
+    LeerCadena(cadena, sizeof cadena);
+    EXPECT_STREQ(cadena, "x");
+    EXPECT_EQ(Resto(), "11");
+}
+
+// Un NUL no es un blanco: se guarda dentro de la palabra y se toma con ella,
+// y la lectura siguiente no se corta en él.
+TEST(LeerCadena, UnNulDentroDeUnaPalabraSeGuardaYSeToma) {
+    ConsolaDePrueba consola(
+        std::string("1\0"
+                    "01 1\0"
+                    "1\n",
+                    9));
+    char cadena[20];
+    std::fill(std::begin(cadena), std::end(cadena), 'z');
+    LeerCadena(cadena, sizeof cadena);
+    EXPECT_EQ(std::string(cadena, 5), std::string("1\0"
+                                                  "01\0",
+                                                  5));
+    LeerCadena(cadena, sizeof cadena);
+    EXPECT_EQ(std::string(cadena, 4), std::string("1\0"
+                                                  "1\0",
+                                                  4));
+    EXPECT_EQ(Resto(), "");
 }
 
 TEST(LeerCadena, DeUnaPalabraLargaQuedanSusUltimosCaracteresEnOrden) {

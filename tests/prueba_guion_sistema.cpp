@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include "estado_del_proceso.h"
 #include "guion_de_prueba.h"
 
 namespace {
@@ -36,7 +37,8 @@ std::string Esperada() {
     return Transcripcion(dialogos);
 }
 
-// EAGAIN no es el fin de la entrada: el guion llega 0,3 s después, entero.
+// EAGAIN no es el fin de la entrada: el guion llega después, entero, y
+// mientras tanto el programa duerme.
 TEST(Sistema, UnaEntradaQueNoBloqueaSeEsperaComoCualquierOtra) {
     int tubo[2];
     ASSERT_EQ(pipe2(tubo, O_CLOEXEC), 0);
@@ -44,7 +46,7 @@ TEST(Sistema, UnaEntradaQueNoBloqueaSeEsperaComoCualquierOtra) {
     const int salida = memfd_create("salida", MFD_CLOEXEC);
     const pid_t hijo = Lanzar(tubo[0], salida);
     close(tubo[0]);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(DuermeMientrasEspera(hijo));
     signal(SIGPIPE, SIG_IGN);
     EscribirTodo(tubo[1], Guion);
     close(tubo[1]);
@@ -69,6 +71,10 @@ TEST(Sistema, UnaSalidaQueNoBloqueaLlegaEnteraAUnLectorLento) {
     std::string leido;
     char trozo[8192];
     for (ssize_t n; (n = read(tubo[0], trozo, sizeof trozo)) > 0;) {
+        // Con la tubería llena, el programa espera dormido a que haya sitio.
+        if (leido.empty()) {
+            EXPECT_TRUE(DuermeMientrasEspera(hijo));
+        }
         leido.append(trozo, static_cast<std::size_t>(n));
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }

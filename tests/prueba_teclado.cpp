@@ -183,9 +183,9 @@ TEST(DecodificarCaracter, UnCaracterUtf8EsUnaTeclaConSuCodigoDeLaPagina437) {
 
 TEST(CodigoDeAlt, LasLetrasYLasCifrasDanLosCodigosDelTecladoDelPc) {
     const std::pair<unsigned char, int> casos[] = {
-        {'q', 16}, {'Q', 16},  {'p', 25},  {'a', 30},    {'l', 38},    {'z', 44},
-        {'m', 50}, {'1', 120}, {'9', 128}, {'0', 129},   {'-', 130},   {'=', 131},
-        {' ', 0},  {'~', 0},   {',', 0},   {'\x1f', -1}, {'\x7f', -1}, {0xa4, -1},
+        {'q', 16}, {'Q', 16},  {'p', 25},    {'a', 30},    {'l', 38},  {'z', 44},  {'Z', 44},
+        {'m', 50}, {'1', 120}, {'9', 128},   {'0', 129},   {'-', 130}, {'=', 131}, {' ', 0},
+        {'~', 0},  {',', 0},   {'\x1f', -1}, {'\x7f', -1}, {0xa4, -1},
     };
     for (const auto& [tecla, codigo] : casos) {
         EXPECT_EQ(CodigoDeAlt(tecla), codigo) << "tecla " << int{tecla};
