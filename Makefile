@@ -2,8 +2,9 @@
 NUCLEOS := $(shell nproc 2>/dev/null || echo 2)
 # La arquitectura de Debian de esta máquina, la del .deb.
 ARQUITECTURA = $(shell dpkg --print-architecture)
-# Las pruebas de los guiones de publicación construyen un .deb y un zip.
-PAQUETES_PRUEBAS := cmake make g++ pkg-config libgtest-dev libvterm-dev time dpkg-dev \
+# Las pruebas de los guiones de publicación construyen un .deb y un zip;
+# strace mira cómo escribe el programa.
+PAQUETES_PRUEBAS := cmake make g++ pkg-config libgtest-dev libvterm-dev time dpkg-dev strace \
 	zip strip-nondeterminism
 
 .PHONY: run build test test-asan

@@ -66,11 +66,18 @@ bool MismosAjustes(const termios& a, const termios& b) {
 
 namespace {
 
-[[noreturn]] void EjecutarPrograma() {
+// registro: si no está vacío, el programa va bajo strace, que anota ahí
+// cada escritura entera.
+[[noreturn]] void EjecutarPrograma(const std::string& registro = "") {
     const rlimit sinCore{0, 0};
     setrlimit(RLIMIT_CORE, &sinCore);  // SIGQUIT no deja ficheros core
     signal(SIGPIPE, SIG_DFL);          // quien lanza las pruebas puede ignorarla
-    execl(BITS16, BITS16, nullptr);
+    if (!registro.empty()) {
+        execlp("strace", "strace", "-qq", "-o", registro.c_str(), "-e", "trace=write", "-e",
+               "signal=none", "-s", "4096", BITS16, nullptr);
+    } else {
+        execl(BITS16, BITS16, nullptr);
+    }
     _exit(127);
 }
 
@@ -137,6 +144,13 @@ TerminalDePrueba::TerminalDePrueba(Arranque arranque) {
     int aviso[2] = {-1, -1};
     const bool trabajo = arranque == Arranque::ComoTrabajo || arranque == Arranque::EnSegundoPlano;
     if (trabajo && pipe(aviso) != 0) return;
+    if (arranque == Arranque::ConStrace) {
+        char plantilla[] = "/tmp/bits16-escrituras.XXXXXX";
+        const int fd = mkstemp(plantilla);
+        if (fd < 0) return;
+        close(fd);
+        registro_ = plantilla;
+    }
     int esclavo = -1;
     if (openpty(&maestro_, &esclavo, nullptr, &ajustes, &tamano) != 0) return;
     // Antes de que el hijo pueda tocarlos.
@@ -161,7 +175,7 @@ TerminalDePrueba::TerminalDePrueba(Arranque arranque) {
             sinMinimo.c_cc[VMIN] = 0;
             tcsetattr(0, TCSANOW, &sinMinimo);
         }
-        if (!trabajo) EjecutarPrograma();
+        if (!trabajo) EjecutarPrograma(registro_);
         close(aviso[0]);
         LanzarComoTrabajo(aviso[1], arranque == Arranque::ComoTrabajo);
     }
@@ -187,6 +201,7 @@ TerminalDePrueba::~TerminalDePrueba() {
     }
     if (maestro_ >= 0) close(maestro_);
     vterm_free(vt_);
+    if (!registro_.empty()) unlink(registro_.c_str());
 }
 
 void TerminalDePrueba::Teclear(std::string_view teclas) {

@@ -30,6 +30,9 @@ enum class Arranque {
     // Con la salida a una tubería que ya nadie lee, como "bits16 | head -c 0",
     // y SIGPIPE con su acción de siempre.
     SalidaCerrada,
+    // Bajo "strace -e trace=write", que anota cada escritura en
+    // RegistroDeEscrituras().
+    ConStrace,
 };
 
 class TerminalDePrueba {
@@ -59,6 +62,8 @@ class TerminalDePrueba {
     bool PantallaVacia() const;
 
     pid_t Pid() const { return programa_; }
+    // Con Arranque::ConStrace, el fichero donde strace anota las escrituras.
+    const std::string& RegistroDeEscrituras() const { return registro_; }
     // Manda la señal al programa; falso si no llegó a arrancar.
     bool Senal(int senal) const { return programa_ > 0 && kill(programa_, senal) == 0; }
     // Los ajustes del terminal al empezar y ahora.
@@ -82,6 +87,7 @@ class TerminalDePrueba {
     VTerm* vt_ = nullptr;
     VTermScreen* pantalla_ = nullptr;
     std::string incompleto_;  // un carácter UTF-8 partido entre dos lecturas
+    std::string registro_;
 };
 
 // Iguales en todo lo que cuenta: las banderas y los caracteres de control.
