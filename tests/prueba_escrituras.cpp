@@ -55,6 +55,7 @@ TEST(Escrituras, AUnFicheroSalenEnBloquesGrandes) {
     if (hijo == 0) {
         dup2(guion, 0);
         dup2(salida, 1);
+        setenv("ASAN_OPTIONS", "detect_leaks=0", 1);  // LeakSanitizer no va bajo ptrace
         execlp("strace", "strace", "-qq", "-o", registro, "-e", "trace=write", "-e", "signal=none",
                "-s", "0", BITS16, nullptr);
         _exit(127);

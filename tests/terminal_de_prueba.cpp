@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -73,6 +74,9 @@ namespace {
     setrlimit(RLIMIT_CORE, &sinCore);  // SIGQUIT no deja ficheros core
     signal(SIGPIPE, SIG_DFL);          // quien lanza las pruebas puede ignorarla
     if (!registro.empty()) {
+        // LeakSanitizer no funciona bajo ptrace; los sanitizadores miran las
+        // fugas en las demás pruebas.
+        setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
         execlp("strace", "strace", "-qq", "-o", registro.c_str(), "-e", "trace=write", "-e",
                "signal=none", "-s", "4096", BITS16, nullptr);
     } else {
