@@ -22,6 +22,7 @@ void DigitarDecimal(uint16_t& Decimal) {
     EscribirTexto("Digite un número entero en base decimal(0 al 65536): ");
     LeerNumero(Decimal);
     EscribirBitsDeEntero(Decimal);
+    Anotar({.opcion = 1, .hecha = true, .valor = Decimal, .resultado = Decimal});
 }
 
 struct Opcion {
@@ -77,11 +78,17 @@ void EjecutarMenu() {
     for (;;) {
         LimpiarPantalla();
         EscribirTexto({TextosDelMenu.data(), TextosDelMenu.size()});
+        Anotar({.valor = variables.Decimal});
         // Con signo, como el carácter que es: los códigos 128 a 255 no son opciones.
         const signed char opcion = static_cast<signed char>(LeerTecla());
         LimpiarPantalla();
         const Opcion* elegida = Buscar(opcion);
         if (elegida == nullptr) return;
+        // Lo que la opción tiene al empezar, antes de pedir nada.
+        Anotar({.opcion = elegida->tecla - '0',
+                .valor = variables.Decimal,
+                .N = variables.N,
+                .Pos = variables.Pos});
         elegida->dialogo(variables);
         LeerTecla();  // la pausa: cualquier tecla vuelve al menú
     }

@@ -63,6 +63,10 @@ bool EscribirBytes(const char* bytes, std::size_t cuantos) {
     return true;
 }
 
+void AnotarEnLaPlataforma(const Anotacion& anotacion) {
+    Falsa().anotaciones.push_back(anotacion);
+}
+
 void CerrarPlataforma() {
     PlataformaFalsa& f = Falsa();
     f.enModoTecla = false;

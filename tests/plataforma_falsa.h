@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "console/anotacion.h"
+
 struct PlataformaFalsa {
     // Lo que se prepara antes de AbrirConsola.
     // Cada una llega junta; entre ellas, una pausa. Una vacía es un Ctrl-D.
@@ -23,8 +25,9 @@ struct PlataformaFalsa {
     bool enModoTecla = false;
     bool cerrada = false;
     bool errorDeContrato = false;  // el núcleo pidió algo que el contrato no deja
-    std::size_t rafaga = 0;        // la que se está leyendo
-    std::size_t leido = 0;         // lo tomado de ella
+    std::vector<Anotacion> anotaciones;
+    std::size_t rafaga = 0;  // la que se está leyendo
+    std::size_t leido = 0;   // lo tomado de ella
 };
 
 // La única que hay. AbrirConsola la deja como está: se prepara antes.

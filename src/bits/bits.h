@@ -23,6 +23,9 @@ void DigitarBinario(uint16_t& Decimal);
 // ---- Extracción de un campo de bits (opción 3) ----
 // Los N bits cuyo bit más alto está en la posición Pos (1 a 16), bajados al bit 0.
 uint16_t ObtenerNBitsDesdePos(uint16_t Valor, int16_t N, int16_t Pos);
+// Los bits de ese campo en su sitio, los que ObtenerNBitsDesdePos toma; 0 si
+// el campo queda fuera de la palabra.
+uint16_t MascaraDelCampo(int16_t N, int16_t Pos);
 void ExtraerBits(uint16_t Decimal, uint16_t& N, int16_t& Pos);
 
 // ---- Rotación (opción 4) ----
@@ -30,6 +33,10 @@ uint16_t RotarUnBitHaciaLaIzq(uint16_t Valor);
 uint16_t RotarUnBitHaciaLaDer(uint16_t Valor);
 // N > 0 hacia la izquierda, N < 0 hacia la derecha, un lugar cada vez.
 uint16_t RotarBits(uint16_t Valor, int16_t N);
+// Los bits que, en la rotación por N, pasan de un extremo al otro: con k =
+// lugares módulo 16 (16 lugares son una vuelta entera), los k de arriba a la
+// izquierda y los k de abajo a la derecha.
+uint16_t BitsQueDanLaVuelta(int16_t N);
 void RotarIzquierdaYDerecha(uint16_t Decimal, uint16_t& N);
 
 // ---- Inversión del orden de los bits (opción 5) ----

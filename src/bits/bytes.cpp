@@ -22,11 +22,20 @@ uint16_t IntercambiarBytesIzquierdoyDerec(uint16_t DosBytes) {
 
 void MostrarBytes(uint16_t Decimal) {
     // Las tres etiquetas miden 26: los tres valores empiezan en la columna 27.
+    const uint16_t alto = ByteMasSignificativo(Decimal);
+    const uint16_t bajo = ByteMenosSignificativo(Decimal);
+    const uint16_t intercambio = IntercambiarBytesIzquierdoyDerec(Decimal);
     EscribirBitsDeEntero(Decimal);
     EscribirTexto("\nByte más significativo  : ");
-    EscribirBitsDeEntero(ByteMasSignificativo(Decimal));
+    EscribirBitsDeEntero(alto);
     EscribirTexto("\nByte menos significativo: ");
-    EscribirBitsDeEntero(ByteMenosSignificativo(Decimal));
+    EscribirBitsDeEntero(bajo);
     EscribirTexto("\nIntercambio de bytes    : ");
-    EscribirBitsDeEntero(IntercambiarBytesIzquierdoyDerec(Decimal));
+    EscribirBitsDeEntero(intercambio);
+    Anotar({.opcion = 6,
+            .hecha = true,
+            .valor = Decimal,
+            .resultado = intercambio,
+            .primero = alto,
+            .segundo = bajo});
 }

@@ -33,4 +33,5 @@ int16_t LeerEnBinarioValor() {
 
 void DigitarBinario(uint16_t& Decimal) {
     Decimal = static_cast<uint16_t>(LeerEnBinarioValor());
+    Anotar({.opcion = 2, .hecha = true, .valor = Decimal, .resultado = Decimal});
 }

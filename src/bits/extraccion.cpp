@@ -1,7 +1,7 @@
 #include "bits/bits.h"
 #include "console/consola.h"
 
-uint16_t ObtenerNBitsDesdePos(uint16_t Valor, int16_t N, int16_t Pos) {
+uint16_t MascaraDelCampo(int16_t N, int16_t Pos) {
     uint16_t Mascara = 0;
     // La cota da la vuelta en 16 bits: N = -32768 da 32767 pasadas.
     const int16_t cota = static_cast<int16_t>(N - 1);
@@ -11,8 +11,13 @@ uint16_t ObtenerNBitsDesdePos(uint16_t Valor, int16_t N, int16_t Pos) {
     const int16_t d = static_cast<int16_t>(Pos - N);
     // Más allá de la palabra por cualquiera de los dos lados no hay campo.
     if (d < 0 || d >= Bits) return 0;
-    Mascara = static_cast<uint16_t>(Mascara << d);
-    Valor &= Mascara;
+    return static_cast<uint16_t>(Mascara << d);
+}
+
+uint16_t ObtenerNBitsDesdePos(uint16_t Valor, int16_t N, int16_t Pos) {
+    const int16_t d = static_cast<int16_t>(Pos - N);
+    if (d < 0 || d >= Bits) return 0;
+    Valor &= MascaraDelCampo(N, Pos);
     return static_cast<uint16_t>(Valor >> d);
 }
 
@@ -25,5 +30,16 @@ void ExtraerBits(uint16_t Decimal, uint16_t& N, int16_t& Pos) {
     EscribirNumero(N);
     EscribirTexto(" a 16): ");
     LeerNumero(Pos);
-    EscribirBitsDeEntero(ObtenerNBitsDesdePos(Decimal, static_cast<int16_t>(N), Pos));
+    const auto ancho = static_cast<int16_t>(N);
+    const uint16_t campo = ObtenerNBitsDesdePos(Decimal, ancho, Pos);
+    EscribirBitsDeEntero(campo);
+    // En el resultado, el campo bajado: lo mismo que sale de extraerlo de 16 unos.
+    Anotar({.opcion = 3,
+            .hecha = true,
+            .valor = Decimal,
+            .resultado = campo,
+            .marcadosEnValor = MascaraDelCampo(ancho, Pos),
+            .marcadosEnResultado = ObtenerNBitsDesdePos(0xFFFF, ancho, Pos),
+            .N = N,
+            .Pos = Pos});
 }

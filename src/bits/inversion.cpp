@@ -23,7 +23,9 @@ uint16_t InvertirBits(uint16_t Valor) {
 }
 
 void InvertirTodosLosBits(uint16_t Decimal) {
+    const uint16_t espejo = InvertirBits(Decimal);
     EscribirBitsDeEntero(Decimal);
     EscribirTexto("\nSe invierten todos los bits:\n");
-    EscribirBitsDeEntero(InvertirBits(Decimal));
+    EscribirBitsDeEntero(espejo);
+    Anotar({.opcion = 5, .hecha = true, .valor = Decimal, .resultado = espejo});
 }

@@ -16,6 +16,13 @@ void CerrarConsola() {
     CerrarPlataforma();
 }
 
+// El estado de la entrada lo sabe la consola, no quien anota.
+void Anotar(const Anotacion& anotacion) {
+    Anotacion completa = anotacion;
+    completa.entradaFallida = EstadoDeLaEntrada() == EstadoEntrada::Fallida;
+    AnotarEnLaPlataforma(completa);
+}
+
 void AcabarConFallo() {
     CerrarPlataforma();
     TerminarProceso(1);

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "console/anotacion.h"
+
 // Prepara la consola sobre dos descriptores: el programa usa 0 y 1, las
 // pruebas cualquier par. Vuelve a empezar todo su estado.
 void AbrirConsola(int entrada = 0, int salida = 1);
@@ -45,6 +47,10 @@ void LeerNumero(int16_t& destino);
 // guarda sus últimos capacidad - 1 caracteres. La capacidad es de 2 o más:
 // con menos no toca nada, ni la cadena ni la entrada.
 void LeerCadena(char* cadena, std::size_t capacidad);
+
+// Dice a la plataforma lo que muestra la pantalla, para que lo explique si
+// sabe (la web); no escribe nada en la consola. entradaFallida la pone ella.
+void Anotar(const Anotacion& anotacion);
 
 // Un solo estado para toda la ejecución: una vez fallida o terminada, las
 // lecturas de números vuelven en seguida y las de cadenas dan "".

@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "console/anotacion.h"
+
 struct Terminales {
     bool entrada;  // la entrada es un teclado de verdad, no un fichero ni una tubería
     bool salida;   // la salida se ve en el acto: cada escritura sale sola
@@ -57,6 +59,11 @@ constexpr std::string_view SecuenciaDeLimpiar = "\x1b[H\x1b[2J\x1b[3J";
 // no se pudo porque ya nadie lee la salida (una tubería cerrada, un terminal
 // que se fue). Nunca en modo tecla: el núcleo vacía su salida antes.
 bool EscribirBytes(const char* bytes, std::size_t cuantos);
+
+// Lo que muestra la pantalla, para explicarlo al lado. No escribe nada en la
+// salida ni cambia lo que el programa hace: una consola no hace nada con
+// ello, y la web dibuja los bits.
+void AnotarEnLaPlataforma(const Anotacion& anotacion);
 
 // Deja el terminal como estaba al abrir, también desde el modo tecla, y
 // deja cada señal o aviso vigilado como lo encontró al abrir. Ni aquí ni al

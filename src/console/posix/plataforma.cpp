@@ -194,6 +194,9 @@ bool EscribirBytes(const char* bytes, std::size_t cuantos) {
     return true;
 }
 
+// Un terminal no tiene dónde explicar nada.
+void AnotarEnLaPlataforma(const Anotacion&) {}
+
 void CerrarPlataforma() {
     if (TerminalGuardado == 0) return;
     EnModoTecla = 0;

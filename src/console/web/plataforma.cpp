@@ -18,6 +18,25 @@ EM_JS(int, HayBytesEnLaCola, (), { return Module.hayBytes() ? 1 : 0; });
 EM_JS(void, EscribirEnLaPagina, (const char* bytes, std::size_t cuantos),
       { Module.escribir(HEAPU8.slice(bytes, bytes + cuantos)); });
 EM_JS(void, AvisarFin, (), { Module.alTerminar(); });
+EM_JS(void, AnotarEnLaPagina,
+      (int opcion, int hecha, int valor, int resultado, int marcadosEnValor,
+       int marcadosEnResultado, int primero, int segundo, int N, int Pos, int entradaFallida),
+      {
+          if (Module.anotar)
+              Module.anotar({
+                  opcion : opcion,
+                  hecha : hecha != = 0,
+                  valor : valor,
+                  resultado : resultado,
+                  marcadosEnValor : marcadosEnValor,
+                  marcadosEnResultado : marcadosEnResultado,
+                  primero : primero,
+                  segundo : segundo,
+                  N : N,
+                  Pos : Pos,
+                  entradaFallida : entradaFallida != = 0,
+              });
+      });
 // Un final antes de tiempo: el programa se queda suspendido sin volver
 // nunca; la página crea otro para empezar.
 EM_ASYNC_JS(void, NoVolverNunca, (), { await new Promise(function(){}); });
@@ -94,6 +113,13 @@ bool LleganMasPronto() {
 bool EscribirBytes(const char* bytes, std::size_t cuantos) {
     Escribir({bytes, cuantos});
     return true;
+}
+
+// La página dibuja los bits al lado del terminal.
+void AnotarEnLaPlataforma(const Anotacion& a) {
+    AnotarEnLaPagina(a.opcion, a.hecha ? 1 : 0, a.valor, a.resultado, a.marcadosEnValor,
+                     a.marcadosEnResultado, a.primero, a.segundo, a.N, a.Pos,
+                     a.entradaFallida ? 1 : 0);
 }
 
 void CerrarPlataforma() {

@@ -191,6 +191,9 @@ bool EscribirBytes(const char* bytes, std::size_t cuantos) {
     return true;
 }
 
+// Una consola no tiene dónde explicar nada.
+void AnotarEnLaPlataforma(const Anotacion&) {}
+
 void CerrarPlataforma() {
     EnModoTecla = 0;
     Restaurar();

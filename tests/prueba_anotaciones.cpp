@@ -1,0 +1,142 @@
+// Lo que cada pantalla dice a la plataforma que muestra (la web lo dibuja):
+// el menú entero sobre la plataforma falsa, con un guion, y lo anotado
+// comparado con lo que sale de <bit> y de la aritmética.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <string>
+
+#include "bits/bits.h"
+#include "consola_de_prueba.h"
+#include "menu.h"
+
+namespace {
+
+struct CasoAnotacion {
+    const char* que;
+    std::string guion;  // desde el menú; la última anotación hecha es la que cuenta
+    Anotacion esperada;
+};
+
+constexpr uint16_t Uno(int b) {
+    return static_cast<uint16_t>(1u << b);
+}
+
+// La última anotación de una opción ya hecha.
+Anotacion UltimaHecha() {
+    Anotacion ultima;
+    for (const Anotacion& a : Falsa().anotaciones) {
+        if (a.hecha) ultima = a;
+    }
+    return ultima;
+}
+
+TEST(Anotaciones, CadaOpcionDiceLoQueCalculoYMostro) {
+    const uint16_t v = 4660;  // 0001001000110100
+    const auto rotl = [](uint16_t x, int k) { return std::rotl(x, k); };
+    const CasoAnotacion casos[] = {
+        {"opción 1", "14660\nx", {1, true, v, v}},
+        {"opción 2", "2101\nx", {2, true, 5, 5}},
+        {"opción 3, 4 bits desde la posición 8",
+         "14660\nx34\n8\nx",
+         {3, true, v, (v >> 4) & 0xF, 0x00F0, 0x000F, 0, 0, 4, 8}},
+        {"opción 3, ancho 0: un bit, el de la posición Pos + 1",
+         "14660\nx30\n2\nx",
+         {3, true, v, (v >> 2) & 1, Uno(2), 1, 0, 0, 0, 2}},
+        {"opción 3, N mayor que Pos: nada", "14660\nx33\n2\nx", {3, true, v, 0, 0, 0, 0, 0, 3, 2}},
+        {"opción 3, posición 0: nada", "14660\nx34\n0\nx", {3, true, v, 0, 0, 0, 0, 0, 4, 0}},
+        {"opción 3, ancho 20: los 16",
+         "14660\nx320\n20\nx",
+         {3, true, v, v, 0xFFFF, 0xFFFF, 0, 0, 20, 20}},
+        {"opción 4, -3: tres a la derecha",
+         "15\nx4-3\nx",
+         {4, true, 5, std::rotr(uint16_t{5}, 3), 0x0007, std::rotr(uint16_t{7}, 3), rotl(5, 1),
+          std::rotr(uint16_t{5}, 1), 65533}},
+        {"opción 4, 17: una vuelta y un lugar a la izquierda",
+         "14660\nx417\nx",
+         {4, true, v, rotl(v, 1), 0x8000, 1, rotl(v, 1), std::rotr(v, 1), 17}},
+        {"opción 4, -1",
+         "14660\nx4-1\nx",
+         {4, true, v, std::rotr(v, 1), 1, 0x8000, rotl(v, 1), std::rotr(v, 1), 65535}},
+        {"opción 4, 16: ninguno da la vuelta",
+         "14660\nx416\nx",
+         {4, true, v, v, 0, 0, rotl(v, 1), std::rotr(v, 1), 16}},
+        {"opción 5", "14660\nx5x", {5, true, v, 11336}},
+        {"opción 6", "14660\nx6x", {6, true, v, 0x3412, 0, 0, 0x12, 0x34}},
+        {"una lectura fallida deja el valor",
+         "14660\nx1abc\nx",
+         {1, true, v, v, 0, 0, 0, 0, 0, 0, true}},
+    };
+    for (const CasoAnotacion& caso : casos) {
+        SCOPED_TRACE(caso.que);
+        ConsolaDePrueba consola(caso.guion + "q");
+        EjecutarMenu();
+        const Anotacion a = UltimaHecha();
+        const Anotacion& e = caso.esperada;
+        EXPECT_EQ(a.opcion, e.opcion);
+        EXPECT_EQ(a.valor, e.valor);
+        EXPECT_EQ(a.resultado, e.resultado);
+        EXPECT_EQ(a.marcadosEnValor, e.marcadosEnValor);
+        EXPECT_EQ(a.marcadosEnResultado, e.marcadosEnResultado);
+        EXPECT_EQ(a.primero, e.primero);
+        EXPECT_EQ(a.segundo, e.segundo);
+        EXPECT_EQ(a.N, e.N);
+        EXPECT_EQ(a.Pos, e.Pos);
+        EXPECT_EQ(a.entradaFallida, e.entradaFallida);
+    }
+}
+
+// El menú, y cada opción al empezar con lo que tiene antes de pedir nada.
+TEST(Anotaciones, ElMenuYElPrincipioDeCadaOpcion) {
+    ConsolaDePrueba consola("14660\nx34\n8\nx5xq");
+    EjecutarMenu();
+    const auto& anotadas = Falsa().anotaciones;
+    ASSERT_EQ(anotadas.size(), 10u);
+    for (std::size_t i : {0u, 3u, 6u, 9u})
+        EXPECT_EQ(anotadas[i].opcion, 0) << "el menú, anotación " << i;
+    EXPECT_EQ(anotadas[3].valor, 4660);
+    EXPECT_FALSE(anotadas[4].hecha);
+    EXPECT_EQ(anotadas[4].opcion, 3);
+    EXPECT_EQ(anotadas[4].valor, 4660);
+    EXPECT_EQ(anotadas[7].opcion, 5);
+    EXPECT_EQ(anotadas[7].N, 4);  // lo que dejó la opción 3
+    EXPECT_EQ(anotadas[7].Pos, 8);
+}
+
+// El campo marcado es el que se extrae, para cualquier ancho y posición: los
+// bits marcados del valor, bajados, son el resultado, y las marcas del
+// resultado son las del valor bajadas.
+TEST(Anotaciones, LasMarcasDelCampoSonLasDeLaExtraccion) {
+    for (int N = -2; N <= 20; ++N) {
+        for (int Pos = -2; Pos <= 20; ++Pos) {
+            const auto n = static_cast<int16_t>(N);
+            const auto p = static_cast<int16_t>(Pos);
+            const uint16_t marcas = MascaraDelCampo(n, p);
+            const int d = Pos - N;
+            const uint16_t abajo = d >= 0 && d < 16 ? static_cast<uint16_t>(marcas >> d) : 0;
+            ASSERT_EQ(ObtenerNBitsDesdePos(0xFFFF, n, p), abajo) << N << ", " << Pos;
+            for (uint16_t v : {uint16_t{4660}, uint16_t{0xA5A5}, uint16_t{0xFFFF}})
+                ASSERT_EQ(ObtenerNBitsDesdePos(v, n, p), (v & marcas) >> (abajo ? d : 0))
+                    << v << ", " << N << ", " << Pos;
+        }
+    }
+}
+
+// Un bit da la vuelta si, rotado solo, su peso cruza el extremo: a la
+// izquierda se hace menor, a la derecha mayor.
+TEST(Anotaciones, DanLaVueltaLosBitsQueCruzanElExtremo) {
+    for (int N = -40; N <= 40; ++N) {
+        const int k = (N < 0 ? -N : N) % 16;
+        uint16_t esperada = 0;
+        for (int b = 0; b < 16; ++b) {
+            const uint16_t bit = Uno(b);
+            const uint16_t movido = N > 0 ? std::rotl(bit, k) : std::rotr(bit, k);
+            if (N > 0 ? movido < bit : movido > bit) esperada |= bit;
+        }
+        EXPECT_EQ(BitsQueDanLaVuelta(static_cast<int16_t>(N)), esperada) << "N = " << N;
+    }
+    EXPECT_EQ(BitsQueDanLaVuelta(-32768), 0);  // 32768 lugares: vueltas enteras
+}
+
+}  // namespace
