@@ -5,6 +5,9 @@
 # de fuentes de la versión guardada. Antes: make package windows web.
 # Solo de una copia de git sin cambios: lo publicado es un commit, entero.
 set -euo pipefail
+# El orden de los ficheros (el de SHA256SUMS, el de *) no depende del idioma
+# de quien publica.
+export LC_ALL=C
 cd "$(dirname "$0")/.."
 falla() { echo "dist: $*" >&2; exit 1; }
 
