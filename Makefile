@@ -74,8 +74,9 @@ test-windows:
 	./scripts/prueba_instalador.sh
 
 # La página web: pagina/, la carpeta de ficheros estáticos que se publica,
-# con el programa en WebAssembly y xterm.js (de npm, fijado por
-# web/package-lock.json), y bits16.html, la página entera en un fichero. Los
+# con el programa en WebAssembly y la página juntada por esbuild con xterm.js
+# (los dos de npm, fijados por web/package-lock.json), y bits16.html, la
+# página entera en un fichero. Los
 # iconos salen del SVG del proyecto con rsvg-convert. El emscripten de
 # Debian busca sus módulos de Node en /usr/share/nodejs.
 PAQUETES_WEB := cmake make emscripten librsvg2-bin
@@ -91,7 +92,7 @@ web:
 
 # Para probarla en casa: http://127.0.0.1:8000/
 web-serve: web
-	node web/servidor.js pagina 8000
+	node web/servidor/servidor.js pagina 8000
 
 # Las pruebas de la página en Chromium: servida y en un solo fichero sin red,
 # en teléfonos, sin red tras una visita, con axe-core; con la tabla de
@@ -102,10 +103,10 @@ test-web: web
 	cmake --build --preset default --target pantallas_json -j $(NUCLEOS)
 	mkdir -p build-web-pruebas
 	build/tests/pantallas_json > build-web-pruebas/pantallas.json
-	cd web && PANTALLAS=../build-web-pruebas/pantallas.json \
-		node --test --test-concurrency=1 cola.test.js prueba_web.js prueba_movil.js \
-			prueba_sin_red.js prueba_accesible.js
-	cd web && node cifras.js
+	cd web/pruebas && PANTALLAS=../../build-web-pruebas/pantallas.json \
+		node --test --test-concurrency=1 cola.test.js construir.test.js prueba_web.js prueba_panel.js \
+			prueba_movil.js prueba_sin_red.js prueba_accesible.js
+	cd web/pruebas && node cifras.js
 
 # Las cifras de rendimiento del programa de "make run" y del del paquete; los
 # bancos, el suelo y el guion salen del preset release.

@@ -11,6 +11,6 @@ head -n 1 "$raiz/debian/changelog" | grep -q "^bits16 ($v) " ||
     falla "debian/changelog empieza por: $(head -n 1 "$raiz/debian/changelog")"
 grep -q 'CPACK_PACKAGE_VERSION ${PROJECT_VERSION}' "$raiz/cmake/paquete_windows.cmake" ||
     falla "el instalador no la toma de project()"
-grep -q '@VERSION@' "$raiz/web/index.html" || falla "la página no la toma al construirse"
+grep -q '@VERSION@' "$raiz/web/fuente/index.html" || falla "la página no la toma al construirse"
 grep -q 'PROJECT_VERSION' "$raiz/cmake/pagina_web.cmake" || falla "la página no la recibe de CMake"
 echo "versión $v en todas partes"

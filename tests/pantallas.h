@@ -42,6 +42,34 @@ inline std::vector<Paso> Tras(std::vector<Paso> antes, const std::vector<Paso>& 
     return antes;
 }
 
+// Las opciones 3 y 4 sobre 4660, con lo que se teclea y lo que da.
+inline PantallaEsperada Extraer(const std::string& nombre, const std::string& N,
+                                const std::string& Pos, const std::string& campo) {
+    return {nombre,
+            Tras(Con4660, {{"terminar", false, "3"},
+                           {"N(1 a 16):", true, N + "\r"},
+                           {"extraer(" + N + " a 16):", true, Pos + "\r"}}),
+            "a 16): " + Pos,
+            {"0001001000110100", "", "Se extraerán N bits de los 16, desde una posición:",
+             "Digite el número de bits a extraer N(1 a 16): " + N, "",
+             "Digite desde que posición de bit quiere extraer(" + N + " a 16): " + Pos, campo},
+            7,
+            0};
+}
+
+inline PantallaEsperada Rotar(const std::string& nombre, const std::string& cuenta,
+                              const std::string& rotado) {
+    return {nombre,
+            Tras(Con4660, {{"terminar", false, "4"}, {"rotar los bits.", true, cuenta + "\r"}}),
+            "izquierda:" + cuenta,
+            {"0001001000110100", "", "Se rota un bit hacia la izquierda:", "0010010001101000", "",
+             "Se rota un bit hacia la Derecha:", "0000100100011010", "",
+             "Digite el número de veces que quiere rotar los bits.",
+             "Negativo para la derecha y positivo para la izquierda:" + cuenta, rotado},
+            11,
+            0};
+}
+
 inline const std::vector<PantallaEsperada> Pantallas = {
     {"el menú", {}, "terminar", Menu, 6, 37},
     {"opción 1",
@@ -83,6 +111,18 @@ inline const std::vector<PantallaEsperada> Pantallas = {
       "Digite el número de veces que quiere rotar los bits.",
       "Negativo para la derecha y positivo para la izquierda:-3", "1000001001000110"},
      11,
+     0},
+    // Los bordes: lo que el programa acepta sin comprobarlo.
+    Extraer("opción 3, ancho 0: el bit de la posición 3", "0", "2", "0000000000000001"),
+    Extraer("opción 3, N mayor que la posición", "3", "2", "0000000000000000"),
+    Extraer("opción 3, posición 0", "4", "0", "0000000000000000"),
+    Rotar("opción 4, 17 lugares", "17", "0010010001101000"),
+    Rotar("opción 4, -1", "-1", "0000100100011010"),
+    {"opción 1, un número que no empieza por una cifra",
+     Tras(Con4660, {{"terminar", false, "1"}, {"65536):", true, "abc\r"}}),
+     "65536): abc",
+     {"Digite un número entero en base decimal(0 al 65536): abc", "0001001000110100"},
+     2,
      0},
     {"opción 5",
      Tras(Con4660, {{"terminar", false, "5"}}),

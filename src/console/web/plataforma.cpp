@@ -18,24 +18,18 @@ EM_JS(int, HayBytesEnLaCola, (), { return Module.hayBytes() ? 1 : 0; });
 EM_JS(void, EscribirEnLaPagina, (const char* bytes, std::size_t cuantos),
       { Module.escribir(HEAPU8.slice(bytes, bytes + cuantos)); });
 EM_JS(void, AvisarFin, (), { Module.alTerminar(); });
+// Lo que se anota, en el orden de Anotacion (anotacion.h); la página le
+// pone los nombres.
 EM_JS(void, AnotarEnLaPagina,
       (int opcion, int hecha, int valor, int resultado, int marcadosEnValor,
        int marcadosEnResultado, int primero, int segundo, int N, int Pos, int entradaFallida),
       {
           if (Module.anotar)
-              Module.anotar({
-                  opcion : opcion,
-                  hecha : hecha != = 0,
-                  valor : valor,
-                  resultado : resultado,
-                  marcadosEnValor : marcadosEnValor,
-                  marcadosEnResultado : marcadosEnResultado,
-                  primero : primero,
-                  segundo : segundo,
-                  N : N,
-                  Pos : Pos,
-                  entradaFallida : entradaFallida != = 0,
-              });
+              Module.anotar([
+                  opcion, hecha, valor, resultado, marcadosEnValor, marcadosEnResultado, primero,
+                  segundo, N, Pos,
+                  entradaFallida
+              ]);
       });
 // Un final antes de tiempo: el programa se queda suspendido sin volver
 // nunca; la página crea otro para empezar.

@@ -23,9 +23,15 @@ const tipos = {
 // ETag, como un servidor de ficheros cualquiera: lo que el navegador ya
 // tiene se revalida sin volver a enviarlo. El servidor anota en pedidos el
 // nombre de cada fichero que le piden, y en enviados los bytes que manda.
-export function servir(carpeta, { puerto = 0, comprimir = false } = {}) {
+// Con retraso (milisegundos, también cambiándolo después en el servidor),
+// contesta tan tarde como un servidor lento.
+export function servir(carpeta, { puerto = 0, comprimir = false, retraso = 0 } = {}) {
   const pedidos = new Set();
   const servidor = createServer((peticion, respuesta) => {
+    if (servidor.retraso > 0) setTimeout(() => contestar(peticion, respuesta), servidor.retraso);
+    else contestar(peticion, respuesta);
+  });
+  function contestar(peticion, respuesta) {
     const nombre = new URL(peticion.url, "http://x").pathname.slice(1) || "index.html";
     pedidos.add(nombre);
     const tipo = tipos[extname(nombre)];
@@ -48,9 +54,10 @@ export function servir(carpeta, { puerto = 0, comprimir = false } = {}) {
     servidor.enviados += cuerpo.length;
     respuesta.writeHead(200, cabeceras);
     respuesta.end(cuerpo);
-  });
+  }
   servidor.pedidos = pedidos;
   servidor.enviados = 0;
+  servidor.retraso = retraso;
   return new Promise((listo) => {
     servidor.listen(puerto, "127.0.0.1", () => listo(servidor));
   });

@@ -11,7 +11,7 @@ import { after, before } from "node:test";
 
 import puppeteer from "puppeteer-core";
 
-import { servir } from "./servidor.js";
+import { servir } from "../servidor/servidor.js";
 
 export { servir };
 
@@ -168,4 +168,25 @@ export async function teclear(pagina, teclas) {
       resto = resto.slice(caracter.length);
     }
   }
+}
+
+// El panel de los bits como lo ve el usuario: cada fila, con su nombre, sus
+// 16 bits (de la posición 16 a la 1), las posiciones marcadas y su leyenda;
+// y los párrafos de la explicación. visible: si se muestra.
+export function panel(pagina) {
+  return pagina.evaluate(() => {
+    const seccion = document.getElementById("panel");
+    const filas = [...seccion.querySelectorAll(".fila-de-bits")].map((fila) => {
+      const celdas = [...fila.querySelectorAll(".celda")];
+      return {
+        nombre: fila.dataset.nombre,
+        bits: celdas.map((c) => c.querySelector(".bit").textContent).join(""),
+        posiciones: celdas.map((c) => Number(c.dataset.posicion)),
+        marcadas: celdas.filter((c) => c.classList.contains("marcada")).map((c) => Number(c.dataset.posicion)),
+        leyenda: fila.querySelector("figcaption").textContent,
+      };
+    });
+    const texto = [...seccion.querySelectorAll("#explicacion p")].map((p) => p.textContent).join(" ");
+    return { visible: !seccion.hidden && seccion.offsetParent !== null, filas, texto };
+  });
 }

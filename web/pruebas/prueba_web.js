@@ -17,12 +17,13 @@ import {
   esperarTexto,
   filas,
   nuevaPagina,
+  panel,
   teclear,
 } from "./navegador.js";
 
-const carpeta = process.env.CARPETA_WEB ?? "../pagina";
-const unFichero = process.env.UN_FICHERO ?? "../bits16.html";
-const capturas = process.env.CAPTURAS ?? "../build-web-pruebas";
+const carpeta = process.env.CARPETA_WEB ?? "../../pagina";
+const unFichero = process.env.UN_FICHERO ?? "../../bits16.html";
+const capturas = process.env.CAPTURAS ?? "../../build-web-pruebas";
 const pantallas = JSON.parse(readFileSync(process.env.PANTALLAS, "utf8"));
 
 const e = entorno(carpeta);
@@ -48,6 +49,9 @@ async function abrir(forma) {
 
 const cerrar = (pagina) => cerrarPagina(pagina);
 
+const NoSeCargaElWasm =
+  "No se pudo cargar el programa (bits16.wasm): compruebe la conexión y empiece de nuevo.";
+
 function terminado(pagina, aviso = "El programa ha terminado.") {
   return esperar(
     () =>
@@ -70,6 +74,26 @@ async function comprobarPantalla(pagina, p) {
   await esperarCursor(pagina, p.fila, p.columna);
   const esperadas = Array.from({ length: 24 }, (_, i) => p.filas[i] ?? "");
   assert.deepEqual(await filas(pagina), esperadas, p.nombre);
+  await comprobarPanel(pagina, p);
+}
+
+// El panel dibuja lo que la pantalla muestra: el valor actual es la primera
+// línea de 16 cifras, y el resultado, la última; en la opción 2, el número
+// que se ve en decimal.
+async function comprobarPanel(pagina, p) {
+  const { filas: dibujadas } = await panel(pagina);
+  const lineas = p.filas.map((f) => f.match(/(?:^|: )([01]{16})$/)?.[1]).filter(Boolean);
+  const bits = (nombre) => dibujadas.find((f) => f.nombre === nombre)?.bits;
+  const entero = p.ultimo.match(/^Como entero = (\d+)$/);
+  if (entero) {
+    assert.equal(bits("valor"), Number(entero[1]).toString(2).padStart(16, "0"), p.nombre);
+  } else if (lineas.length > 0) {
+    assert.equal(bits("valor"), lineas[0], `${p.nombre}: el valor actual`);
+    if (lineas.length > 1) assert.equal(bits("resultado"), lineas.at(-1), `${p.nombre}: el resultado`);
+    for (const fila of dibujadas) {
+      assert.deepEqual(fila.posiciones, [16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1]);
+    }
+  }
 }
 
 for (const forma of formas) describe(`bits16 en el navegador, ${forma.nombre}`, () => {
@@ -223,7 +247,7 @@ describe("bits16 en el navegador, la carpeta y los fallos", () => {
       }
     });
     await pagina.goto(formas[0].direccion());
-    await terminado(pagina, "Algo ha fallado y el programa se ha detenido.");
+    await terminado(pagina, NoSeCargaElWasm);
     romper = false;
     await pagina.click("#otra-vez");
     await esperarTexto(pagina, "terminar");
@@ -232,4 +256,23 @@ describe("bits16 en el navegador, la carpeta y los fallos", () => {
     // Lo que avisó Emscripten del fallo, en la consola, es de esperar.
     await cerrarPagina(pagina, { conErrores: true });
   });
+
+  // Lo que no llega (un 404 del servidor) se dice en el aviso.
+  for (const [fichero, aviso] of [
+    ["bits16.js", "No se pudo cargar el programa (bits16.js): compruebe la conexión y recargue la página."],
+    ["bits16.wasm", NoSeCargaElWasm],
+  ]) {
+    test(`sin ${fichero} (un 404), el aviso lo dice`, async () => {
+      const pagina = await nuevaPagina(e.navegador);
+      await pagina.setRequestInterception(true);
+      pagina.on("request", (pedido) => {
+        if (pedido.url().endsWith(`/${fichero}`)) pedido.respond({ status: 404, body: "" });
+        else pedido.continue();
+      });
+      await pagina.goto(formas[0].direccion());
+      await terminado(pagina, aviso);
+      // El 404 que cuenta la consola del navegador es de esperar.
+      await cerrarPagina(pagina, { conErrores: true });
+    });
+  }
 });

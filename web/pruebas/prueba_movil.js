@@ -17,7 +17,7 @@ import {
   teclear,
 } from "./navegador.js";
 
-const carpeta = process.env.CARPETA_WEB ?? "../pagina";
+const carpeta = process.env.CARPETA_WEB ?? "../../pagina";
 const pantallas = JSON.parse(readFileSync(process.env.PANTALLAS, "utf8"));
 
 const e = entorno(carpeta);

@@ -1,13 +1,14 @@
 // La página con axe-core: ninguna falta de accesibilidad en el menú, en el
-// aviso del final, en el modo para lectores de pantalla y con las teclas de
-// pantalla de un teléfono.
+// aviso del final, en el modo para lectores de pantalla, con las teclas de
+// pantalla de un teléfono, y con el panel y su explicación en cada opción,
+// en un ordenador y en un teléfono.
 import assert from "node:assert/strict";
 import { createRequire } from "node:module";
 import { test } from "node:test";
 
 import { cerrarPagina, entorno, esperar, esperarTexto, nuevaPagina, teclear } from "./navegador.js";
 
-const carpeta = process.env.CARPETA_WEB ?? "../pagina";
+const carpeta = process.env.CARPETA_WEB ?? "../../pagina";
 const axe = createRequire(import.meta.url).resolve("axe-core/axe.min.js");
 
 const e = entorno(carpeta);
@@ -52,3 +53,29 @@ test("ninguna falta con las teclas de pantalla de un teléfono", async () => {
   await sinFaltas(pagina, "las teclas de pantalla");
   await cerrarPagina(pagina);
 });
+
+// Cada opción hasta su resultado, con el panel a la vista.
+const opciones = [
+  ["la opción 1", "14660\r", "0001001000110100"],
+  ["la opción 2", "z2101\r", "Como entero = 5"],
+  ["la opción 3", "z34\r2\r", "(4 a 16): 2"],
+  ["la opción 4", "z4-3\r", "izquierda:-3"],
+  ["la opción 5", "z5", "Se invierten"],
+  ["la opción 6", "z6", "Intercambio"],
+];
+
+for (const [nombre, pantalla] of [
+  ["un ordenador", undefined],
+  ["un teléfono", { width: 360, height: 740, isMobile: true, hasTouch: true }],
+]) {
+  test(`ninguna falta con el panel en el menú y en cada opción, en ${nombre}`, async () => {
+    const pagina = await abrir(pantalla);
+    await sinFaltas(pagina, "el menú con el panel");
+    for (const [opcion, teclas, hasta] of opciones) {
+      await teclear(pagina, teclas);
+      await esperarTexto(pagina, hasta);
+      await sinFaltas(pagina, opcion);
+    }
+    await cerrarPagina(pagina);
+  });
+}

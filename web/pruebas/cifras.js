@@ -9,8 +9,8 @@ import { gzipSync } from "node:zlib";
 
 import { abrirNavegador, servir, teclear, versionDeChromium } from "./navegador.js";
 
-const carpeta = process.env.CARPETA_WEB ?? "../pagina";
-const unFichero = process.env.UN_FICHERO ?? "../bits16.html";
+const carpeta = process.env.CARPETA_WEB ?? "../../pagina";
+const unFichero = process.env.UN_FICHERO ?? "../../bits16.html";
 const veces = 10;
 
 function mediana(valores) {

@@ -1,0 +1,149 @@
+// El panel de los bits en una sesión por las seis opciones, en un ordenador
+// y en un teléfono de 360 px: en cada paso, sus filas (los bits, las
+// posiciones marcadas) y lo que dice la explicación; y la casilla que lo
+// quita. Los valores esperados salen de la aritmética, no de la página.
+import assert from "node:assert/strict";
+import { describe, test } from "node:test";
+
+import { cerrarPagina, entorno, esperar, esperarTexto, nuevaPagina, panel, teclear } from "./navegador.js";
+
+const carpeta = process.env.CARPETA_WEB ?? "../../pagina";
+const e = entorno(carpeta);
+
+const b16 = (v) => v.toString(2).padStart(16, "0");
+const rotr = (v, k) => ((v >>> k) | (v << (16 - k))) & 0xffff;
+
+// Cada paso: lo que se teclea y lo que debe verse después en el panel (en
+// un teléfono las líneas del terminal se parten: se espera al panel).
+const v = 4660;
+const pasos = [
+  { teclas: "", filas: [["valor", b16(0), []]], dice: ["El valor actual es 0 ", "Pulse una tecla del 1 al 6"] },
+  { teclas: "1", filas: [["valor", b16(0), []]], dice: ["Teclee un número en decimal", "017 (octal)"] },
+  { teclas: "4660\r", filas: [["valor", b16(v), []]], dice: ["El valor actual es ahora 4660 (0001001000110100, 0x1234)"] },
+  { teclas: "z2", filas: [["valor", b16(v), []]], dice: ["su código menos el código de «0»", "solo cuentan los 16 últimos"] },
+  { teclas: "1a\r", filas: [["valor", b16(51), []]], dice: ["El valor actual es ahora 51"] },
+  { teclas: "z14660\rz3", filas: [["valor", b16(v), []]], dice: ["comparten N"] },
+  {
+    teclas: "4\r8\r",
+   
+    filas: [
+      ["valor", b16(v), [8, 7, 6, 5]],
+      ["resultado", b16((v >> 4) & 0xf), [4, 3, 2, 1]],
+    ],
+    dice: ["las posiciones 8 a 5 del valor 4660", "el campo vale 3", "El valor actual no cambia."],
+  },
+  { teclas: "z4", filas: [["valor", b16(v), []]], dice: ["positivo, a la izquierda", "ahora vale 4"] },
+  {
+    teclas: "-3\r",
+   
+    filas: [
+      ["valor", b16(v), [3, 2, 1]],
+      ["resultado", b16(rotr(v, 3)), [16, 15, 14]],
+    ],
+    dice: ["rotado 3 lugares a la derecha", "dieron la vuelta", "uno negativo a la derecha"],
+  },
+  {
+    teclas: "z5",
+   
+    filas: [
+      ["valor", b16(v), []],
+      ["resultado", "0010110001001000", []],
+    ],
+    dice: ["como en un espejo", "Ningún bit se complementa: los 5 unos siguen siendo unos"],
+  },
+  {
+    teclas: "z6",
+   
+    filas: [
+      ["valor", b16(v), []],
+      ["resultado", b16(0x3412), []],
+    ],
+    dice: ["vale 18", "vale 52", "13330"],
+  },
+  { teclas: "z1abc\r", filas: [["valor", b16(v), []]], dice: ["la entrada queda fallida hasta el final"] },
+];
+
+async function comprobar(pagina, paso) {
+  await esperar(async () => {
+    const { filas, texto } = await panel(pagina);
+    const vistas = filas.map((f) => [f.nombre, f.bits, f.marcadas]);
+    return JSON.stringify(vistas) === JSON.stringify(paso.filas) && paso.dice.every((t) => texto.includes(t));
+  }, `el panel tras «${paso.teclas}»`).catch(async (error) => {
+    const { filas, texto } = await panel(pagina);
+    assert.deepEqual(
+      { filas: filas.map((f) => [f.nombre, f.bits, f.marcadas]), texto },
+      { filas: paso.filas, texto: paso.dice.join(" … ") },
+      error.message,
+    );
+  });
+}
+
+for (const [nombre, pantalla] of [
+  ["un ordenador", { width: 1400, height: 900 }],
+  ["un teléfono de 360 px", { width: 360, height: 740, isMobile: true, hasTouch: true }],
+]) {
+  describe(`el panel de los bits en ${nombre}`, () => {
+    test("sigue al programa por las seis opciones y explica cada una", async () => {
+      const pagina = await nuevaPagina(e.navegador);
+      await pagina.setViewport(pantalla);
+      await pagina.goto(e.direccion);
+      for (const paso of pasos) {
+        await teclear(pagina, paso.teclas);
+        await comprobar(pagina, paso);
+      }
+      // Nada más ancho que la pantalla, ni siquiera el panel.
+      assert.equal(
+        await pagina.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth),
+        0,
+      );
+      await cerrarPagina(pagina);
+    });
+
+    test("la casilla lo quita y lo devuelve; el programa sigue igual", async () => {
+      const pagina = await nuevaPagina(e.navegador);
+      await pagina.setViewport(pantalla);
+      await pagina.goto(e.direccion);
+      await esperarTexto(pagina, "terminar");
+      assert.equal((await panel(pagina)).visible, true);
+      await pagina.click("#con-panel");
+      assert.equal((await panel(pagina)).visible, false);
+      await pagina.click("#terminal");
+      await teclear(pagina, "5");
+      await esperarTexto(pagina, "Se invierten todos los bits:");
+      await pagina.click("#con-panel");
+      const { visible, filas } = await panel(pagina);
+      assert.equal(visible, true);
+      assert.deepEqual(filas.map((f) => f.nombre), ["valor", "resultado"]);
+      await cerrarPagina(pagina);
+    });
+  });
+}
+
+// Un lector de pantalla lo lee como texto: cada fila dice su valor en
+// binario, y cada celda su posición, su peso, su bit y si está marcada.
+test("el panel se lee como texto", async () => {
+  const pagina = await nuevaPagina(e.navegador);
+  await pagina.goto(e.direccion);
+  await teclear(pagina, "14660\rz34\r8\r");
+  await esperarTexto(pagina, "(4 a 16): 8");
+  const arbol = await pagina.accessibility.snapshot({
+    root: await pagina.$("#panel"),
+    interestingOnly: false,
+  });
+  const textos = [];
+  const recorrer = (nodo) => {
+    if (nodo.name) textos.push(nodo.name);
+    for (const hijo of nodo.children ?? []) recorrer(hijo);
+  };
+  recorrer(arbol);
+  const todo = textos.join(" | ");
+  for (const parte of [
+    "en binario 0001001000110100; marcadas: las posiciones 8 a 5",
+    "posición 8, peso 128: 0, marcado",
+    "posición 3, peso 4: 1",
+    "Byte más significativo",
+  ]) {
+    assert.ok(todo.includes(parte), `falta «${parte}» en: ${todo.slice(0, 400)}`);
+  }
+  await cerrarPagina(pagina);
+});
