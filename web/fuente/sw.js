@@ -1,8 +1,9 @@
 // Guarda los ficheros de la página para que empiece con lo que tiene, haga
 // lo que haga la red: sin red, con una red lenta o con un servidor que tarda
 // en contestar. La caché se llama como su contenido: una construcción nueva
-// trae otro nombre, se instala por detrás con copias recién pedidas al
-// servidor (no las de la caché HTTP del navegador) y se usa al volver a
+// trae otro nombre, se instala por detrás con copias que el servidor da por
+// buenas (la caché HTTP del navegador solo sirve si el servidor dice que su
+// copia es la de ahora: así no se descarga dos veces) y se usa al volver a
 // abrir la página; la vieja se borra entonces.
 const CACHE = "@CACHE@";
 const FICHEROS = "@FICHEROS@";
@@ -11,7 +12,7 @@ self.addEventListener("install", (evento) => {
   evento.waitUntil(
     caches
       .open(CACHE)
-      .then((cache) => cache.addAll(FICHEROS.map((f) => new Request(f, { cache: "reload" }))))
+      .then((cache) => cache.addAll(FICHEROS.map((f) => new Request(f, { cache: "no-cache" }))))
       .then(() => self.skipWaiting()),
   );
 });

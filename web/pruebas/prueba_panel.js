@@ -3,11 +3,15 @@
 // posiciones marcadas) y lo que dice la explicación; y la casilla que lo
 // quita. Los valores esperados salen de la aritmética, no de la página.
 import assert from "node:assert/strict";
+import { mkdirSync } from "node:fs";
+import { join } from "node:path";
 import { describe, test } from "node:test";
 
 import { cerrarPagina, entorno, esperar, esperarTexto, nuevaPagina, panel, teclear } from "./navegador.js";
 
 const carpeta = process.env.CARPETA_WEB ?? "../../pagina";
+// Donde queda la imagen del panel para el README (doc/panel.png sale de aquí).
+const capturas = process.env.CAPTURAS ?? "../../build-web-pruebas";
 const e = entorno(carpeta);
 
 const b16 = (v) => v.toString(2).padStart(16, "0");
@@ -31,6 +35,7 @@ const pasos = [
       ["resultado", b16((v >> 4) & 0xf), [4, 3, 2, 1]],
     ],
     dice: ["las posiciones 8 a 5 del valor 4660", "el campo vale 3", "El valor actual no cambia."],
+    captura: true,
   },
   { teclas: "z4", filas: [["valor", b16(v), []]], dice: ["positivo, a la izquierda", "ahora vale 4"] },
   {
@@ -90,6 +95,10 @@ for (const [nombre, pantalla] of [
       for (const paso of pasos) {
         await teclear(pagina, paso.teclas);
         await comprobar(pagina, paso);
+        if (paso.captura && pantalla.width > 1000) {
+          mkdirSync(capturas, { recursive: true });
+          await (await pagina.$("#espacio")).screenshot({ path: join(capturas, "panel.png") });
+        }
       }
       // Nada más ancho que la pantalla, ni siquiera el panel.
       assert.equal(
