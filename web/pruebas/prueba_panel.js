@@ -86,6 +86,7 @@ async function comprobar(pagina, paso) {
 for (const [nombre, pantalla] of [
   ["un ordenador", { width: 1400, height: 900 }],
   ["un teléfono de 360 px", { width: 360, height: 740, isMobile: true, hasTouch: true }],
+  ["un teléfono de 320 px", { width: 320, height: 640, isMobile: true, hasTouch: true }],
 ]) {
   describe(`el panel de los bits en ${nombre}`, () => {
     test("sigue al programa por las seis opciones y explica cada una", async () => {
@@ -100,11 +101,16 @@ for (const [nombre, pantalla] of [
           await (await pagina.$("#espacio")).screenshot({ path: join(capturas, "panel.png") });
         }
       }
-      // Nada más ancho que la pantalla, ni siquiera el panel.
+      // Nada más ancho que la pantalla, ni siquiera el panel; las teclas de
+      // pantalla, todas dentro de su ancho.
       assert.equal(
         await pagina.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth),
         0,
       );
+      const fuera = await pagina.$$eval("#teclas button", (teclas) =>
+        teclas.filter((t) => t.getBoundingClientRect().right > window.innerWidth).map((t) => t.textContent),
+      );
+      assert.deepEqual(fuera, []);
       await cerrarPagina(pagina);
     });
 
