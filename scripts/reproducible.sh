@@ -18,7 +18,8 @@ git clone -q . "$una"
 git clone -q . "$otra"
 (cd "$una" && umask 022 && TZ=UTC LC_ALL=C.UTF-8 make dist) >"$base/una.log" 2>&1 ||
     { tail -n 40 "$base/una.log"; exit 1; }
-(cd "$otra" && umask 002 && TZ=America/Bogota LC_ALL=es_ES.UTF-8 make dist) >"$base/otra.log" 2>&1 ||
+# La segunda, además, con make -j: las piezas se hacen a la vez.
+(cd "$otra" && umask 002 && TZ=America/Bogota LC_ALL=es_ES.UTF-8 make -j3 dist) >"$base/otra.log" 2>&1 ||
     { tail -n 40 "$base/otra.log"; exit 1; }
 
 [[ $(ls "$una/dist") == "$(ls "$otra/dist")" ]] || { echo "no son los mismos ficheros"; exit 1; }
