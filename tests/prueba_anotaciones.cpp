@@ -114,7 +114,8 @@ TEST(Anotaciones, LasMarcasDelCampoSonLasDeLaExtraccion) {
             const auto p = static_cast<int16_t>(Pos);
             const uint16_t marcas = MascaraDelCampo(n, p);
             const int d = Pos - N;
-            const uint16_t abajo = d >= 0 && d < 16 ? static_cast<uint16_t>(marcas >> d) : 0;
+            const uint16_t abajo =
+                d >= 0 && d < 16 ? static_cast<uint16_t>(marcas >> d) : uint16_t{0};
             ASSERT_EQ(ObtenerNBitsDesdePos(0xFFFF, n, p), abajo) << N << ", " << Pos;
             for (uint16_t v : {uint16_t{4660}, uint16_t{0xA5A5}, uint16_t{0xFFFF}})
                 ASSERT_EQ(ObtenerNBitsDesdePos(v, n, p), (v & marcas) >> (abajo ? d : 0))
@@ -132,7 +133,8 @@ TEST(Anotaciones, DanLaVueltaLosBitsQueCruzanElExtremo) {
         for (int b = 0; b < 16; ++b) {
             const uint16_t bit = Uno(b);
             const uint16_t movido = N > 0 ? std::rotl(bit, k) : std::rotr(bit, k);
-            if (N > 0 ? movido < bit : movido > bit) esperada |= bit;
+            if (N > 0 ? movido < bit : movido > bit)
+                esperada = static_cast<uint16_t>(esperada | bit);
         }
         EXPECT_EQ(BitsQueDanLaVuelta(static_cast<int16_t>(N)), esperada) << "N = " << N;
     }
