@@ -49,7 +49,7 @@ inline PantallaEsperada Extraer(const std::string& nombre, const std::string& N,
             Tras(Con4660, {{"terminar", false, "3"},
                            {"N(1 a 16):", true, N + "\r"},
                            {"extraer(" + N + " a 16):", true, Pos + "\r"}}),
-            "a 16): " + Pos,
+            campo,
             {"0001001000110100", "", "Se extraerán N bits de los 16, desde una posición:",
              "Digite el número de bits a extraer N(1 a 16): " + N, "",
              "Digite desde que posición de bit quiere extraer(" + N + " a 16): " + Pos, campo},
@@ -61,6 +61,8 @@ inline PantallaEsperada Rotar(const std::string& nombre, const std::string& cuen
                               const std::string& rotado) {
     return {nombre,
             Tras(Con4660, {{"terminar", false, "4"}, {"rotar los bits.", true, cuenta + "\r"}}),
+            // El resultado puede ser igual a una rotación de un lugar: lo
+            // último que solo sale al final es lo tecleado.
             "izquierda:" + cuenta,
             {"0001001000110100", "", "Se rota un bit hacia la izquierda:", "0010010001101000", "",
              "Se rota un bit hacia la Derecha:", "0000100100011010", "",
@@ -120,7 +122,7 @@ inline const std::vector<PantallaEsperada> Pantallas = {
     Rotar("opción 4, -1", "-1", "0000100100011010"),
     {"opción 1, un número que no empieza por una cifra",
      Tras(Con4660, {{"terminar", false, "1"}, {"65536):", true, "abc\r"}}),
-     "65536): abc",
+     "0001001000110100",
      {"Digite un número entero en base decimal(0 al 65536): abc", "0001001000110100"},
      2,
      0},

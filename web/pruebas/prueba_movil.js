@@ -117,7 +117,13 @@ for (const [ancho, alto] of [
           await teclear(pagina, paso.teclas);
         }
         await esperarEnLaPantalla(pagina, p.ultimo);
-        assert.deepEqual(unidas(await filasEnteras(pagina), p.filas, cols), p.filas, p.nombre);
+        // Lo último que se ve puede ser el eco de lo tecleado: se espera a
+        // la pantalla entera, y si no llega, se dice en qué difiere.
+        const vista = async () => unidas(await filasEnteras(pagina), p.filas, cols);
+        await esperar(async () => JSON.stringify(await vista()) === JSON.stringify(p.filas), p.nombre).catch(
+          () => {},
+        );
+        assert.deepEqual(await vista(), p.filas, p.nombre);
         await ningunoMasAncho(pagina);
         await teclear(pagina, "\x1b[A"); // de la pausa al menú, que termina
         await pagina.click("#otra-vez");
