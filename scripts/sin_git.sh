@@ -31,6 +31,7 @@ for f in "bits16_$v.dsc" "bits16_$v.tar.xz" "bits16_${v}_$arq.deb"; do
     igual "del tarball" "$fuentes/build-debian/$f"
 done
 
+mkdir "$base/dsc"
 dpkg-source -x "$dist/bits16_$v.dsc" "$base/dsc/bits16-$v" >/dev/null
 (cd "$base/dsc/bits16-$v" && dpkg-buildpackage -us -uc -b) >"$base/dsc.log" 2>&1 ||
     { tail -n 40 "$base/dsc.log"; falla "no se construye del .dsc"; }
