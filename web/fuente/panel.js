@@ -2,12 +2,17 @@
 // en sus dos bytes) y la explicación de la pantalla que se ve, hechas con
 // lo que anota el programa. Para un lector de pantalla, cada fila y cada
 // celda se leen como texto; lo marcado lo dice también una palabra.
+//
+// Las filas se hacen una vez y luego solo cambian sus textos y marcas, y se
+// dibuja una vez por fotograma la última anotación: una opción anota al
+// empezar y al acabar, y una tecla no debe esperar a dos dibujos.
 import { binario, enPalabras, explicar, filasDe } from "./textos.js";
 
 const Bytes = [
   ["Byte más significativo", 16],
   ["Byte menos significativo", 8],
 ];
+const MaximoDeFilas = 2;
 
 function crear(etiqueta, atributos = {}, ...hijos) {
   const elemento = document.createElement(etiqueta);
@@ -16,59 +21,83 @@ function crear(etiqueta, atributos = {}, ...hijos) {
   return elemento;
 }
 
-const oculto = (texto) => crear("span", { class: "solo-lector" }, texto);
+const oculto = () => crear("span", { class: "solo-lector" });
 
-function celda(bit, posicion, marcada) {
+// Una celda, con lo que no cambia (su posición y su peso) ya puesto.
+function nuevaCelda(posicion) {
   const peso = 2 ** (posicion - 1);
-  const visible = [
-    crear("span", { class: "posicion", "aria-hidden": "true" }, `${posicion}`),
-    crear("span", { class: "bit", "aria-hidden": "true" }, bit),
-    crear("span", { class: "peso", "aria-hidden": "true" }, `peso ${peso}`),
-  ];
-  const texto = `posición ${posicion}, peso ${peso}: ${bit}${marcada ? ", marcado" : ""}`;
-  return crear(
+  const bit = crear("span", { class: "bit", "aria-hidden": "true" });
+  const texto = oculto();
+  const li = crear(
     "li",
-    { class: marcada ? "celda marcada" : "celda", "data-posicion": `${posicion}`, tabindex: "-1" },
-    ...visible,
-    oculto(texto),
+    { class: "celda", "data-posicion": `${posicion}`, tabindex: "-1" },
+    crear("span", { class: "posicion", "aria-hidden": "true" }, `${posicion}`),
+    bit,
+    crear("span", { class: "peso", "aria-hidden": "true" }, `peso ${peso}`),
+    texto,
   );
+  return { li, bit, texto, posicion, peso };
 }
 
-function filaDeBits({ nombre, titulo, valor, marcados }) {
-  const digitos = binario(valor);
-  const resumen = marcados ? `; marcadas: ${enPalabras(marcados)}` : "";
-  const leyenda = crear(
-    "figcaption",
-    {},
-    crear("span", { class: "titulo" }, titulo),
-    ` ${valor} · 0x${valor.toString(16).toUpperCase().padStart(4, "0")}`,
-    oculto(`, en binario ${digitos}${resumen}`),
-  );
+function nuevaFila() {
+  const titulo = crear("span", { class: "titulo" });
+  const numeros = document.createTextNode("");
+  const resumen = oculto();
+  const celdas = [];
   const bytes = crear("div", { class: "bytes" });
   for (const [nombreDelByte, desde] of Bytes) {
-    const celdas = crear("ol", { class: "celdas" });
+    const lista = crear("ol", { class: "celdas" });
     for (let p = desde; p > desde - 8; --p) {
-      celdas.append(celda(digitos[16 - p], p, ((marcados >> (p - 1)) & 1) === 1));
+      const celda = nuevaCelda(p);
+      celdas.push(celda);
+      lista.append(celda.li);
     }
     bytes.append(
       crear(
         "div",
         { class: "byte", role: "group", "aria-label": nombreDelByte },
         crear("span", { class: "nombre-del-byte", "aria-hidden": "true" }, nombreDelByte),
-        celdas,
+        lista,
       ),
     );
   }
-  return crear("figure", { class: "fila-de-bits", "data-nombre": nombre }, leyenda, bytes);
+  const figura = crear("figure", { class: "fila-de-bits" }, crear("figcaption", {}, titulo, numeros, resumen), bytes);
+  return { figura, titulo, numeros, resumen, celdas };
+}
+
+function ponerFila(fila, { nombre, titulo, valor, marcados }) {
+  const digitos = binario(valor);
+  fila.figura.dataset.nombre = nombre;
+  fila.titulo.textContent = titulo;
+  fila.numeros.data = ` ${valor} · 0x${valor.toString(16).toUpperCase().padStart(4, "0")}`;
+  fila.resumen.textContent = `, en binario ${digitos}${marcados ? `; marcadas: ${enPalabras(marcados)}` : ""}`;
+  for (const c of fila.celdas) {
+    const bit = digitos[16 - c.posicion];
+    const marcada = ((marcados >> (c.posicion - 1)) & 1) === 1;
+    c.bit.textContent = bit;
+    c.li.classList.toggle("marcada", marcada);
+    c.texto.textContent = `posición ${c.posicion}, peso ${c.peso}: ${bit}${marcada ? ", marcado" : ""}`;
+  }
 }
 
 export class Panel {
   #filas;
   #explicacion;
+  #hechas = [];
+  #pendiente = null;
+  #pedido = false;
 
   constructor(filas, explicacion) {
     this.#filas = filas;
     this.#explicacion = explicacion;
+    // Las dos filas, desde el principio: una tecla solo cambia sus textos.
+    for (let i = 0; i < MaximoDeFilas; ++i) {
+      const fila = nuevaFila();
+      fila.figura.hidden = true;
+      this.#hechas.push(fila);
+      filas.append(fila.figura);
+    }
+    this.#hechas[0].celdas[0].li.tabIndex = 0;
     // Una sola parada del tabulador en las celdas; las flechas van de una a otra.
     filas.addEventListener("keydown", (evento) => {
       const paso = { ArrowLeft: -1, ArrowRight: 1, ArrowUp: -16, ArrowDown: 16 }[evento.key];
@@ -77,21 +106,30 @@ export class Panel {
       const i = celdas.indexOf(document.activeElement);
       if (i < 0) return;
       const otra = celdas[Math.max(0, Math.min(celdas.length - 1, i + paso))];
-      this.#enfocable(otra);
+      for (const c of celdas) c.tabIndex = c === otra ? 0 : -1;
       otra.focus();
       evento.preventDefault();
     });
   }
 
-  #enfocable(elegida) {
-    for (const c of this.#filas.querySelectorAll(".celda")) c.tabIndex = c === elegida ? 0 : -1;
+  // Lo que el programa anota de la pantalla que acaba de mostrar; se dibuja
+  // en el fotograma siguiente.
+  anotar(anotacion) {
+    this.#pendiente = anotacion;
+    if (this.#pedido) return;
+    this.#pedido = true;
+    requestAnimationFrame(() => {
+      this.#pedido = false;
+      this.#dibujar(this.#pendiente);
+    });
   }
 
-  // Lo que el programa anota de la pantalla que acaba de mostrar.
-  anotar(anotacion) {
-    this.#filas.replaceChildren(...filasDe(anotacion).map(filaDeBits));
-    const primera = this.#filas.querySelector(".celda");
-    if (primera) this.#enfocable(primera);
+  #dibujar(anotacion) {
+    const filas = filasDe(anotacion);
+    this.#hechas.forEach((fila, i) => {
+      fila.figura.hidden = i >= filas.length;
+      if (i < filas.length) ponerFila(fila, filas[i]);
+    });
     this.#explicacion.replaceChildren(...explicar(anotacion).map((t) => crear("p", {}, t)));
   }
 }

@@ -28,7 +28,7 @@ const verFila = (pagina, fila, texto, filasDelPanel = 0) =>
     (fila, texto, filasDelPanel) =>
       document.querySelectorAll("#terminal .xterm-rows > div")[fila]?.textContent.includes(texto) &&
       (document.getElementById("panel") === null ||
-        document.querySelectorAll("#panel .fila-de-bits").length >= filasDelPanel),
+        document.querySelectorAll("#panel .fila-de-bits:not([hidden])").length >= filasDelPanel),
     { polling: "raf", timeout: 60000 },
     fila,
     texto,
@@ -112,7 +112,7 @@ try {
     console.log(`primer menú en ${nombre}: ${ms(mediana(menus))} (mediana de ${n})`);
   }
   const medidas = [];
-  for (let i = 0; i < 3; ++i) medidas.push(await conLoGuardado(navegador, direccion, servidor));
+  for (let i = 0; i < 5; ++i) medidas.push(await conLoGuardado(navegador, direccion, servidor));
   console.log(`tras una visita, con el servidor 8 s tarde, primer menú: ${ms(mediana(medidas.map((m) => m.tarde)))}`);
   console.log(`procesador 4 veces más lento, de una tecla a su pantalla y su panel: ${ms(mediana(medidas.map((m) => m.tecla)))}`);
   console.log(`procesador 4 veces más lento, de "Empezar de nuevo" al menú: ${ms(mediana(medidas.map((m) => m.otraVez)))}`);

@@ -176,7 +176,7 @@ export async function teclear(pagina, teclas) {
 export function panel(pagina) {
   return pagina.evaluate(() => {
     const seccion = document.getElementById("panel");
-    const filas = [...seccion.querySelectorAll(".fila-de-bits")].map((fila) => {
+    const filas = [...seccion.querySelectorAll(".fila-de-bits:not([hidden])")].map((fila) => {
       const celdas = [...fila.querySelectorAll(".celda")];
       return {
         nombre: fila.dataset.nombre,
