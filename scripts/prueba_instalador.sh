@@ -22,10 +22,12 @@ obtenido=$(printf '14660\nx6x' | "$wine" "$carpeta/bits16.exe")
 grep -qF "Intercambio de bytes    : 0011010000010010" <<<"$obtenido" ||
     falla "falta la opción 6 en la salida"
 
-# El desinstalador se copia a otro sitio y sigue desde allí: se espera a que acabe.
+# El desinstalador se copia a otro sitio y sigue desde allí: se espera a que
+# acabe, es decir, a que no quede ni el programa ni su acceso.
 "$wine" "$carpeta/Uninstall.exe" /S
-for _ in $(seq 100); do
-    [ -e "$carpeta/bits16.exe" ] || break
+quedan() { [ -e "$carpeta/bits16.exe" ] || [ -n "$(find "$prefijo/drive_c" -name 'bits16.lnk')" ]; }
+for _ in $(seq 150); do
+    quedan || break
     sleep 0.2
 done
 [ ! -e "$carpeta/bits16.exe" ] || falla "el desinstalador dejó bits16.exe"
