@@ -15,10 +15,13 @@ uint16_t MascaraDelCampo(int16_t N, int16_t Pos) {
 }
 
 uint16_t ObtenerNBitsDesdePos(uint16_t Valor, int16_t N, int16_t Pos) {
-    const int16_t d = static_cast<int16_t>(Pos - N);
-    if (d < 0 || d >= Bits) return 0;
-    Valor &= MascaraDelCampo(N, Pos);
-    return static_cast<uint16_t>(Valor >> d);
+    const uint16_t Mascara = MascaraDelCampo(N, Pos);
+    // Una máscara dentro de la palabra tiene al menos un bit: sin ninguno, el
+    // campo está fuera y no hay nada que bajar (ni desplazamiento válido).
+    if (Mascara == 0) return 0;
+    Valor &= Mascara;
+    // La distancia da la vuelta en 16 bits, como en MascaraDelCampo.
+    return static_cast<uint16_t>(Valor >> static_cast<int16_t>(Pos - N));
 }
 
 void ExtraerBits(uint16_t Decimal, uint16_t& N, int16_t& Pos) {
