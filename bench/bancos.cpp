@@ -11,6 +11,7 @@
 #include "console/consola.h"
 #include "guion.h"
 #include "menu.h"
+#include "opciones/opciones.h"
 
 namespace {
 

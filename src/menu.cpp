@@ -5,43 +5,38 @@
 #include <cstdint>
 #include <string_view>
 
-#include "bits/bits.h"
 #include "console/consola.h"
+#include "opciones/opciones.h"
 
 namespace {
 
-// Lo que el menú guarda de una opción a otra. N es a la vez el ancho de la
-// opción 3 y la cuenta de la opción 4: la una ve lo que dejó la otra.
-struct Variables {
+// El valor actual y las dos entradas que el menú guarda de una opción a
+// otra. N es a la vez el ancho de la opción 3 y la cuenta de la opción 4: la
+// una ve lo que dejó la otra.
+struct EstadoDelMenu {
     uint16_t Decimal = 0;
     uint16_t N = 0;
     int16_t Pos = 0;
 };
 
-void DigitarDecimal(uint16_t& Decimal) {
-    EscribirTexto("Digite un número entero en base decimal(0 al 65536): ");
-    LeerNumero(Decimal);
-    EscribirBitsDeEntero(Decimal);
-    Anotar({.opcion = 1, .hecha = true, .valor = Decimal, .resultado = Decimal});
-}
-
 struct Opcion {
     char tecla;
     std::string_view texto;
-    void (*dialogo)(Variables&);
+    void (*dialogo)(EstadoDelMenu&);
 };
 
 // Cada diálogo recibe por referencia solo lo que puede cambiar.
 constexpr Opcion Menu[] = {
-    {'1', "1. Digite decimal\n", [](Variables& v) { DigitarDecimal(v.Decimal); }},
-    {'2', "2. Digite binario\n", [](Variables& v) { DigitarBinario(v.Decimal); }},
+    {'1', "1. Digite decimal\n", [](EstadoDelMenu& e) { DigitarDecimal(e.Decimal); }},
+    {'2', "2. Digite binario\n", [](EstadoDelMenu& e) { DigitarBinario(e.Decimal); }},
     {'3', "3. Extraer N bits de los 16, desde una posición\n",
-     [](Variables& v) { ExtraerBits(v.Decimal, v.N, v.Pos); }},
+     [](EstadoDelMenu& e) { ExtraerBits(e.Decimal, e.N, e.Pos); }},
     {'4', "4. Rotar a izquierda y derecha\n",
-     [](Variables& v) { RotarIzquierdaYDerecha(v.Decimal, v.N); }},
+     [](EstadoDelMenu& e) { RotarIzquierdaYDerecha(e.Decimal, e.N); }},
     {'5', "5. Se invierten todos los bits:\n",
-     [](Variables& v) { InvertirTodosLosBits(v.Decimal); }},
-    {'6', "6. Bytes menos y más significativo:\n", [](Variables& v) { MostrarBytes(v.Decimal); }},
+     [](EstadoDelMenu& e) { InvertirTodosLosBits(e.Decimal); }},
+    {'6', "6. Bytes menos y más significativo:\n",
+     [](EstadoDelMenu& e) { MostrarBytes(e.Decimal); }},
 };
 
 constexpr std::string_view Terminar = "Cualquier otro caracter para terminar";
@@ -74,11 +69,11 @@ const Opcion* Buscar(signed char opcion) {
 }  // namespace
 
 void EjecutarMenu() {
-    Variables variables;
+    EstadoDelMenu estado;
     for (;;) {
         LimpiarPantalla();
         EscribirTexto({TextosDelMenu.data(), TextosDelMenu.size()});
-        Anotar({.valor = variables.Decimal});
+        Anotar({.valor = estado.Decimal});
         // Con signo, como el carácter que es: los códigos 128 a 255 no son opciones.
         const signed char opcion = static_cast<signed char>(LeerTecla());
         LimpiarPantalla();
@@ -86,10 +81,10 @@ void EjecutarMenu() {
         if (elegida == nullptr) return;
         // Lo que la opción tiene al empezar, antes de pedir nada.
         Anotar({.opcion = elegida->tecla - '0',
-                .valor = variables.Decimal,
-                .N = variables.N,
-                .Pos = variables.Pos});
-        elegida->dialogo(variables);
+                .valor = estado.Decimal,
+                .N = estado.N,
+                .Pos = estado.Pos});
+        elegida->dialogo(estado);
         LeerTecla();  // la pausa: cualquier tecla vuelve al menú
     }
 }

@@ -9,6 +9,7 @@
 
 #include "bits/bits.h"
 #include "consola_de_prueba.h"
+#include "console/anotacion.h"
 #include "menu.h"
 
 namespace {
@@ -36,37 +37,109 @@ TEST(Anotaciones, CadaOpcionDiceLoQueCalculoYMostro) {
     const uint16_t v = 4660;  // 0001001000110100
     const auto rotl = [](uint16_t x, int k) { return std::rotl(x, k); };
     const CasoAnotacion casos[] = {
-        {"opción 1", "14660\nx", {1, true, v, v}},
-        {"opción 2", "2101\nx", {2, true, 5, 5}},
+        {"opción 1", "14660\nx", {.opcion = 1, .hecha = true, .valor = v, .resultado = v}},
+        {"opción 2", "2101\nx", {.opcion = 2, .hecha = true, .valor = 5, .resultado = 5}},
         {"opción 3, 4 bits desde la posición 8",
          "14660\nx34\n8\nx",
-         {3, true, v, (v >> 4) & 0xF, 0x00F0, 0x000F, 0, 0, 4, 8}},
+         {.opcion = 3,
+          .hecha = true,
+          .valor = v,
+          .resultado = (v >> 4) & 0xF,
+          .marcadosEnValor = 0x00F0,
+          .marcadosEnResultado = 0x000F,
+          .N = 4,
+          .Pos = 8}},
         {"opción 3, ancho 0: un bit, el de la posición Pos + 1",
          "14660\nx30\n2\nx",
-         {3, true, v, (v >> 2) & 1, Uno(2), 1, 0, 0, 0, 2}},
-        {"opción 3, N mayor que Pos: nada", "14660\nx33\n2\nx", {3, true, v, 0, 0, 0, 0, 0, 3, 2}},
-        {"opción 3, posición 0: nada", "14660\nx34\n0\nx", {3, true, v, 0, 0, 0, 0, 0, 4, 0}},
+         {.opcion = 3,
+          .hecha = true,
+          .valor = v,
+          .resultado = (v >> 2) & 1,
+          .marcadosEnValor = Uno(2),
+          .marcadosEnResultado = 1,
+          .N = 0,
+          .Pos = 2}},
+        {"opción 3, N mayor que Pos: nada",
+         "14660\nx33\n2\nx",
+         {.opcion = 3, .hecha = true, .valor = v, .resultado = 0, .N = 3, .Pos = 2}},
+        {"opción 3, posición 0: nada",
+         "14660\nx34\n0\nx",
+         {.opcion = 3, .hecha = true, .valor = v, .resultado = 0, .N = 4, .Pos = 0}},
         {"opción 3, ancho 20: los 16",
          "14660\nx320\n20\nx",
-         {3, true, v, v, 0xFFFF, 0xFFFF, 0, 0, 20, 20}},
+         {.opcion = 3,
+          .hecha = true,
+          .valor = v,
+          .resultado = v,
+          .marcadosEnValor = 0xFFFF,
+          .marcadosEnResultado = 0xFFFF,
+          .N = 20,
+          .Pos = 20}},
+        {"opción 3 antes de ninguna otra 3, N fallido: Pos empieza en 0 y N en 0, el bit 1",
+         "11\nx3abc\nx",
+         {.opcion = 3,
+          .hecha = true,
+          .valor = 1,
+          .resultado = 1,
+          .marcadosEnValor = 1,
+          .marcadosEnResultado = 1,
+          .N = 0,
+          .Pos = 0,
+          .entradaFallida = true}},
         {"opción 4, -3: tres a la derecha",
          "15\nx4-3\nx",
-         {4, true, 5, std::rotr(uint16_t{5}, 3), 0x0007, std::rotr(uint16_t{7}, 3), rotl(5, 1),
-          std::rotr(uint16_t{5}, 1), 65533}},
+         {.opcion = 4,
+          .hecha = true,
+          .valor = 5,
+          .resultado = std::rotr(uint16_t{5}, 3),
+          .marcadosEnValor = 0x0007,
+          .marcadosEnResultado = std::rotr(uint16_t{7}, 3),
+          .izquierda = rotl(5, 1),
+          .derecha = std::rotr(uint16_t{5}, 1),
+          .N = 65533}},
         {"opción 4, 17: una vuelta y un lugar a la izquierda",
          "14660\nx417\nx",
-         {4, true, v, rotl(v, 1), 0x8000, 1, rotl(v, 1), std::rotr(v, 1), 17}},
+         {.opcion = 4,
+          .hecha = true,
+          .valor = v,
+          .resultado = rotl(v, 1),
+          .marcadosEnValor = 0x8000,
+          .marcadosEnResultado = 1,
+          .izquierda = rotl(v, 1),
+          .derecha = std::rotr(v, 1),
+          .N = 17}},
         {"opción 4, -1",
          "14660\nx4-1\nx",
-         {4, true, v, std::rotr(v, 1), 1, 0x8000, rotl(v, 1), std::rotr(v, 1), 65535}},
+         {.opcion = 4,
+          .hecha = true,
+          .valor = v,
+          .resultado = std::rotr(v, 1),
+          .marcadosEnValor = 1,
+          .marcadosEnResultado = 0x8000,
+          .izquierda = rotl(v, 1),
+          .derecha = std::rotr(v, 1),
+          .N = 65535}},
         {"opción 4, 16: ninguno da la vuelta",
          "14660\nx416\nx",
-         {4, true, v, v, 0, 0, rotl(v, 1), std::rotr(v, 1), 16}},
-        {"opción 5", "14660\nx5x", {5, true, v, 11336}},
-        {"opción 6", "14660\nx6x", {6, true, v, 0x3412, 0, 0, 0x12, 0x34}},
+         {.opcion = 4,
+          .hecha = true,
+          .valor = v,
+          .resultado = v,
+          .izquierda = rotl(v, 1),
+          .derecha = std::rotr(v, 1),
+          .N = 16}},
+        {"opción 5", "14660\nx5x", {.opcion = 5, .hecha = true, .valor = v, .resultado = 11336}},
+        {"opción 6",
+         "14660\nx6x",
+         {.opcion = 6,
+          .hecha = true,
+          .valor = v,
+          .resultado = 0x3412,
+          .byteAlto = 0x12,
+          .byteBajo = 0x34}},
         {"una lectura fallida deja el valor",
          "14660\nx1abc\nx",
-         {1, true, v, v, 0, 0, 0, 0, 0, 0, true}},
+         {.opcion = 1, .hecha = true, .valor = v, .resultado = v, .entradaFallida = true}},
     };
     for (const CasoAnotacion& caso : casos) {
         SCOPED_TRACE(caso.que);
@@ -74,16 +147,10 @@ TEST(Anotaciones, CadaOpcionDiceLoQueCalculoYMostro) {
         EjecutarMenu();
         const Anotacion a = UltimaHecha();
         const Anotacion& e = caso.esperada;
-        EXPECT_EQ(a.opcion, e.opcion);
-        EXPECT_EQ(a.valor, e.valor);
-        EXPECT_EQ(a.resultado, e.resultado);
-        EXPECT_EQ(a.marcadosEnValor, e.marcadosEnValor);
-        EXPECT_EQ(a.marcadosEnResultado, e.marcadosEnResultado);
-        EXPECT_EQ(a.primero, e.primero);
-        EXPECT_EQ(a.segundo, e.segundo);
-        EXPECT_EQ(a.N, e.N);
-        EXPECT_EQ(a.Pos, e.Pos);
-        EXPECT_EQ(a.entradaFallida, e.entradaFallida);
+        // Cada campo, de la misma lista que la estructura: uno nuevo también se mira.
+#define COMPARAR(tipo, nombre) EXPECT_EQ(a.nombre, e.nombre) << #nombre;
+        BITS16_CAMPOS_DE_ANOTACION(COMPARAR)
+#undef COMPARAR
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "bits/bits.h"
 #include "consola_de_prueba.h"
+#include "opciones/opciones.h"
 
 namespace {
 

@@ -1,5 +1,4 @@
 #include "bits/bits.h"
-#include "console/consola.h"
 
 uint16_t MascaraDelCampo(int16_t N, int16_t Pos) {
     uint16_t Mascara = 0;
@@ -22,27 +21,4 @@ uint16_t ObtenerNBitsDesdePos(uint16_t Valor, int16_t N, int16_t Pos) {
     Valor &= Mascara;
     // La distancia da la vuelta en 16 bits, como en MascaraDelCampo.
     return static_cast<uint16_t>(Valor >> static_cast<int16_t>(Pos - N));
-}
-
-void ExtraerBits(uint16_t Decimal, uint16_t& N, int16_t& Pos) {
-    EscribirBitsDeEntero(Decimal);
-    EscribirTexto("\nSe extraerán N bits de los 16, desde una posición: ");
-    EscribirTexto("\nDigite el número de bits a extraer N(1 a 16): ");
-    LeerNumero(N);
-    EscribirTexto("\nDigite desde que posición de bit quiere extraer(");
-    EscribirNumero(N);
-    EscribirTexto(" a 16): ");
-    LeerNumero(Pos);
-    const auto ancho = static_cast<int16_t>(N);
-    const uint16_t campo = ObtenerNBitsDesdePos(Decimal, ancho, Pos);
-    EscribirBitsDeEntero(campo);
-    // En el resultado, el campo bajado: lo mismo que sale de extraerlo de 16 unos.
-    Anotar({.opcion = 3,
-            .hecha = true,
-            .valor = Decimal,
-            .resultado = campo,
-            .marcadosEnValor = MascaraDelCampo(ancho, Pos),
-            .marcadosEnResultado = ObtenerNBitsDesdePos(0xFFFF, ancho, Pos),
-            .N = N,
-            .Pos = Pos});
 }

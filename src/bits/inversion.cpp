@@ -1,5 +1,4 @@
 #include "bits/bits.h"
-#include "console/consola.h"
 
 uint16_t InvertirBits(uint16_t Valor) {
     uint16_t Vector[Bits];  // Vector[b] es el bit b: al revés que Binario
@@ -20,12 +19,4 @@ uint16_t InvertirBits(uint16_t Valor) {
         PotenciaDeDos = static_cast<uint16_t>(PotenciaDeDos * 2u);
     }
     return Valor;
-}
-
-void InvertirTodosLosBits(uint16_t Decimal) {
-    const uint16_t espejo = InvertirBits(Decimal);
-    EscribirBitsDeEntero(Decimal);
-    EscribirTexto("\nSe invierten todos los bits:\n");
-    EscribirBitsDeEntero(espejo);
-    Anotar({.opcion = 5, .hecha = true, .valor = Decimal, .resultado = espejo});
 }

@@ -1,24 +1,45 @@
 // Lo que una pantalla del programa muestra, dicho con números para quien lo
 // explica al lado: la página dibuja con ello los bits y su explicación. Los
 // valores son los que el programa calculó y mostró, nunca otros.
+//
+// Los campos se escriben una sola vez, aquí: de esta lista salen la
+// estructura y el objeto con nombres que recibe la página. Cada campo es un
+// número o un sí o no; lo que no usa una pantalla queda a 0.
 #pragma once
 
 #include <cstdint>
 
+// CAMPO(tipo, nombre), en el orden de la estructura:
+// - opcion: 0, el menú; 1 a 6, la opción en pantalla.
+// - hecha: false, la opción empieza; true, ya mostró su resultado.
+// - valor: el valor actual, tal como se muestra; resultado: lo último que
+//   muestra la opción.
+// - marcadosEnValor: los bits que la opción señala en el valor (el campo de
+//   la 3, los que dan la vuelta en la 4); marcadosEnResultado: esos mismos
+//   bits, donde quedan en el resultado.
+// - izquierda y derecha: en la opción 4, el valor rotado un lugar a cada lado.
+// - byteAlto y byteBajo: en la opción 6, los dos bytes, bajados a las
+//   posiciones 8 a 1.
+// - N: el ancho de la opción 3 o la cuenta de la 4, sin signo; Pos: la
+//   posición de la opción 3.
+// - entradaFallida: una lectura de número ya falló en esta ejecución.
+#define BITS16_CAMPOS_DE_ANOTACION(CAMPO) \
+    CAMPO(int, opcion)                    \
+    CAMPO(bool, hecha)                    \
+    CAMPO(uint16_t, valor)                \
+    CAMPO(uint16_t, resultado)            \
+    CAMPO(uint16_t, marcadosEnValor)      \
+    CAMPO(uint16_t, marcadosEnResultado)  \
+    CAMPO(uint16_t, izquierda)            \
+    CAMPO(uint16_t, derecha)              \
+    CAMPO(uint16_t, byteAlto)             \
+    CAMPO(uint16_t, byteBajo)             \
+    CAMPO(uint16_t, N)                    \
+    CAMPO(int16_t, Pos)                   \
+    CAMPO(bool, entradaFallida)
+
 struct Anotacion {
-    int opcion = 0;      // 0: el menú; 1 a 6: la opción en pantalla
-    bool hecha = false;  // false: la opción empieza; true: ya mostró su resultado
-    uint16_t valor = 0;  // el valor actual, tal como se muestra
-    uint16_t resultado = 0;
-    // Los bits que la opción señala en el valor y en el resultado: el campo
-    // de la opción 3, los que dan la vuelta en la 4.
-    uint16_t marcadosEnValor = 0;
-    uint16_t marcadosEnResultado = 0;
-    // Otros dos valores en pantalla: las rotaciones de un lugar a la
-    // izquierda y a la derecha (opción 4), los bytes alto y bajo (opción 6).
-    uint16_t primero = 0;
-    uint16_t segundo = 0;
-    uint16_t N = 0;  // el ancho de la opción 3 o la cuenta de la 4, sin signo
-    int16_t Pos = 0;
-    bool entradaFallida = false;  // una lectura de número ya falló en esta ejecución
+#define BITS16_MIEMBRO(tipo, nombre) tipo nombre{};
+    BITS16_CAMPOS_DE_ANOTACION(BITS16_MIEMBRO)
+#undef BITS16_MIEMBRO
 };

@@ -53,16 +53,6 @@ const panel = new Panel(
   document.getElementById("filas-de-bits"),
   document.getElementById("explicacion"),
 );
-// Los números que anota el programa, en el orden de src/console/anotacion.h.
-const Campos = ["opcion", "hecha", "valor", "resultado", "marcadosEnValor", "marcadosEnResultado",
-  "primero", "segundo", "N", "Pos", "entradaFallida"];
-function anotar(numeros) {
-  const anotacion = Object.fromEntries(Campos.map((campo, i) => [campo, numeros[i]]));
-  anotacion.hecha = anotacion.hecha !== 0;
-  anotacion.entradaFallida = anotacion.entradaFallida !== 0;
-  panel.anotar(anotacion);
-}
-
 const aviso = document.getElementById("fin");
 const motivo = document.getElementById("motivo");
 const codificador = new TextEncoder();
@@ -120,8 +110,9 @@ function empezar() {
     hayBytes: () => propia.hay(),
     escribir: (bytes) => terminal.write(bytes),
     alTerminar: () => terminar(),
-    anotar: (numeros) => {
-      if (cola === propia) anotar(numeros);
+    // Un objeto con los nombres de src/console/anotacion.h.
+    anotar: (anotacion) => {
+      if (cola === propia) panel.anotar(anotacion);
     },
     instantiateWasm: (imports, recibir) => {
       compilar()

@@ -148,8 +148,8 @@ const explicaciones = {
   6: (a, v) =>
     a.hecha
       ? [
-          `Los 16 bits son dos bytes: el más significativo (posiciones 16 a 9) vale ${a.primero} ` +
-            `y el menos significativo (posiciones 8 a 1) vale ${a.segundo}. La pantalla los ` +
+          `Los 16 bits son dos bytes: el más significativo (posiciones 16 a 9) vale ${a.byteAlto} ` +
+            `y el menos significativo (posiciones 8 a 1) vale ${a.byteBajo}. La pantalla los ` +
             "muestra con ocho ceros delante.",
           `El intercambio pone cada byte en el sitio del otro: ${a.resultado} ` +
             `(${binario(a.resultado)}). El valor actual no cambia.`,

@@ -18,19 +18,18 @@ EM_JS(int, HayBytesEnLaCola, (), { return Module.hayBytes() ? 1 : 0; });
 EM_JS(void, EscribirEnLaPagina, (const char* bytes, std::size_t cuantos),
       { Module.escribir(HEAPU8.slice(bytes, bytes + cuantos)); });
 EM_JS(void, AvisarFin, (), { Module.alTerminar(); });
-// Lo que se anota, en el orden de Anotacion (anotacion.h); la página le
-// pone los nombres.
-EM_JS(void, AnotarEnLaPagina,
-      (int opcion, int hecha, int valor, int resultado, int marcadosEnValor,
-       int marcadosEnResultado, int primero, int segundo, int N, int Pos, int entradaFallida),
-      {
-          if (Module.anotar)
-              Module.anotar([
-                  opcion, hecha, valor, resultado, marcadosEnValor, marcadosEnResultado, primero,
-                  segundo, N, Pos,
-                  entradaFallida
-              ]);
-      });
+// Lo que se anota, como un objeto con los nombres de los campos: campos
+// dice «tipo nombre,» de cada uno, en el orden de valores.
+EM_JS(void, AnotarEnLaPagina, (const char* campos, const int* valores), {
+    if (!Module.anotar) return;
+    var anotacion = {};
+    UTF8ToString(campos).split(",").slice(0, -1).forEach(function(campo, i) {
+        var partes = campo.split(" ");
+        var valor = HEAP32[(valores >> 2) + i];
+        anotacion[partes[1]] = partes[0] == "bool" ? valor != 0 : valor;
+    });
+    Module.anotar(anotacion);
+});
 // Un final antes de tiempo: el programa se queda suspendido sin volver
 // nunca; la página crea otro para empezar.
 EM_ASYNC_JS(void, NoVolverNunca, (), { await new Promise(function(){}); });
@@ -109,11 +108,21 @@ bool EscribirBytes(const char* bytes, std::size_t cuantos) {
     return true;
 }
 
-// La página dibuja los bits al lado del terminal.
+// La página dibuja los bits al lado del terminal. Los campos salen de la
+// misma lista que la estructura: uno nuevo llega solo a la página.
+constexpr char CamposDeLaAnotacion[] =
+#define BITS16_CAMPO(tipo, nombre) #tipo " " #nombre ","
+    BITS16_CAMPOS_DE_ANOTACION(BITS16_CAMPO)
+#undef BITS16_CAMPO
+    ;
+
 void AnotarEnLaPlataforma(const Anotacion& a) {
-    AnotarEnLaPagina(a.opcion, a.hecha ? 1 : 0, a.valor, a.resultado, a.marcadosEnValor,
-                     a.marcadosEnResultado, a.primero, a.segundo, a.N, a.Pos,
-                     a.entradaFallida ? 1 : 0);
+    const int valores[] = {
+#define BITS16_VALOR(tipo, nombre) static_cast<int>(a.nombre),
+        BITS16_CAMPOS_DE_ANOTACION(BITS16_VALOR)
+#undef BITS16_VALOR
+    };
+    AnotarEnLaPagina(CamposDeLaAnotacion, valores);
 }
 
 void CerrarPlataforma() {

@@ -1,5 +1,4 @@
 #include "bits/bits.h"
-#include "console/consola.h"
 
 int16_t LongitudCadena(const char* c) {
     int16_t l = 0;
@@ -10,13 +9,8 @@ int16_t LongitudCadena(const char* c) {
     return l;
 }
 
-int16_t LeerEnBinarioValor() {
-    // 19 caracteres: de una palabra más larga solo cuentan los últimos 16.
-    char CadenaBinaria[20];
+uint16_t ValorDeCadenaBinaria(const char* CadenaBinaria) {
     uint16_t suma = 0;
-    EscribirTexto("Digite un numero en Binario (maximo 16 Digitos).");
-    EscribirTexto("\nA continuación se mostrara su representación como Entero: ");
-    LeerCadena(CadenaBinaria, sizeof CadenaBinaria);
     const int16_t longitud = LongitudCadena(CadenaBinaria);
     for (int16_t i = 0; i <= longitud - 1; ++i) {
         // Cualquier carácter cuenta: su código con signo menos el de '0'.
@@ -26,12 +20,5 @@ int16_t LeerEnBinarioValor() {
         // la suma quedan los 16 bits de abajo, como en la suma módulo 65536.
         suma = static_cast<uint16_t>(suma + digito * (1 << k));
     }
-    EscribirTexto("Como entero = ");
-    EscribirNumero(suma);
-    return static_cast<int16_t>(suma);
-}
-
-void DigitarBinario(uint16_t& Decimal) {
-    Decimal = static_cast<uint16_t>(LeerEnBinarioValor());
-    Anotar({.opcion = 2, .hecha = true, .valor = Decimal, .resultado = Decimal});
+    return suma;
 }

@@ -1,0 +1,20 @@
+#include "bits/bits.h"
+#include "console/consola.h"
+#include "opciones/opciones.h"
+
+int16_t LeerEnBinarioValor() {
+    // 19 caracteres: de una palabra más larga solo cuentan los últimos 16.
+    char CadenaBinaria[20];
+    EscribirTexto("Digite un numero en Binario (maximo 16 Digitos).");
+    EscribirTexto("\nA continuación se mostrara su representación como Entero: ");
+    LeerCadena(CadenaBinaria, sizeof CadenaBinaria);
+    const uint16_t suma = ValorDeCadenaBinaria(CadenaBinaria);
+    EscribirTexto("Como entero = ");
+    EscribirNumero(suma);
+    return static_cast<int16_t>(suma);
+}
+
+void DigitarBinario(uint16_t& Decimal) {
+    Decimal = static_cast<uint16_t>(LeerEnBinarioValor());
+    Anotar({.opcion = 2, .hecha = true, .valor = Decimal, .resultado = Decimal});
+}

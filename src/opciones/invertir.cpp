@@ -1,0 +1,11 @@
+#include "bits/bits.h"
+#include "console/consola.h"
+#include "opciones/opciones.h"
+
+void InvertirTodosLosBits(uint16_t Decimal) {
+    const uint16_t espejo = InvertirBits(Decimal);
+    EscribirBitsDeEntero(Decimal);
+    EscribirTexto("\nSe invierten todos los bits:\n");
+    EscribirBitsDeEntero(espejo);
+    Anotar({.opcion = 5, .hecha = true, .valor = Decimal, .resultado = espejo});
+}
