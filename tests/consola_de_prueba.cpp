@@ -35,3 +35,9 @@ PlataformaFalsa Teclado(std::vector<std::string> rafagas) {
     f.entradaEsTerminal = f.salidaEsTerminal = true;
     return f;
 }
+
+std::string Resto() {
+    char resto[64];
+    LeerCadena(resto, sizeof resto);
+    return resto;
+}

@@ -21,6 +21,9 @@ class ConsolaDePrueba {
     std::string Salida();
 };
 
+// La palabra que quedó sin leer para la lectura siguiente.
+std::string Resto();
+
 // Una entrada redirigida, toda junta.
 PlataformaFalsa Guion(std::string_view entrada);
 // Un terminal al que llegan estas ráfagas: cada una, lo que se teclea de golpe.

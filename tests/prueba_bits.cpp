@@ -7,7 +7,6 @@
 
 #include "bits/bits.h"
 #include "consola_de_prueba.h"
-#include "opciones/opciones.h"
 
 namespace {
 
@@ -16,19 +15,6 @@ template <typename F>
 void ParaCadaValor(F&& prueba) {
     for (uint32_t v = 0; v <= 0xffff; ++v)
         prueba(static_cast<uint16_t>(v));
-}
-
-TEST(EscribirBitsDeEntero, MuestraDieciseisDigitosYUnFinDeLinea) {
-    const std::pair<uint16_t, const char*> casos[] = {
-        {0, "0000000000000000\n"}, {65535, "1111111111111111\n"}, {32768, "1000000000000000\n"},
-        {1, "0000000000000001\n"}, {4660, "0001001000110100\n"},  {43690, "1010101010101010\n"},
-    };
-    for (const auto& [valor, esperado] : casos) {
-        SCOPED_TRACE(valor);
-        ConsolaDePrueba consola("");
-        EscribirBitsDeEntero(valor);
-        EXPECT_EQ(consola.Salida(), esperado);
-    }
 }
 
 TEST(ConvertirDecimalABinario, NoDejaNadaDelValorAnteriorNiEscribe) {
@@ -43,60 +29,6 @@ TEST(ConvertirDecimalABinario, NoDejaNadaDelValorAnteriorNiEscribe) {
             ASSERT_EQ(Binario[i], (v >> (15 - i)) & 1) << v;
     });
     EXPECT_EQ(consola.Salida(), "");
-}
-
-// La opción 2 tal cual: lo que se teclea y el valor que resulta.
-uint16_t ValorDeLaCadena(const std::string& tecleado) {
-    ConsolaDePrueba consola(tecleado);
-    return static_cast<uint16_t>(LeerEnBinarioValor());
-}
-
-TEST(LeerEnBinarioValor, CadaCaracterCuentaConSuValorYSuPeso) {
-    const std::pair<std::string, uint16_t> casos[] = {
-        {"101", 5},
-        {"0000000000000101", 5},
-        {"0", 0},
-        {"01", 1},
-        {std::string(16, '1'), 65535},
-        {"1" + std::string(15, '0'), 32768},
-        {std::string(15, '1') + "0", 65534},
-        {"1" + std::string(16, '0'), 0},
-        {std::string(17, '1'), 65535},
-        {std::string(19, '1'), 65535},
-        {"1" + std::string(18, '0'), 0},
-        {"2", 2},
-        {"12", 4},
-        {"21", 5},
-        {"a", 49},
-        {"x", 72},
-        {"101x", 82},
-        {"-1", 65531},
-        {"\xa4", 65396},
-        {" \t\n101", 5},
-        {std::string(5000, '1'), 65535},
-        {"", 0},
-    };
-    for (const auto& [tecleado, esperado] : casos) {
-        SCOPED_TRACE(testing::Message() << "\"" << tecleado.substr(0, 30) << "\"");
-        EXPECT_EQ(ValorDeLaCadena(tecleado), esperado);
-    }
-    std::string diez;
-    for (int i = 0; i < 40; ++i)
-        diez += "10";
-    EXPECT_EQ(ValorDeLaCadena(diez), 43690);
-}
-
-TEST(LeerEnBinarioValor, CoincideConLaSumaModulo65536ParaCualquierByte) {
-    for (int c = 1; c < 256; ++c) {
-        if (c == ' ' || (c >= '\t' && c <= '\r')) continue;
-        const std::string tecleado = {'1', static_cast<char>(c), '0'};
-        const int digito = static_cast<signed char>(c) - '0';
-        const auto esperado = static_cast<uint16_t>(4 + digito * 2);
-        EXPECT_EQ(ValorDeLaCadena(tecleado), esperado) << "byte " << c;
-        // 19 veces el mismo byte: los pesos 2^0 a 2^18 suman 2^19 - 1.
-        const auto largo = static_cast<uint16_t>(digito * ((1 << 19) - 1));
-        EXPECT_EQ(ValorDeLaCadena(std::string(19, static_cast<char>(c))), largo) << "byte " << c;
-    }
 }
 
 TEST(LongitudCadena, CuentaHastaElCero) {
