@@ -32,14 +32,16 @@ void SalirModoTecla() {
 
 // Una ráfaga se da entera, o de byte en byte en modo tecla; la siguiente
 // empieza en otra lectura, como la línea siguiente en un terminal. Una
-// ráfaga vacía es una lectura que da 0: un Ctrl-D.
+// ráfaga vacía es una lectura que da 0: un Ctrl-D. Se llena toda la
+// capacidad que se pide: si el núcleo pide más de lo que le cabe, el
+// sanitizador lo ve.
 std::size_t LeerBytes(unsigned char* destino, std::size_t capacidad) {
     PlataformaFalsa& f = Falsa();
-    if (capacidad == 0 || (f.enModoTecla && capacidad != 1)) f.errorDeContrato = true;
+    if (capacidad == 0) f.errorDeContrato = true;
     ++f.lecturas;
     if (f.rafaga == f.rafagas.size()) return 0;
     const std::string& r = f.rafagas[f.rafaga];
-    const std::size_t n = std::min(capacidad, r.size() - f.leido);
+    const std::size_t n = std::min(f.enModoTecla ? 1 : capacidad, r.size() - f.leido);
     std::memcpy(destino, r.data() + f.leido, n);
     f.leido += n;
     if (f.leido == r.size()) {
@@ -49,9 +51,11 @@ std::size_t LeerBytes(unsigned char* destino, std::size_t capacidad) {
     return n;
 }
 
-// Solo lo que queda de la ráfaga empezada llega en seguida.
+// Solo lo que queda de la ráfaga empezada llega en seguida, o la siguiente
+// si van seguidas.
 bool LleganMasPronto() {
-    return Falsa().leido > 0;
+    const PlataformaFalsa& f = Falsa();
+    return f.leido > 0 || (f.seguidas && f.rafaga < f.rafagas.size());
 }
 
 bool EscribirBytes(const char* bytes, std::size_t cuantos) {

@@ -15,6 +15,7 @@ struct PlataformaFalsa {
     std::vector<std::string> rafagas;
     bool entradaEsTerminal = false;
     bool salidaEsTerminal = false;
+    bool seguidas = false;        // sin pausa entre ráfagas: la siguiente llega pronto
     int escriturasQueSalen = -1;  // tras estas, EscribirBytes falla; -1: nunca
 
     // Lo que se ve después.

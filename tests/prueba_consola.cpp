@@ -47,4 +47,16 @@ TEST(AbrirConsola, OtraVezEmpiezaLimpiaYCerrarCierraLaPlataforma) {
     EXPECT_EQ(valor, 9);
 }
 
+// Lo que deja una sesión sin acabar, la segunda mitad de una tecla de
+// cursor y lo escrito sin vaciar, no llega a la siguiente.
+TEST(AbrirConsola, NadaDeLaSesionAnteriorLlegaALaSiguiente) {
+    Falsa() = Guion("\x1b[A");
+    AbrirConsola();
+    EXPECT_EQ(LeerTecla(), 0);  // el 72 se queda por dar
+    EscribirTexto("sin vaciar");
+    ConsolaDePrueba consola("x");
+    EXPECT_EQ(LeerTecla(), 'x');
+    EXPECT_EQ(consola.Salida(), "");
+}
+
 }  // namespace

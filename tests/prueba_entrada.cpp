@@ -67,4 +67,51 @@ TEST(LeerTecla, UnEscEnElUltimoByteDelBuferCompletaSuSecuenciaConLaLecturaSiguie
     EXPECT_EQ(LeerTecla(), TeclaFinDeEntrada);
 }
 
+// Un Esc solo en una lectura y el resto de su secuencia, más largo que el
+// búfer, en la siguiente: esa lectura pide solo el sitio que queda. La
+// plataforma falsa llena todo lo que se le pide; el sanitizador vería un byte
+// de más.
+TEST(LeerTecla, UnaSecuenciaQueSigueEnOtraLecturaNoPasaDelBufer) {
+    PlataformaFalsa f;
+    f.rafagas = {"\x1b", "[" + std::string(70'000, '1')};
+    f.seguidas = true;
+    ConsolaDePrueba consola(std::move(f));
+    EXPECT_EQ(LeerTecla(), 0);  // 32 bytes que no son de ninguna tecla
+    EXPECT_EQ(LeerTecla(), TeclaDesconocida);
+    int unos = 0;
+    while (LeerTecla() == '1')
+        ++unos;
+    EXPECT_EQ(unos, 70'001 - 31);
+}
+
+// Un final de la entrada que no es el último (una lectura da 0 y luego
+// llegan más bytes) en medio de un número: de un guion, la tecla siguiente
+// aparta antes el resto de esa línea; de un teclado, lo que llega son teclas.
+TEST(LeerTecla, TrasUnFinDeEntradaQueNoEsElUltimo) {
+    for (const bool terminal : {false, true}) {
+        SCOPED_TRACE(terminal ? "un teclado" : "un guion");
+        PlataformaFalsa f;
+        f.rafagas = {"12", "", "34\nx"};
+        f.entradaEsTerminal = terminal;
+        ConsolaDePrueba consola(std::move(f));
+        uint16_t valor = 0;
+        LeerNumero(valor);
+        EXPECT_EQ(valor, 12);
+        EXPECT_EQ(EstadoDeLaEntrada(), EstadoEntrada::Terminada);
+        EXPECT_EQ(LeerTecla(), terminal ? '3' : 'x');
+    }
+}
+
+// Los códigos con los que acaba el menú, como números: el fin de la entrada
+// es la tecla 4 (Ctrl-D) y un carácter sin código en la página 437, 255.
+TEST(LeerTecla, ElFinDeLaEntradaEsCuatroYUnCaracterSinCodigo255) {
+    {
+        ConsolaDePrueba consola("");
+        EXPECT_EQ(LeerTecla(), 4);
+    }
+    ConsolaDePrueba consola(Teclado({"€"}));
+    EXPECT_EQ(LeerTecla(), 255);
+    EXPECT_EQ(LeerTecla(), 4);
+}
+
 }  // namespace

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/time.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 
 #include "console/plataforma.h"
@@ -79,6 +81,10 @@ TEST_F(PlataformaPosix, CerrarDejaElTerminalYCadaSenalComoAlAbrirYOtraVezNoHaceN
     termios despues{};
     tcgetattr(esclavo, &despues);
     EXPECT_TRUE(MismosAjustes(despues, antes));
+    // Cerrado desde el modo tecla, seguir tras una parada no lo vuelve a poner.
+    raise(SIGCONT);
+    tcgetattr(esclavo, &despues);
+    EXPECT_TRUE(MismosAjustes(despues, antes));
     ComoAlEmpezar();
     // Lo que cambie después de cerrar es de otro: un segundo cierre no lo toca.
     Poner(SIGTERM, OtroPropio);
@@ -105,6 +111,60 @@ TEST_F(PlataformaPosix, SinTerminalNoTocaNingunaSenal) {
     ComoAlEmpezar();
     close(tubo[0]);
     close(tubo[1]);
+}
+
+// La espera tras un Esc con señales atendidas en medio (un temporizador de
+// la propia prueba): acaba aunque lleguen una tras otra, y lo que llega
+// tras una señal aún se junta con el Esc.
+int MaestroDelTemporizador = -1;
+void AlSonar(int) {
+    if (MaestroDelTemporizador >= 0) {
+        const int error = errno;
+        (void)!write(MaestroDelTemporizador, "[A", 2);
+        MaestroDelTemporizador = -1;
+        errno = error;
+    }
+}
+
+void Sonar(long cadaMicrosegundos) {
+    struct sigaction accion {};
+    accion.sa_handler = AlSonar;
+    sigemptyset(&accion.sa_mask);
+    sigaction(SIGALRM, &accion, nullptr);
+    const itimerval cada{{0, cadaMicrosegundos}, {0, cadaMicrosegundos}};
+    setitimer(ITIMER_REAL, &cada, nullptr);
+}
+
+void Callar() {
+    const itimerval nada{};
+    setitimer(ITIMER_REAL, &nada, nullptr);
+    signal(SIGALRM, SIG_DFL);
+}
+
+TEST_F(PlataformaPosix, LaEsperaDeUnaSecuenciaAcabaYJuntaLoQueLlegaTrasUnaSenal) {
+    int maestro, esclavo;
+    ASSERT_EQ(openpty(&maestro, &esclavo, nullptr, nullptr, nullptr), 0);
+    AbrirPlataforma(esclavo, esclavo);
+    // Una señal cada milisegundo, y nada que leer: la espera acaba igual.
+    Sonar(1000);
+    EXPECT_FALSE(LleganMasPronto());
+    EXPECT_FALSE(LleganMasPronto());
+    // Un EINTR que quedó en errno no es una espera cortada.
+    errno = EINTR;
+    EXPECT_FALSE(LleganMasPronto());
+    // La primera señal escribe el resto de la secuencia: la espera lo ve.
+    MaestroDelTemporizador = maestro;
+    Sonar(5000);
+    EntrarModoTecla();
+    EXPECT_TRUE(LleganMasPronto());
+    unsigned char byte = 0;
+    EXPECT_EQ(LeerBytes(&byte, 8), 1u);  // en modo tecla, de uno en uno
+    EXPECT_EQ(byte, '[');
+    SalirModoTecla();
+    Callar();
+    CerrarPlataforma();
+    close(maestro);
+    close(esclavo);
 }
 
 }  // namespace

@@ -19,15 +19,6 @@ constexpr char16_t Pagina437[128] = {
     u'°', u'∙', u'·', u'√', u'ⁿ', u'²', u'■', u'\u00a0',
 };
 
-// Los bytes del carácter que empieza así, o 1 si no puede empezar ninguno.
-// C0, C1 y F5 a F7 anuncian más bytes, pero solo una forma larga o algo
-// más allá de U+10FFFF: un teclado no los manda, y se deciden en el acto,
-// sin esperar los bytes que anuncian ni tomarlos de la ráfaga.
-std::size_t LargoDelCaracter(unsigned char primero) {
-    if (primero == 0xc0 || primero == 0xc1 || primero > 0xf4) return 1;
-    return LargoAnunciado(primero);
-}
-
 int CodigoEnLaPagina437(char32_t caracter) {
     for (int i = 0; i < 128; ++i) {
         if (Pagina437[i] == caracter) return 128 + i;
@@ -39,7 +30,7 @@ int CodigoEnLaPagina437(char32_t caracter) {
 
 Secuencia DecodificarCaracter(const unsigned char* bytes, std::size_t cuantos, bool completa) {
     const Secuencia suelto{1, bytes[0]};
-    const std::size_t largo = LargoDelCaracter(bytes[0]);
+    const std::size_t largo = PuedeEmpezarUnCaracter(bytes[0]) ? LargoAnunciado(bytes[0]) : 1;
     if (largo == 1) return suelto;
     char32_t caracter = bytes[0] & (0x7fu >> largo);
     for (std::size_t i = 1; i < largo; ++i) {

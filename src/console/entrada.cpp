@@ -18,7 +18,6 @@
 namespace {
 
 bool EntradaEsTerminal = false;
-bool EnModoTecla = false;
 
 unsigned char Bufer[1 << 16];
 std::size_t Inicio = 0;  // primer byte aún no tomado
@@ -35,8 +34,8 @@ bool LineaAbierta = false;  // se tomó una línea de Bufer y no se llegó a su 
 EstadoEntrada Estado = EstadoEntrada::Buena;
 int SegundoCodigo = -1;  // el de la última tecla extendida, aún por dar
 
-// Lee más bytes tras los que ya hay. En modo tecla, de uno en uno, para no
-// tomar del teclado más teclas de las que se piden.
+// Lee más bytes tras los que ya hay, tantos como quepan: en modo tecla la
+// plataforma da uno cada vez.
 bool Leer() {
     if (Inicio == Fin) {
         Inicio = Fin = 0;
@@ -46,7 +45,7 @@ bool Leer() {
         Inicio = 0;
     }
     VaciarSalida();  // lo escrito se ve antes de esperar
-    const std::size_t n = LeerBytes(Bufer + Fin, EnModoTecla ? 1 : sizeof Bufer - Fin);
+    const std::size_t n = LeerBytes(Bufer + Fin, sizeof Bufer - Fin);
     Fin += n;
     return n > 0;
 }
@@ -129,7 +128,6 @@ int TomarTecla() {
 
 void ReiniciarEntrada(bool entradaEsTerminal) {
     EntradaEsTerminal = entradaEsTerminal;
-    EnModoTecla = false;
     Inicio = Fin = PosLinea = LargoLinea = 0;
     LineaAbierta = false;
     Estado = EstadoEntrada::Buena;
@@ -153,9 +151,7 @@ int LeerTecla() {
     // TomarTecla siempre vuelve, salvo si el programa acaba por un fallo, y
     // entonces la plataforma deja el terminal como estaba.
     EntrarModoTecla();
-    EnModoTecla = true;
     const int codigo = TomarTecla();
-    EnModoTecla = false;
     SalirModoTecla();
     return codigo;
 }

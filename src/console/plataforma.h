@@ -1,9 +1,12 @@
 // Lo que una plataforma (POSIX, Windows, la web) da al núcleo de la consola.
 //
 // El núcleo no llama nunca al sistema: todo lo que toca el terminal, el
-// teclado o los descriptores pasa por estas funciones, y cada plataforma las
-// define en un solo fichero de su carpeta. Los comentarios son el contrato
-// que esa definición tiene que cumplir.
+// teclado o los descriptores pasa por estas funciones. Cada plataforma tiene
+// su carpeta, console/<plataforma>/, y las define en su plataforma.cpp; lo
+// que ese fichero necesite aparte (en Windows, la pantalla y las teclas de la
+// consola) va en otros de la misma carpeta, con su cabecera, y solo ella los
+// usa. Los comentarios son el contrato que esa definición tiene que cumplir,
+// y la plataforma falsa de las pruebas hace cumplir cada regla.
 #pragma once
 
 #include <cstddef>
@@ -39,9 +42,11 @@ void SalirModoTecla();
 // bloquea (O_NONBLOCK, puesto por otro proceso) no es el final: se espera
 // igual, sin cambiar sus banderas. Fuera del modo tecla, un terminal da una línea
 // entera con su fin de línea, o lo tecleado antes de un Ctrl-D; un fichero o
-// una tubería, lo que tengan. En modo tecla el núcleo pide de byte en byte,
-// para no tomar del teclado más teclas de las que lee. 0: la entrada se
-// acabó o no se puede leer; más tarde puede volver a dar bytes (un terminal).
+// una tubería, lo que tengan. En modo tecla da un solo byte cada vez, pida
+// el núcleo lo que pida: así nunca se toman del teclado más teclas de las
+// que el núcleo lee, y solo la plataforma sabe si está en modo tecla. 0: la
+// entrada se acabó o no se puede leer; más tarde puede volver a dar bytes
+// (un terminal).
 std::size_t LeerBytes(unsigned char* destino, std::size_t capacidad);
 
 // Si habrá algo más que leer dentro de unos milisegundos. Un terminal manda

@@ -18,3 +18,11 @@ constexpr std::size_t LargoAnunciado(unsigned char primero) {
     if ((primero & 0xf8) == 0xf0) return 4;
     return 1;
 }
+
+// Si puede empezar un carácter válido: C0 y C1 solo empiezan formas largas,
+// y F5 a FF, algo más allá de U+10FFFF. Quien decodifica lo que llega de un
+// teclado (que nunca los manda) decide en el acto con ellos, sin esperar lo
+// que anuncian.
+constexpr bool PuedeEmpezarUnCaracter(unsigned char primero) {
+    return !EsContinuacion(primero) && primero != 0xc0 && primero != 0xc1 && primero <= 0xf4;
+}

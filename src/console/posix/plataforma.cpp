@@ -7,8 +7,10 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cassert>
 #include <cerrno>
+#include <ctime>
 
 namespace {
 
@@ -126,15 +128,24 @@ bool PrepararTerminal() {
     return true;
 }
 
+long long AhoraEnMilisegundos() {
+    timespec ahora{};
+    clock_gettime(CLOCK_MONOTONIC, &ahora);
+    return static_cast<long long>(ahora.tv_sec) * 1000 + ahora.tv_nsec / 1'000'000;
+}
+
 // Hasta que el descriptor esté listo para eso, o el plazo en milisegundos
-// (-1: sin plazo). Cierto si lo está, o si ya no lo estará (se cerró).
+// (-1: sin plazo). Cierto si lo está, o si ya no lo estará (se cerró). Una
+// señal atendida en medio no alarga la espera: se sigue con lo que falta
+// del plazo, y una señal tras otra no la hacen eterna.
 bool EsperarA(int descriptor, short eventos, int plazo) {
     pollfd espera{descriptor, eventos, 0};
-    int n;
-    do {
-        n = poll(&espera, 1, plazo);
-    } while (n < 0 && errno == EINTR);
-    return n > 0;
+    const long long limite = AhoraEnMilisegundos() + plazo;
+    for (;;) {
+        const int n = poll(&espera, 1, plazo);
+        if (n >= 0 || errno != EINTR) return n > 0;
+        if (plazo > 0) plazo = static_cast<int>(std::max(0LL, limite - AhoraEnMilisegundos()));
+    }
 }
 
 // Un descriptor compartido con O_NONBLOCK da EAGAIN: aún no, no el final.
@@ -168,8 +179,10 @@ void SalirModoTecla() {
 
 std::size_t LeerBytes(unsigned char* destino, std::size_t capacidad) {
     assert(capacidad >= 1);
+    // En modo tecla, un byte: lo que se teclee después espera en el terminal.
+    const std::size_t pedidos = EnModoTecla != 0 ? 1 : capacidad;
     ssize_t n;
-    while ((n = read(Entrada, destino, capacidad)) < 0 && TodaviaNo()) {
+    while ((n = read(Entrada, destino, pedidos)) < 0 && TodaviaNo()) {
         if (errno != EINTR) EsperarA(Entrada, POLLIN, -1);
     }
     return n > 0 ? static_cast<std::size_t>(n) : 0;

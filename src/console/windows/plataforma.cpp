@@ -149,7 +149,8 @@ std::size_t LeerBytes(unsigned char* destino, std::size_t capacidad) {
         }
     }
     if (Inicio < Fin) {
-        const std::size_t n = std::min(capacidad, Fin - Inicio);
+        // En modo tecla, un byte: el resto de la tecla espera en la cola.
+        const std::size_t n = EnModoTecla != 0 ? 1 : std::min(capacidad, Fin - Inicio);
         std::memcpy(destino, Cola + Inicio, n);
         Inicio += n;
         return n;
