@@ -2,6 +2,7 @@
 // lugar de esperar un rato.
 #pragma once
 
+#include <sys/syscall.h>
 #include <sys/types.h>
 
 #include <chrono>
@@ -34,4 +35,20 @@ inline bool DuermeMientrasEspera(pid_t pid) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return true;
+}
+
+// Espera a que el proceso duerma dentro de read: lo que escribió antes ya
+// está en el terminal, y lo que se teclee ahora es para esa lectura. Con un
+// modo del terminal o un texto en pantalla no basta: el modo cambia antes de
+// limpiar la pantalla, y un texto puede estar y seguir llegando más.
+inline bool EsperarLectura(pid_t pid) {
+    const std::string leyendo = std::to_string(SYS_read) + " ";
+    for (int i = 0; i < 2000; ++i) {
+        std::ifstream llamada("/proc/" + std::to_string(pid) + "/syscall");
+        std::string linea;
+        std::getline(llamada, linea);
+        if (linea.starts_with(leyendo) && EstadoDelProceso(pid) == 'S') return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return false;
 }

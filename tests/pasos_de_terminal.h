@@ -53,6 +53,7 @@ inline void ComprobarPantalla(TerminalDePrueba& t, const PantallaEsperada& p, bo
         ASSERT_TRUE(t.EsperarTexto(paso.esperar)) << paso.esperar;
         if (conModos) {
             ASSERT_TRUE(paso.enLinea ? t.EsperarModoLinea() : t.EsperarModoCrudo());
+            ASSERT_TRUE(EsperarLectura(t.Pid()));
         }
         t.Teclear(paso.teclas);
     }
@@ -61,6 +62,7 @@ inline void ComprobarPantalla(TerminalDePrueba& t, const PantallaEsperada& p, bo
     EXPECT_TRUE(t.EsperarCursor(p.fila, p.columna));
     if (conModos) {
         ASSERT_TRUE(t.EsperarModoCrudo());
+        ASSERT_TRUE(EsperarLectura(t.Pid()));  // la pantalla ya está entera
     }
     EsperarPantalla(t, p.filas);
     EXPECT_EQ(t.FilaDelCursor(), p.fila);
@@ -71,8 +73,8 @@ inline bool EsperarParado(pid_t pid) {
     return EsperarEstado(pid, 'T');
 }
 
-// Tras SIGCONT: ya no está parado y vuelve a esperar en una lectura, así que
+// Tras SIGCONT: ya no está parado y vuelve a dormir en su lectura, así que
 // lo que hace al seguir ya está hecho.
 inline bool EsperarQueSigaEsperando(pid_t pid) {
-    return EsperarEstado(pid, 'S');
+    return EsperarLectura(pid);
 }

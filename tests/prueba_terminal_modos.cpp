@@ -66,7 +66,11 @@ TEST(TerminalModos, ParadoConSigstopAlSeguirCadaLecturaTieneSuModo) {
         TerminalDePrueba t;
         ASSERT_NO_FATAL_FAILURE(AlMenu(t));
         t.Teclear("1");
+        // El modo línea llega antes de limpiar la pantalla: se espera a la
+        // lectura, con el texto ya escrito, para que el eco no se borre.
+        ASSERT_TRUE(t.EsperarTexto("65536):"));
         ASSERT_TRUE(t.EsperarModoLinea());
+        ASSERT_TRUE(EsperarLectura(t.Pid()));
         t.Teclear("12");
         ASSERT_TRUE(t.EsperarTexto("65536): 12"));
         ASSERT_NO_FATAL_FAILURE(PararSinAvisoYSeguir(t));
