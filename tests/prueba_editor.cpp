@@ -156,4 +156,23 @@ TEST(EditorDeLinea, UnaLineaNoPasaDelLargoMaximoNiPartiendoUnCaracter) {
     }
 }
 
+// Ctrl-U borra de la pantalla cada carácter de la línea, también de la más
+// larga que cabe: 4095 bytes, el largo de una línea de un terminal.
+TEST(EditorDeLinea, CtrlUBorraDeLaPantallaTodaLaLinea) {
+    for (const std::size_t largo : {std::size_t{3}, std::size_t{1400}, std::size_t{4095}}) {
+        SCOPED_TRACE(testing::Message() << largo << " caracteres");
+        EditorDeLinea editor;
+        const std::string linea(largo, '7');
+        EXPECT_EQ(Editar(editor, linea).eco, linea);
+        EXPECT_EQ(editor.Teclear(21, false), Paso::Sigue);  // Ctrl-U
+        std::string borrado;
+        for (std::size_t i = 0; i < largo; ++i)
+            borrado += "\b \b";
+        EXPECT_EQ(editor.Eco(), borrado);
+        editor.OlvidarEco();
+        Editar(editor, "5\r");
+        EXPECT_EQ(editor.Linea(), "5\n");
+    }
+}
+
 }  // namespace
