@@ -2,10 +2,13 @@
 NUCLEOS := $(shell nproc 2>/dev/null || echo 2)
 # La arquitectura de Debian de esta máquina, la del .deb.
 ARQUITECTURA = $(shell dpkg --print-architecture)
-# Las pruebas de los guiones de publicación construyen un .deb y un zip;
-# strace mira cómo escribe el programa.
-PAQUETES_PRUEBAS := cmake make g++ pkg-config libgtest-dev libvterm-dev time dpkg-dev strace \
-	zip strip-nondeterminism
+# Lo que necesitan el programa y sus pruebas está en los Build-Depends de
+# debian/control (scripts/dependencias_de_construccion.sh los instala);
+# aquí, solo lo que usan algunas pruebas de desarrollo, fuera del paquete:
+# las de los guiones de publicación construyen un .deb y un zip, y strace
+# mira cómo escribe el programa.
+PAQUETES_PRUEBAS := make g++ time strace zip strip-nondeterminism
+DEPENDENCIAS := ./scripts/dependencias_de_construccion.sh
 
 .PHONY: run build test test-asan
 
@@ -19,14 +22,14 @@ build:
 
 # Construye y pasa todas las pruebas.
 test:
-	./scripts/dependencias.sh $(PAQUETES_PRUEBAS)
+	$(DEPENDENCIAS) $(PAQUETES_PRUEBAS)
 	cmake --preset default -DBITS16_PRUEBAS=ON
 	cmake --build --preset default -j $(NUCLEOS)
 	ctest --preset default -j $(NUCLEOS)
 
 # Las mismas pruebas con AddressSanitizer y UndefinedBehaviorSanitizer.
 test-asan:
-	./scripts/dependencias.sh $(PAQUETES_PRUEBAS)
+	$(DEPENDENCIAS) $(PAQUETES_PRUEBAS)
 	cmake --preset asan
 	cmake --build --preset asan -j $(NUCLEOS)
 	ctest --preset asan -j $(NUCLEOS)
@@ -62,7 +65,7 @@ windows:
 # tubería, las pantallas en la consola de Wine, las DLL y el instalador.
 PAQUETES_WINE := $(PAQUETES_WINDOWS) $(PAQUETES_PRUEBAS) googletest wine wine64
 test-windows:
-	./scripts/dependencias.sh $(PAQUETES_WINE)
+	$(DEPENDENCIAS) $(PAQUETES_WINE)
 	cmake --preset windows -DBITS16_PRUEBAS=ON
 	cmake --build --preset windows -j $(NUCLEOS)
 	$(EMPAQUETAR_WINDOWS)
@@ -98,15 +101,14 @@ web-serve: web
 # en teléfonos, sin red tras una visita, con axe-core; con la tabla de
 # pantallas de las demás plataformas. Luego, sus cifras.
 test-web: web
-	./scripts/dependencias.sh $(PAQUETES_PRUEBAS) chromium
+	$(DEPENDENCIAS) $(PAQUETES_PRUEBAS) chromium
 	cmake --preset default -DBITS16_PRUEBAS=ON >/dev/null
 	cmake --build --preset default --target pantallas_json -j $(NUCLEOS)
 	mkdir -p build-web-pruebas
 	build/tests/pantallas_json > build-web-pruebas/pantallas.json
-	cd web/pruebas && PANTALLAS=../../build-web-pruebas/pantallas.json \
-		node --test --test-concurrency=1 cola.test.js construir.test.js prueba_web.js prueba_panel.js \
-			prueba_movil.js prueba_sin_red.js prueba_accesible.js
-	cd web/pruebas && node cifras.js
+	node --test --test-concurrency=1 $(addprefix web/pruebas/,cola.test.js construir.test.js \
+		prueba_web.js prueba_panel.js prueba_movil.js prueba_sin_red.js prueba_accesible.js)
+	node web/medidas/cifras.js
 
 # Las cifras de rendimiento del programa de "make run" y del del paquete; los
 # bancos, el suelo y el guion salen del preset release.
@@ -125,11 +127,11 @@ bench: build
 # build-debian/, y una copia de bits16_<versión>_<arquitectura>.deb en esta
 # carpeta. dh_auto_test pasa las pruebas de Linux, salvo con
 # DEB_BUILD_OPTIONS=nocheck.
-PAQUETES_PAQUETE := cmake make g++ dpkg-dev debhelper pkg-config libgtest-dev libvterm-dev
+PAQUETES_PAQUETE := make g++
 
 .PHONY: package
 package:
-	./scripts/dependencias.sh $(PAQUETES_PAQUETE)
+	$(DEPENDENCIAS) $(PAQUETES_PAQUETE)
 	./scripts/paquete_debian.sh
 	cp build-debian/bits16_*_$(ARQUITECTURA).deb .
 

@@ -6,7 +6,7 @@
 // Las filas se hacen una vez y luego solo cambian sus textos y marcas, y se
 // dibuja una vez por fotograma la última anotación: una opción anota al
 // empezar y al acabar, y una tecla no debe esperar a dos dibujos.
-import { binario, enPalabras, explicar, filasDe } from "./textos.js";
+import { binario, enPalabras, explicar, filasDe, hex } from "./textos.js";
 
 const Bytes = [
   ["Byte más significativo", 16],
@@ -69,7 +69,7 @@ function ponerFila(fila, { nombre, titulo, valor, marcados }) {
   const digitos = binario(valor);
   fila.figura.dataset.nombre = nombre;
   fila.titulo.textContent = titulo;
-  fila.numeros.data = ` ${valor} · 0x${valor.toString(16).toUpperCase().padStart(4, "0")}`;
+  fila.numeros.data = ` ${valor} · ${hex(valor)}`;
   fila.resumen.textContent = `, en binario ${digitos}${marcados ? `; marcadas: ${enPalabras(marcados)}` : ""}`;
   for (const c of fila.celdas) {
     const bit = digitos[16 - c.posicion];

@@ -2,7 +2,7 @@
 // el programa (src/console/anotacion.h): sus valores y los bits que marca.
 // Aquí no se calcula ninguna opción; solo se dicen esos números en palabras.
 
-const hex = (valor) => `0x${valor.toString(16).toUpperCase().padStart(4, "0")}`;
+export const hex = (valor) => `0x${valor.toString(16).toUpperCase().padStart(4, "0")}`;
 export const binario = (valor) => valor.toString(2).padStart(16, "0");
 const conSigno = (valor) => (valor > 32767 ? valor - 65536 : valor);
 const unos = (valor) => [...binario(valor)].filter((b) => b === "1").length;

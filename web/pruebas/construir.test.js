@@ -7,13 +7,13 @@ import { existsSync, mkdirSync, mkdtempSync, readdirSync, rmSync, writeFileSync 
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, test } from "node:test";
+import { construccion, construirJs } from "./lugares.js";
 
-const construido = process.env.CONSTRUIDO ?? "../../build-web";
 const base = mkdtempSync(join(tmpdir(), "bits16-construir-"));
 after(() => rmSync(base, { recursive: true, force: true }));
 
 const construir = (carpeta, fichero = join(base, "sola.html")) =>
-  spawnSync("node", ["../construir/construir.js", construido, carpeta, fichero, "1.0.0"], { encoding: "utf8" });
+  spawnSync("node", [construirJs, construccion, carpeta, fichero, "1.0.0"], { encoding: "utf8" });
 
 test("una carpeta con ficheros ajenos no se toca", () => {
   const casa = join(base, "casa");

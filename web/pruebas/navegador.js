@@ -12,6 +12,7 @@ import { after, before } from "node:test";
 import puppeteer from "puppeteer-core";
 
 import { servir } from "../servidor/servidor.js";
+import { comprobarPagina } from "./lugares.js";
 
 export { servir };
 
@@ -45,6 +46,7 @@ export async function abrirNavegador() {
 export function entorno(carpeta) {
   const e = {};
   before(async () => {
+    comprobarPagina(carpeta);
     e.servidor = await servir(carpeta);
     e.direccion = `http://127.0.0.1:${e.servidor.address().port}/`;
     e.navegador = await abrirNavegador();

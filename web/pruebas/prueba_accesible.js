@@ -7,8 +7,8 @@ import { createRequire } from "node:module";
 import { test } from "node:test";
 
 import { cerrarPagina, entorno, esperar, esperarTexto, nuevaPagina, teclear } from "./navegador.js";
+import { Telefono, carpeta } from "./lugares.js";
 
-const carpeta = process.env.CARPETA_WEB ?? "../../pagina";
 const axe = createRequire(import.meta.url).resolve("axe-core/axe.min.js");
 
 const e = entorno(carpeta);
@@ -48,7 +48,7 @@ test("ninguna falta en el menú, al final y en el modo para lectores de pantalla
 });
 
 test("ninguna falta con las teclas de pantalla de un teléfono", async () => {
-  const pagina = await abrir({ width: 360, height: 740, isMobile: true, hasTouch: true });
+  const pagina = await abrir(Telefono);
   assert.ok(await pagina.$eval("#teclas", (t) => getComputedStyle(t).display !== "none"));
   await sinFaltas(pagina, "las teclas de pantalla");
   await cerrarPagina(pagina);
@@ -66,7 +66,7 @@ const opciones = [
 
 for (const [nombre, pantalla] of [
   ["un ordenador", undefined],
-  ["un teléfono", { width: 360, height: 740, isMobile: true, hasTouch: true }],
+  ["un teléfono", Telefono],
 ]) {
   test(`ninguna falta con el panel en el menú y en cada opción, en ${nombre}`, async () => {
     const pagina = await abrir(pantalla);

@@ -4,7 +4,6 @@
 // de 80 columnas; una sesión entera va con las teclas de pantalla y con el
 // texto que mandan los teclados de los teléfonos (insertText, composición).
 import assert from "node:assert/strict";
-import { readFileSync } from "node:fs";
 import { describe, test } from "node:test";
 
 import {
@@ -16,19 +15,11 @@ import {
   nuevaPagina,
   teclear,
 } from "./navegador.js";
+import { Telefono, carpeta, leerPantallas, telefono } from "./lugares.js";
 
-const carpeta = process.env.CARPETA_WEB ?? "../../pagina";
-const pantallas = JSON.parse(readFileSync(process.env.PANTALLAS, "utf8"));
+const pantallas = leerPantallas();
 
 const e = entorno(carpeta);
-
-const telefono = (width, height) => ({
-  width,
-  height,
-  isMobile: true,
-  hasTouch: true,
-  deviceScaleFactor: 2,
-});
 
 async function abrir(width, height) {
   const pagina = await nuevaPagina(e.navegador);
@@ -98,7 +89,7 @@ function esperarEnLaPantalla(pagina, texto) {
 }
 
 for (const [ancho, alto] of [
-  [360, 740],
+  [Telefono.width, Telefono.height],
   [412, 915],
 ]) {
   describe(`bits16 en un teléfono de ${ancho} x ${alto}`, () => {

@@ -8,10 +8,9 @@ import { join } from "node:path";
 import { describe, test } from "node:test";
 
 import { cerrarPagina, entorno, esperar, esperarTexto, nuevaPagina, panel, teclear } from "./navegador.js";
+import { Telefono, capturas, carpeta } from "./lugares.js";
 
-const carpeta = process.env.CARPETA_WEB ?? "../../pagina";
 // Donde queda la imagen del panel para el README (doc/panel.png sale de aquí).
-const capturas = process.env.CAPTURAS ?? "../../build-web-pruebas";
 const e = entorno(carpeta);
 
 const b16 = (v) => v.toString(2).padStart(16, "0");
@@ -85,7 +84,7 @@ async function comprobar(pagina, paso) {
 
 for (const [nombre, pantalla] of [
   ["un ordenador", { width: 1400, height: 900 }],
-  ["un teléfono de 360 px", { width: 360, height: 740, isMobile: true, hasTouch: true }],
+  ["un teléfono de 360 px", Telefono],
   ["un teléfono de 320 px", { width: 320, height: 640, isMobile: true, hasTouch: true }],
 ]) {
   describe(`el panel de los bits en ${nombre}`, () => {

@@ -17,9 +17,7 @@ import {
   servir,
   teclear,
 } from "./navegador.js";
-
-const carpeta = process.env.CARPETA_WEB ?? "../../pagina";
-const construido = process.env.CONSTRUIDO ?? "../../build-web";
+import { carpeta, construccion, construirJs } from "./lugares.js";
 
 let servidor, navegador, copia;
 
@@ -92,7 +90,7 @@ test("una versión nueva no se mezcla con la abierta y llega en la carga siguien
   await teclear(pagina, "14660\r");
   await esperarTexto(pagina, "0001001000110100");
 
-  execFileSync("node", ["../construir/construir.js", construido, copia, join(copia, "..", "otra.html"), "9.9.9"]);
+  execFileSync("node", [construirJs, construccion, copia, join(copia, "..", "otra.html"), "9.9.9"]);
   rmSync(join(copia, "..", "otra.html"), { force: true });
   await pagina.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
   await esperar(async () => {

@@ -20,11 +20,9 @@ import {
   panel,
   teclear,
 } from "./navegador.js";
+import { capturas, carpeta, leerPantallas, unFichero } from "./lugares.js";
 
-const carpeta = process.env.CARPETA_WEB ?? "../../pagina";
-const unFichero = process.env.UN_FICHERO ?? "../../bits16.html";
-const capturas = process.env.CAPTURAS ?? "../../build-web-pruebas";
-const pantallas = JSON.parse(readFileSync(process.env.PANTALLAS, "utf8"));
+const pantallas = leerPantallas();
 
 const e = entorno(carpeta);
 

@@ -10,10 +10,9 @@
 import { readFileSync } from "node:fs";
 import { gzipSync } from "node:zlib";
 
-import { abrirNavegador, servir, teclear, versionDeChromium } from "./navegador.js";
+import { abrirNavegador, servir, teclear, versionDeChromium } from "../pruebas/navegador.js";
+import { carpeta, unFichero } from "../pruebas/lugares.js";
 
-const carpeta = process.env.CARPETA_WEB ?? "../../pagina";
-const unFichero = process.env.UN_FICHERO ?? "../../bits16.html";
 const veces = 10;
 
 function mediana(valores) {

@@ -1,0 +1,26 @@
+// Los controles de la página alrededor del terminal: las teclas de
+// pantalla, «Empezar de nuevo», el modo de lector de pantalla y el panel.
+import { ajustar, terminal } from "./terminal.js";
+
+export function conectarControles({ enviar, empezar }) {
+  // Las teclas de pantalla no se llevan el foco: el teclado del teléfono
+  // sigue abierto sobre el terminal.
+  for (const tecla of document.querySelectorAll("#teclas button")) {
+    tecla.addEventListener("pointerdown", (evento) => evento.preventDefault());
+    tecla.addEventListener("click", () => {
+      enviar(tecla.dataset.bytes);
+      terminal.focus();
+    });
+  }
+  document.getElementById("otra-vez").addEventListener("click", empezar);
+  document.getElementById("lector").addEventListener("change", (evento) => {
+    terminal.options.screenReaderMode = evento.target.checked;
+  });
+  // El programa solo, sin panel ni explicaciones, para quien lo prefiera
+  // así; no se guarda: cada visita empieza con el panel.
+  const conPanel = document.getElementById("con-panel");
+  conPanel.addEventListener("change", () => {
+    document.getElementById("panel").hidden = !conPanel.checked;
+    ajustar();
+  });
+}

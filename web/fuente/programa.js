@@ -1,0 +1,54 @@
+// El programa en WebAssembly: compilado una vez, y cada ejecución un módulo
+// nuevo, con todo su estado desde cero, sobre lo ya compilado.
+
+// En la página de un solo fichero, el WebAssembly viene dentro, en base64
+// (lo pone construir.js); en la carpeta publicada, es null y se pide.
+/* global INCRUSTADO, crearBits16 */
+const incrustado = INCRUSTADO;
+
+export const NoSeCarga =
+  "No se pudo cargar el programa (bits16.wasm): compruebe la conexión y empiece de nuevo.";
+export const NoHayPrograma =
+  "No se pudo cargar el programa (bits16.js): compruebe la conexión y recargue la página.";
+
+// Compilado una vez: cada ejecución lo instancia sin volver a pedirlo, y una
+// versión publicada mientras tanto no se mezcla con esta. Si no se pudo, se
+// vuelve a intentar en la ejecución siguiente.
+let compilado = null;
+function compilar() {
+  compilado ??= (
+    incrustado !== null
+      ? WebAssembly.compile(Uint8Array.from(atob(incrustado), (c) => c.charCodeAt(0)))
+      : fetch("bits16.wasm").then((respuesta) => {
+          if (!respuesta.ok) throw new Error(`bits16.wasm: ${respuesta.status}`);
+          return WebAssembly.compileStreaming(respuesta);
+        })
+  ).catch((error) => {
+    compilado = null;
+    throw error;
+  });
+  return compilado;
+}
+
+// Una ejecución: toma las teclas de su cola y dice a la página lo que
+// escribe, lo que anota (un objeto con los nombres de
+// src/console/anotacion.h), cuándo termina y si falla. Sin bits16.js no hay
+// programa que crear: falso.
+export function ejecutar(cola, { escribir, anotar, alTerminar, fallar }) {
+  if (typeof crearBits16 !== "function") return false;
+  crearBits16({
+    tomarByte: () => cola.tomar(),
+    hayBytes: () => cola.hay(),
+    escribir,
+    alTerminar,
+    anotar,
+    instantiateWasm: (imports, recibir) => {
+      compilar()
+        .then((modulo) => WebAssembly.instantiate(modulo, imports).then((i) => recibir(i, modulo)))
+        .catch((error) => fallar(error, NoSeCarga));
+      return {};
+    },
+    onAbort: (error) => fallar(error),
+  }).catch((error) => fallar(error));
+  return true;
+}
