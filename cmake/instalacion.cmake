@@ -8,5 +8,5 @@ install(FILES man/bits16.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 # El menú de aplicaciones del escritorio: la entrada abre el programa en un
 # terminal.
-install(FILES paquete/bits16.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES paquete/bits16.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES identidad/bits16.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES identidad/bits16.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)

@@ -27,7 +27,7 @@ import { buildSync } from "esbuild";
 const [construido, carpeta, unFichero, version] = argv.slice(2);
 const web = resolve(dirname(fileURLToPath(import.meta.url)), "..");
 const fuente = join(web, "fuente");
-const icono = join(web, "../paquete/bits16.svg");
+const icono = join(web, "../identidad/bits16.svg");
 function parar(texto) {
   console.error(`construir.js: ${texto}`);
   exit(1);
@@ -123,33 +123,33 @@ writeFileSync(
 );
 for (const nombre of suyos) chmodSync(join(carpeta, nombre), 0o644);
 
-// Un solo fichero: los estilos y cada guion, dentro, y el WebAssembly en
-// base64 dentro de la página. Los guiones, permitidos por su resumen:
+// Un solo fichero: los estilos y cada <script>, dentro, y el WebAssembly en
+// base64 dentro de la página. Los <script>, permitidos por su resumen:
 // ninguno más puede ejecutarse.
 const seguro = (codigo) =>
   codigo.replace(/\n\/\/# sourceMappingURL=\S*\s*$/, "\n").replaceAll("</script", "<\\/script");
-const guiones = [];
-const guion = (codigo, tipo = "") => {
+const resumenes = [];
+const etiquetaScript = (codigo, tipo = "") => {
   const texto = seguro(codigo);
-  guiones.push(`'sha256-${createHash("sha256").update(texto).digest("base64")}'`);
+  resumenes.push(`'sha256-${createHash("sha256").update(texto).digest("base64")}'`);
   return `<script${tipo}>${texto}</script>`;
 };
 const cuerpo = [
-  guion(programa),
-  guion(juntar("pagina.js", wasm.toString("base64")), ' type="module"'),
+  etiquetaScript(programa),
+  etiquetaScript(juntar("pagina.js", wasm.toString("base64")), ' type="module"'),
   "</body>",
 ].join("\n");
 // xterm.js pone en la página elementos <style> hechos al vuelo (colores,
 // medidas de la letra): no hay resumen posible para ellos. Ninguna
 // dirección de la red vale.
 const politica =
-  `default-src 'none'; script-src ${guiones.join(" ")} 'wasm-unsafe-eval'; ` +
+  `default-src 'none'; script-src ${resumenes.join(" ")} 'wasm-unsafe-eval'; ` +
   "style-src 'unsafe-inline'; img-src data:; base-uri 'none'; form-action 'none'";
 const sola = plantilla
   .replace(/ *<link rel="manifest"[^>]*>\n/, "")
   .replace(/ *<link rel="preload"[^>]*>\n/, "")
   .replace('<link rel="stylesheet" href="estilo.css">', () => `<style>${estilo}</style>`)
-  // En un solo fichero no hay nada que pedir: los guiones, tras la página.
+  // En un solo fichero no hay nada que pedir: los <script>, tras la página.
   .replace(/ *<!-- El programa y la página[\s\S]*?<script type="module" src="pagina.js"><\/script>\n/, "")
   .replace("</body>", () => cuerpo)
   .replace(/content="default-src[^"]*"/, `content="${politica}"`);
