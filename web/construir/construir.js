@@ -94,13 +94,30 @@ const hechos = {
 const iconos = [192, 512].map((lado) => [lado, `icono-${lado}.png`]);
 const suyos = new Set([...Object.keys(hechos), ...iconos.map(([, nombre]) => nombre), "sw.js"]);
 
-// La carpeta se vacía solo si es de una construcción anterior: no existe,
-// está vacía o solo tiene ficheros de los que hace esta.
+// La marca de una carpeta hecha aquí: la primera línea de su sw.js. Así la
+// carpeta no lleva nada más que lo que pide el navegador.
+const Marca = "// Hecho por web/construir/construir.js de bits16: esta carpeta es suya.\n";
+// Las construcciones de antes de la marca empezaban su sw.js así.
+const MarcaAntigua = "// Guarda los ficheros de la página para que empiece con lo que tiene, haga\n";
+const marcada = (carpeta) => {
+  const sw = join(carpeta, "sw.js");
+  if (!existsSync(sw)) return false;
+  const principio = leer(sw);
+  return principio.startsWith(Marca) || principio.startsWith(MarcaAntigua);
+};
+
+// La carpeta se vacía solo si no existe, está vacía o es de una
+// construcción anterior: lleva la marca y solo ficheros de los que hace
+// esta. Unos index.html y estilo.css de otro no bastan.
 if (existsSync(carpeta)) {
   if (!statSync(carpeta).isDirectory()) parar(`${carpeta} no es una carpeta`);
-  const ajenos = readdirSync(carpeta).filter((nombre) => !suyos.has(nombre));
-  if (ajenos.length > 0) {
-    parar(`${carpeta} no es una carpeta de la página (tiene ${ajenos.slice(0, 3).join(", ")}): no se toca`);
+  const dentro = readdirSync(carpeta);
+  if (dentro.length > 0) {
+    const ajenos = dentro.filter((nombre) => !suyos.has(nombre));
+    if (!marcada(carpeta) || ajenos.length > 0) {
+      const que = ajenos.length > 0 ? `tiene ${ajenos.slice(0, 3).join(", ")}` : "no lleva la marca de una construcción";
+      parar(`${carpeta} no es una carpeta de la página (${que}): no se toca`);
+    }
   }
   rmSync(carpeta, { recursive: true });
 }
@@ -110,16 +127,21 @@ for (const [lado, nombre] of iconos) {
   execFileSync("rsvg-convert", ["-w", `${lado}`, "-h", `${lado}`, "-o", join(carpeta, nombre), icono]);
 }
 
-// El service worker guarda todo lo anterior en una caché cuyo nombre sale
-// del contenido: otra construcción, otro nombre.
+// El service worker guarda todo lo anterior, cada fichero con su resumen
+// (el de "./" es el de index.html), en una caché cuyo nombre sale del
+// contenido: otra construcción, otro nombre.
 const guardados = [...suyos].filter((nombre) => nombre !== "sw.js").sort();
 const resumen = createHash("sha256");
+const integridad = (nombre) =>
+  `sha256-${createHash("sha256").update(readFileSync(join(carpeta, nombre))).digest("base64")}`;
 for (const nombre of guardados) resumen.update(nombre).update(readFileSync(join(carpeta, nombre)));
+const ficheros = [["./", integridad("index.html")], ...guardados.map((nombre) => [nombre, integridad(nombre)])];
 writeFileSync(
   join(carpeta, "sw.js"),
-  leer(join(fuente, "sw.js"))
-    .replace("@CACHE@", `bits16-${resumen.digest("hex").slice(0, 16)}`)
-    .replace('"@FICHEROS@"', JSON.stringify(["./", ...guardados])),
+  Marca +
+    leer(join(fuente, "sw.js"))
+      .replace("@VERSION@", resumen.digest("hex").slice(0, 16))
+      .replace('"@FICHEROS@"', JSON.stringify(ficheros)),
 );
 for (const nombre of suyos) chmodSync(join(carpeta, nombre), 0o644);
 

@@ -5,6 +5,8 @@
 // (lo pone construir.js); en la carpeta publicada, es null y se pide.
 /* global INCRUSTADO, crearBits16 */
 const incrustado = INCRUSTADO;
+// La página de un solo fichero no tiene service worker que registrar.
+export const enUnFichero = incrustado !== null;
 
 export const NoSeCarga =
   "No se pudo cargar el programa (bits16.wasm): compruebe la conexión y empiece de nuevo.";

@@ -3,7 +3,7 @@
 // una carpeta de una construcción anterior sí se rehace.
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
-import { existsSync, mkdirSync, mkdtempSync, readdirSync, rmSync, writeFileSync } from "node:fs";
+import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, test } from "node:test";
@@ -24,6 +24,18 @@ test("una carpeta con ficheros ajenos no se toca", () => {
   assert.equal(r.status, 1, r.stderr);
   assert.match(r.stderr, /no es una carpeta de la página/);
   assert.deepEqual(readdirSync(casa).sort(), ["index.html", "notas.txt"]);
+});
+
+test("una carpeta sin la marca no se toca, aunque solo tenga nombres de la página", () => {
+  const ajena = join(base, "ajena");
+  mkdirSync(ajena);
+  writeFileSync(join(ajena, "index.html"), "<p>mi página</p>");
+  writeFileSync(join(ajena, "estilo.css"), "p { color: red }");
+  const r = construir(ajena);
+  assert.equal(r.status, 1, r.stderr);
+  assert.match(r.stderr, /no lleva la marca/);
+  assert.deepEqual(readdirSync(ajena).sort(), ["estilo.css", "index.html"]);
+  assert.equal(readFileSync(join(ajena, "index.html"), "utf8"), "<p>mi página</p>");
 });
 
 test("un fichero que no es .html no se escribe", () => {

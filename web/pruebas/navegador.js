@@ -66,7 +66,21 @@ const errores = new WeakMap();
 
 export async function nuevaPagina(navegador, { instalable = false } = {}) {
   const contexto = instalable ? navegador.defaultBrowserContext() : await navegador.createBrowserContext();
-  const pagina = await contexto.newPage();
+  return vigilar(await contexto.newPage());
+}
+
+// Otra pestaña junto a esa página, con su mismo sitio guardado (su service
+// worker, sus cachés); se cierra con cerrarPestana.
+export async function otraPestana(pagina) {
+  return vigilar(await pagina.browserContext().newPage());
+}
+
+export async function cerrarPestana(pestana) {
+  assert.deepEqual(errores.get(pestana), [], "errores de la página");
+  await pestana.close();
+}
+
+function vigilar(pagina) {
   const suyos = [];
   errores.set(pagina, suyos);
   pagina.on("pageerror", (error) => suyos.push(String(error)));

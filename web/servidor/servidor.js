@@ -19,23 +19,32 @@ const tipos = {
   ".svg": "image/svg+xml",
 };
 
-// Solo los ficheros de la carpeta, por su nombre: nada de rutas. Con una
-// ETag, como un servidor de ficheros cualquiera: lo que el navegador ya
-// tiene se revalida sin volver a enviarlo. El servidor anota en pedidos el
-// nombre de cada fichero que le piden, y en enviados los bytes que manda.
-// Con retraso (milisegundos, también cambiándolo después en el servidor),
-// contesta tan tarde como un servidor lento.
-export function servir(carpeta, { puerto = 0, comprimir = false, retraso = 0 } = {}) {
+// Solo los ficheros de la carpeta y de sus subcarpetas, por su nombre (una
+// ruta que acaba en / es su index.html): nada de «..». Con una ETag, como
+// un servidor de ficheros cualquiera: lo que el navegador ya tiene se
+// revalida sin volver a enviarlo. El servidor anota en pedidos el nombre de
+// cada fichero que le piden, y en enviados los bytes que manda. Con retraso
+// (milisegundos, también cambiándolo después en el servidor), contesta tan
+// tarde como un servidor lento. Con enLugarDeLoQueFalta (también después),
+// da ese fichero por cualquiera que no tenga, como hacen algunos servidores
+// de aplicaciones.
+export function servir(carpeta, { puerto = 0, comprimir = false, retraso = 0, enLugarDeLoQueFalta = null } = {}) {
   const pedidos = new Set();
   const servidor = createServer((peticion, respuesta) => {
     if (servidor.retraso > 0) setTimeout(() => contestar(peticion, respuesta), servidor.retraso);
     else contestar(peticion, respuesta);
   });
   function contestar(peticion, respuesta) {
-    const nombre = new URL(peticion.url, "http://x").pathname.slice(1) || "index.html";
+    let nombre = new URL(peticion.url, "http://x").pathname.slice(1);
+    if (nombre === "" || nombre.endsWith("/")) nombre += "index.html";
     pedidos.add(nombre);
+    const trozos = nombre.split("/");
+    const valido = trozos.every((t) => /^[\w.-]+$/.test(t) && t !== "." && t !== "..");
+    if (valido && !existsSync(join(carpeta, nombre)) && servidor.enLugarDeLoQueFalta !== null) {
+      nombre = servidor.enLugarDeLoQueFalta;
+    }
     const tipo = tipos[extname(nombre)];
-    if (!/^[\w.-]+$/.test(nombre) || tipo === undefined || !existsSync(join(carpeta, nombre))) {
+    if (!valido || tipo === undefined || !existsSync(join(carpeta, nombre))) {
       respuesta.writeHead(404).end();
       return;
     }
@@ -58,6 +67,7 @@ export function servir(carpeta, { puerto = 0, comprimir = false, retraso = 0 } =
   servidor.pedidos = pedidos;
   servidor.enviados = 0;
   servidor.retraso = retraso;
+  servidor.enLugarDeLoQueFalta = enLugarDeLoQueFalta;
   return new Promise((listo) => {
     servidor.listen(puerto, "127.0.0.1", () => listo(servidor));
   });
