@@ -7,7 +7,7 @@ ARQUITECTURA = $(shell dpkg --print-architecture)
 # aquí, solo lo que usan algunas pruebas de desarrollo, fuera del paquete:
 # las de los guiones de publicación construyen un .deb y un zip, y strace
 # mira cómo escribe el programa.
-PAQUETES_PRUEBAS := make g++ time strace zip strip-nondeterminism
+PAQUETES_PRUEBAS := make g++ time strace zip unzip strip-nondeterminism
 DEPENDENCIAS := ./scripts/dependencias_de_construccion.sh
 
 .PHONY: run build test test-asan

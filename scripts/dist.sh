@@ -39,11 +39,9 @@ strip-nondeterminism --timestamp "$fecha" dist/bits16-"$v"-web.zip
 tarball=dist/bits16-"$v".tar.gz
 git archive --format=tar --prefix="bits16-$v/" "$commit" | gzip -9n >"$tarball"
 
-# Cada pieza dice la misma versión que CMakeLists.txt, y el tarball tiene
-# las fuentes.
-[[ $(dpkg-deb -f dist/bits16_"$v"_"$arq".deb Version) == "$v" ]] || falla "el .deb no es la $v"
-grep -qx "Version: $v" dist/bits16_"$v".dsc || falla "el .dsc no es la $v"
-grep -q "bits16 $v" pagina/index.html || falla "la página no dice la versión $v"
+# Cada pieza es de la versión de debian/changelog (lo que dice por dentro,
+# no solo su nombre), y el tarball tiene las fuentes.
+./scripts/comprobar_version.sh dist
 contenido=$(tar -tzf "$tarball")
 for f in CMakeLists.txt debian/changelog src/main.cpp; do
     grep -qx "bits16-$v/$f" <<<"$contenido" || falla "al tarball le falta $f"

@@ -4,8 +4,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 wine=./scripts/wine.sh
-instalador=$(ls build-windows/bits16-*-win64.exe | tail -n 1)
 falla() { echo "instalador: $*" >&2; exit 1; }
+# El de esta versión, por su nombre: otro que quedó de antes no cuenta.
+instalador=build-windows/bits16-$(./scripts/version.sh)-win64.exe
+[ -f "$instalador" ] || falla "no está $instalador: make windows"
 # El prefijo y las rutas de Windows que da el propio Wine.
 "$wine" cmd /c exit >/dev/null 2>&1
 prefijo="${WINEPREFIX:-$PWD/build-windows/wine}"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# La versión de bits16: la de project() en CMakeLists.txt, el único sitio
-# donde se escribe.
+# La versión de bits16: la de la primera entrada de debian/changelog, el
+# único sitio donde se escribe, sin la revisión de Debian.
 set -euo pipefail
-v=$(sed -n 's/^project(bits16 VERSION \([0-9][0-9.]*\) .*/\1/p' "$(dirname "$0")/../CMakeLists.txt")
-[[ $v =~ ^[0-9]+(\.[0-9]+)*$ ]] || { echo "version: CMakeLists.txt no dice la versión" >&2; exit 1; }
+v=$(dpkg-parsechangelog -l "$(dirname "$0")/../debian/changelog" -SVersion)
+v=${v%-*}
+[[ $v =~ ^[0-9]+(\.[0-9]+)*$ ]] || { echo "version: debian/changelog no dice la versión" >&2; exit 1; }
 echo "$v"

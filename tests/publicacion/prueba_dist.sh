@@ -14,21 +14,23 @@ fallos=0
 # Un proyecto de mentira con todo lo que make package windows web deja.
 proyecto() {
     local t=$1
-    mkdir -p "$t/scripts" "$t/debian" "$t/src" "$t/build-debian" "$t/build-windows" "$t/pagina"
-    cp "$raiz"/scripts/{dist,version,fecha}.sh "$t/scripts/"
+    mkdir -p "$t/scripts" "$t/debian" "$t/src" "$t/build-debian" "$t/build-windows" "$t/pagina" "$t/cmake"
+    cp "$raiz"/scripts/{dist,version,fecha,comprobar_version}.sh "$t/scripts/"
+    cp "$raiz/cmake/version.cmake" "$t/cmake/"
     cp "$raiz/CMakeLists.txt" "$raiz/.gitignore" "$t/"
     cp "$raiz/debian/changelog" "$t/debian/"
     echo 'int main() {}' >"$t/src/main.cpp"
     echo "Version: $v" >"$t/build-debian/bits16_$v.dsc"
     echo fuentes >"$t/build-debian/bits16_$v.tar.xz"
-    mkdir -p "$t/deb/DEBIAN"
+    mkdir -p "$t/deb/DEBIAN" "$t/deb/usr/share/man/man1"
     printf 'Package: bits16\nVersion: %s\nArchitecture: %s\nMaintainer: x <x@example.org>\nDescription: x\n' \
         "$v" "$arq" >"$t/deb/DEBIAN/control"
+    cmake -P "$raiz/cmake/version.cmake" | gzip -9n >"$t/deb/usr/share/man/man1/bits16.1.gz"
     dpkg-deb --build "$t/deb" "$t/build-debian/bits16_${v}_$arq.deb" >/dev/null
     rm -rf "$t/deb"
     echo zip >"$t/build-windows/bits16-$v-win64.zip"
     echo exe >"$t/build-windows/bits16-$v-win64.exe"
-    echo "<p>bits16 $v</p>" >"$t/pagina/index.html"
+    echo "<footer>bits16 $v</footer>" >"$t/pagina/index.html"
     cp "$t/pagina/index.html" "$t/bits16.html"
     git -C "$t" init -q
     git -C "$t" add -A
