@@ -10,11 +10,13 @@ set -euo pipefail
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 carpeta=${1:-$raiz/dist}
 v=$("$raiz/scripts/version.sh")
+vd=$("$raiz/scripts/version.sh" --debian)
 arq=$(dpkg --print-architecture)
 falla() { echo "versión $v: $*" >&2; exit 1; }
 [[ -d $carpeta ]] || falla "no hay carpeta $carpeta"
 
-piezas=(bits16_"$v".dsc bits16_"$v".tar.xz bits16_"$v"_"$arq".deb bits16-"$v"-win64.zip
+piezas=(bits16_"$vd".dsc bits16_"$v".orig.tar.gz bits16_"$vd".debian.tar.xz bits16_"$vd"_"$arq".deb
+    bits16-"$v"-win64.zip
     bits16-"$v"-win64.exe bits16-"$v"-web.zip bits16-"$v".html bits16-"$v".tar.gz)
 for pieza in "${piezas[@]}"; do
     [[ -f $carpeta/$pieza ]] || falla "falta $pieza"
@@ -25,9 +27,9 @@ for fichero in "$carpeta"/*; do
     [[ " ${piezas[*]} " == *" $nombre "* ]] || falla "$nombre no es de esta versión"
 done
 
-deb=$carpeta/bits16_${v}_$arq.deb
-[[ $(dpkg-deb -f "$deb" Version) == "$v" ]] || falla "el .deb dice $(dpkg-deb -f "$deb" Version)"
-grep -qx "Version: $v" "$carpeta/bits16_$v.dsc" || falla "el .dsc no dice Version: $v"
+deb=$carpeta/bits16_${vd}_$arq.deb
+[[ $(dpkg-deb -f "$deb" Version) == "$vd" ]] || falla "el .deb dice $(dpkg-deb -f "$deb" Version)"
+grep -qx "Version: $vd" "$carpeta/bits16_$vd.dsc" || falla "el .dsc no dice Version: $vd"
 
 titulo=$(cmake -P "$raiz/cmake/version.cmake")
 manual=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/man/man1/bits16.1.gz | gzip -dc)

@@ -17,13 +17,14 @@ cambios=$(git status --porcelain --untracked-files=normal)
 [[ -z $cambios ]] || falla "hay cambios sin guardar; guárdelos o descártelos antes:"$'\n'"$cambios"
 commit=$(git rev-parse HEAD)
 v=$(./scripts/version.sh)
+vd=$(./scripts/version.sh --debian)
 fecha=$(./scripts/fecha.sh)
 arq=$(dpkg --print-architecture)
 
 rm -rf dist
 mkdir dist
-cp build-debian/bits16_"$v".dsc build-debian/bits16_"$v".tar.xz \
-    build-debian/bits16_"$v"_"$arq".deb dist/
+cp build-debian/bits16_"$vd".dsc build-debian/bits16_"$v".orig.tar.gz \
+    build-debian/bits16_"$vd".debian.tar.xz build-debian/bits16_"$vd"_"$arq".deb dist/
 cp build-windows/bits16-"$v"-win64.zip build-windows/bits16-"$v"-win64.exe dist/
 cp bits16.html dist/bits16-"$v".html
 
@@ -36,8 +37,11 @@ chmod -R u=rwX,go=rX "$web"
 (cd "$web" && TZ=UTC zip -q -X -r "$OLDPWD/dist/bits16-$v-web.zip" "bits16-$v-web")
 strip-nondeterminism --timestamp "$fecha" dist/bits16-"$v"-web.zip
 
+# El tarball de la versión es el .orig del paquete de Debian, byte a byte.
 tarball=dist/bits16-"$v".tar.gz
-git archive --format=tar --prefix="bits16-$v/" "$commit" | gzip -9n >"$tarball"
+./scripts/tarball.sh "$tarball"
+cmp -s "$tarball" dist/bits16_"$v".orig.tar.gz ||
+    falla "el .orig del paquete no es el tarball de este commit: make package otra vez"
 
 # Cada pieza es de la versión de debian/changelog (lo que dice por dentro,
 # no solo su nombre), y el tarball tiene las fuentes.

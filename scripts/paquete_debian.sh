@@ -1,8 +1,15 @@
 #!/usr/bin/env bash
-# El paquete de Debian, hecho con las herramientas de Debian: una copia de
-# las fuentes del proyecto en build-debian/bits16-<versión>/ y, en ella,
-# dpkg-buildpackage. Deja en build-debian/ el paquete de fuentes (.dsc y
-# .tar.xz) y el binario (.deb). La fecha, la de debian/changelog.
+# El paquete de Debian, hecho con las herramientas de Debian, en formato
+# 3.0 (quilt): el .orig es el tarball de la versión, byte a byte, y las
+# fuentes del paquete son ese tarball abierto en build-debian/bits16-<versión>/,
+# donde se llama a dpkg-buildpackage. Deja en build-debian/ el paquete de
+# fuentes (.dsc, .orig.tar.gz y .debian.tar.xz) y el binario (.deb). La
+# fecha, la de debian/changelog.
+#
+# En una copia de git, el tarball sale de git archive (scripts/tarball.sh),
+# con los cambios sin guardar si los hay. Sin git (desde el tarball de una
+# versión ya abierto), hace falta ese tarball junto a su carpeta, como
+# ../bits16-<versión>.tar.gz.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 falla() { echo "paquete: $*" >&2; exit 1; }
@@ -10,19 +17,21 @@ version=$(./scripts/version.sh)
 SOURCE_DATE_EPOCH=$(./scripts/fecha.sh)
 export SOURCE_DATE_EPOCH
 
-fuentes=build-debian/bits16-$version
 rm -rf build-debian
-mkdir -p "$fuentes"
-lista=build-debian/fuentes.lista
-./scripts/fuentes.sh >"$lista"
-tar --null -T "$lista" -cf - | tar -xf - -C "$fuentes"
+mkdir -p build-debian
+orig=build-debian/bits16_$version.orig.tar.gz
+if [[ $(git rev-parse --show-toplevel 2>/dev/null) == "$PWD" ]]; then
+    ./scripts/tarball.sh --con-cambios "$orig"
+else
+    publicado=../bits16-$version.tar.gz
+    [[ -f $publicado ]] || falla "sin git hace falta el tarball de la versión junto a esta carpeta: $publicado"
+    cp "$publicado" "$orig"
+fi
+tar -xzf "$orig" -C build-debian
+fuentes=build-debian/bits16-$version
 for f in CMakeLists.txt debian/control debian/rules src/main.cpp; do
-    [[ -f $fuentes/$f ]] || falla "a la copia de las fuentes le falta $f"
+    [[ -f $fuentes/$f ]] || falla "al tarball de la versión le falta $f"
 done
-# Con los mismos permisos y fechas en cualquier máquina, para que el tarball
-# de fuentes sea el mismo.
-chmod -R u=rwX,go=rX "$fuentes"
-find "$fuentes" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
 
 cd "$fuentes"
 dpkg-buildpackage -us -uc

@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 falla() { echo "paquete: $*" >&2; exit 1; }
-v=$(./scripts/version.sh)
+v=$(./scripts/version.sh --debian)
 arq=$(dpkg --print-architecture)
 cambios=build-debian/bits16_${v}_$arq.changes
 paquete=build-debian/bits16_${v}_$arq.deb

@@ -9,7 +9,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 falla() { echo "reprotest: $*" >&2; exit 1; }
 v=$(./scripts/version.sh)
-for f in "build-debian/bits16_$v.dsc" "build-debian/bits16_$v.tar.xz"; do
+vd=$(./scripts/version.sh --debian)
+paquete=("build-debian/bits16_$vd.dsc" "build-debian/bits16_$v.orig.tar.gz" "build-debian/bits16_$vd.debian.tar.xz")
+for f in "${paquete[@]}"; do
     [[ -f $f ]] || falla "falta $f: antes, make package"
 done
 ./scripts/dependencias.sh reprotest disorderfs faketime locales-all sudo diffoscope-minimal
@@ -21,7 +23,7 @@ id -u "$usuario" >/dev/null 2>&1 ||
 
 trabajo=$(mktemp -d /tmp/bits16-reprotest.XXXXXX)
 trap 'rm -rf "$trabajo"' EXIT
-cp "build-debian/bits16_$v.dsc" "build-debian/bits16_$v.tar.xz" "$trabajo/"
+cp "${paquete[@]}" "$trabajo/"
 # reprotest (0.7.23) llama a "sudo -h localhost ...", y sudo 1.9 solo acepta
 # -h al listar permisos: sin esto no hay variación de usuario ni de máquina.
 # Quita ese -h y deja a sudo todo lo demás.
@@ -38,7 +40,7 @@ registro=$PWD/build-debian/reprotest.log
 (cd "$trabajo" && PATH="$trabajo/bin:$PATH" reprotest --verbose --store-dir="$trabajo/salida" \
     --variations=+all --vary=time.faketimes+=+400days+5hours \
     --vary=user_group.available+="$usuario:$usuario" --vary=domain_host.use_sudo=1 \
-    "bits16_$v.dsc" -- null) >"$registro" 2>&1 || { tail -n 60 "$registro"; falla "falló (registro: $registro)"; }
+    "bits16_$vd.dsc" -- null) >"$registro" 2>&1 || { tail -n 60 "$registro"; falla "falló (registro: $registro)"; }
 grep -q '^INFO:reprotest.build:FAKETIME variation: faketime = ' "$registro" ||
     falla "la hora no se falseó (registro: $registro)"
 grep -q '^Reproduction successful' "$registro" || falla "no dice que se reproduzca (registro: $registro)"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # La versión de bits16: la de la primera entrada de debian/changelog, el
-# único sitio donde se escribe, sin la revisión de Debian.
+# único sitio donde se escribe. Sin la revisión de Debian, la del programa
+# (1.0.0); con --debian, la del paquete (1.0.0-1).
 set -euo pipefail
 v=$(dpkg-parsechangelog -l "$(dirname "$0")/../debian/changelog" -SVersion)
-v=${v%-*}
-[[ $v =~ ^[0-9]+(\.[0-9]+)*$ ]] || { echo "version: debian/changelog no dice la versión" >&2; exit 1; }
-echo "$v"
+[[ $v =~ ^[0-9]+(\.[0-9]+)*-[0-9]+$ ]] || { echo "version: debian/changelog no dice la versión" >&2; exit 1; }
+if [[ ${1:-} == --debian ]]; then echo "$v"; else echo "${v%-*}"; fi

@@ -18,7 +18,7 @@ proyecto() {
     cp "$raiz"/scripts/{version,comprobar_version}.sh "$t/scripts/"
     cp "$raiz/cmake/version.cmake" "$t/cmake/"
     if [[ -n $nueva ]]; then
-        printf 'bits16 (%s) unstable; urgency=medium\n\n  * Otra.\n\n -- x <x@example.org>  Fri, 01 Jan 2027 12:00:00 +0000\n\n' \
+        printf 'bits16 (%s-1) unstable; urgency=medium\n\n  * Otra.\n\n -- x <x@example.org>  Fri, 01 Jan 2027 12:00:00 +0000\n\n' \
             "$nueva" >"$t/debian/changelog"
     fi
     cat "$raiz/debian/changelog" >>"$t/debian/changelog"
@@ -30,11 +30,12 @@ piezas() {
     local d=$t/dist
     mkdir -p "$d" "$t/deb/DEBIAN" "$t/deb/usr/share/man/man1" "$t/web/bits16-$v-web"
     printf 'Package: bits16\nVersion: %s\nArchitecture: %s\nMaintainer: x <x@example.org>\nDescription: x\n' \
-        "$v" "$arq" >"$t/deb/DEBIAN/control"
+        "$v-1" "$arq" >"$t/deb/DEBIAN/control"
     printf '%s\n.SH NOMBRE\n' "$titulo" | gzip -9n >"$t/deb/usr/share/man/man1/bits16.1.gz"
-    dpkg-deb --build "$t/deb" "$d/bits16_${v}_$arq.deb" >/dev/null
-    echo "Version: $v" >"$d/bits16_$v.dsc"
-    echo fuentes >"$d/bits16_$v.tar.xz"
+    dpkg-deb --build "$t/deb" "$d/bits16_${v}-1_$arq.deb" >/dev/null
+    echo "Version: $v-1" >"$d/bits16_$v-1.dsc"
+    echo fuentes >"$d/bits16_$v.orig.tar.gz"
+    echo debian >"$d/bits16_$v-1.debian.tar.xz"
     echo zip >"$d/bits16-$v-win64.zip"
     echo exe >"$d/bits16-$v-win64.exe"
     echo fuentes >"$d/bits16-$v.tar.gz"
@@ -88,7 +89,7 @@ nuevo_titulo=$(cmake -P "$t/cmake/version.cmake")
 [[ $nuevo_titulo == '.TH BITS16 1 "enero de 2027" "bits16 1.0.1" "Órdenes de usuario"' ]] ||
     { echo "MAL: el título de la subida es $nuevo_titulo"; fallos=$((fallos + 1)); }
 piezas "$t" "$v" "$titulo" "bits16 $v"
-caso subida-con-lo-de-antes falla "falta bits16_1.0.1.dsc" "$t"
+caso subida-con-lo-de-antes falla "falta bits16_1.0.1-1.dsc" "$t"
 rm -rf "$t/dist"
 piezas "$t" 1.0.1 "$nuevo_titulo" "bits16 1.0.1"
 caso subida 0 "versión 1.0.1" "$t"
