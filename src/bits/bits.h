@@ -34,6 +34,10 @@ uint16_t RotarBits(uint16_t Valor, int16_t N);
 // lugares módulo 16 (16 lugares son una vuelta entera), los k de arriba a la
 // izquierda y los k de abajo a la derecha.
 uint16_t BitsQueDanLaVuelta(int16_t N);
+// La rotación a la izquierda, de 0 a 15 lugares, que da lo mismo que RotarBits
+// por N: 16 lugares son una vuelta entera, y k a la derecha son 16 - k a la
+// izquierda.
+uint16_t GiroALaIzquierda(int16_t N);
 
 // ---- Inversión del orden de los bits (opción 5) ----
 // El bit b pasa al bit 15 - b; ningún bit se complementa.

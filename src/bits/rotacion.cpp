@@ -34,3 +34,11 @@ uint16_t BitsQueDanLaVuelta(int16_t N) {
     const auto abajo = static_cast<uint16_t>((1u << k) - 1u);
     return N > 0 ? static_cast<uint16_t>(~(0xFFFFu >> k)) : abajo;
 }
+
+uint16_t GiroALaIzquierda(int16_t N) {
+    // Como en RotarBits, -32768 son 32768 lugares a la derecha.
+    const auto lugares = static_cast<uint16_t>(N < 0 ? -static_cast<int32_t>(N) : N);
+    const auto k = static_cast<uint16_t>(lugares % 16u);
+    if (N >= 0 || k == 0) return k;
+    return static_cast<uint16_t>(16u - k);
+}

@@ -22,7 +22,18 @@
 //   posiciones 8 a 1.
 // - N: el ancho de la opción 3 o la cuenta de la 4, sin signo; Pos: la
 //   posición de la opción 3.
-// - entradaFallida: una lectura de número ya falló en esta ejecución.
+// - ancho y bajada: en la opción 3, N tomado con signo, como ancho, y Pos - N
+//   en 16 bits, lo que baja el campo (fuera de 0 a 15 no hay campo).
+// - cuenta y giroALaIzquierda: en la opción 4, N tomado con signo, como
+//   cuenta, y la rotación a la izquierda, de 0 a 15, a la que equivale.
+// - caracteres: en la opción 2, los caracteres de la cadena que se guardó.
+// Los que pone la consola en cada anotación:
+// - entradaFallida: una lectura de número ya falló en esta ejecución;
+//   entradaTerminada: la entrada se acabó (Ctrl-D).
+// - base: la del último número leído desde la anotación anterior (8, 10 o
+//   16; 0 si no se leyó ninguno).
+// - quedaEnLaLinea: tras lo leído, la línea tecleada aún tiene algo que no
+//   es blanco, y contestará la próxima lectura sin esperar.
 #define BITS16_CAMPOS_DE_ANOTACION(CAMPO) \
     CAMPO(int, opcion)                    \
     CAMPO(bool, hecha)                    \
@@ -36,7 +47,15 @@
     CAMPO(uint16_t, byteBajo)             \
     CAMPO(uint16_t, N)                    \
     CAMPO(int16_t, Pos)                   \
-    CAMPO(bool, entradaFallida)
+    CAMPO(int16_t, ancho)                 \
+    CAMPO(int16_t, bajada)                \
+    CAMPO(int16_t, cuenta)                \
+    CAMPO(uint16_t, giroALaIzquierda)     \
+    CAMPO(int16_t, caracteres)            \
+    CAMPO(bool, entradaFallida)           \
+    CAMPO(bool, entradaTerminada)         \
+    CAMPO(int, base)                      \
+    CAMPO(bool, quedaEnLaLinea)
 
 struct Anotacion {
 #define BITS16_MIEMBRO(tipo, nombre) tipo nombre{};

@@ -9,6 +9,7 @@ void AbrirConsola(int entrada, int salida) {
     const Terminales terminales = AbrirPlataforma(entrada, salida);
     ReiniciarEntrada(terminales.entrada);
     ReiniciarSalida(terminales.salida);
+    TomarBaseDelUltimoNumero();  // nada de la sesión anterior
 }
 
 void CerrarConsola() {
@@ -16,10 +17,14 @@ void CerrarConsola() {
     CerrarPlataforma();
 }
 
-// El estado de la entrada lo sabe la consola, no quien anota.
+// Lo que sabe la entrada lo pone la consola, no quien anota.
 void Anotar(const Anotacion& anotacion) {
     Anotacion completa = anotacion;
     completa.entradaFallida = EstadoDeLaEntrada() == EstadoEntrada::Fallida;
+    completa.entradaTerminada = EstadoDeLaEntrada() == EstadoEntrada::Terminada;
+    completa.base = static_cast<int>(TomarBaseDelUltimoNumero());
+    // Con la entrada fallida o acabada, nada contestará ya a ninguna lectura.
+    completa.quedaEnLaLinea = EstadoDeLaEntrada() == EstadoEntrada::Buena && QuedaAlgoEnLaLinea();
     AnotarEnLaPlataforma(completa);
 }
 

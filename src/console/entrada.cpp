@@ -177,6 +177,19 @@ void Avanzar() {
     }
 }
 
+bool QuedaAlgoEnLaLinea() {
+    // Lo apartado de la línea, y después lo que queda de ella en el búfer.
+    const auto blancaHastaSuFin = [](const unsigned char* desde, const unsigned char* hasta) {
+        for (; desde < hasta && *desde != '\n'; ++desde) {
+            if (*desde != ' ' && (*desde < '\t' || *desde > '\r')) return false;
+        }
+        return true;
+    };
+    const auto* apartado = reinterpret_cast<const unsigned char*>(Linea);
+    if (PosLinea < LargoLinea) return !blancaHastaSuFin(apartado + PosLinea, apartado + LargoLinea);
+    return LineaAbierta && !blancaHastaSuFin(Bufer + Inicio, Bufer + Fin);
+}
+
 void MarcarEntradaFallida() {
     Estado = EstadoEntrada::Fallida;
 }

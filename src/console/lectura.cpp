@@ -9,6 +9,8 @@
 
 namespace {
 
+unsigned BaseDelUltimo = 0;
+
 bool EsBlanco(int c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
@@ -52,6 +54,7 @@ bool LeerEntero(uint32_t& valor) {
             base = 8;
         } else {
             valor = 0;  // un 0 solo; lo que le sigue queda sin leer
+            BaseDelUltimo = 10;
             return true;
         }
     }
@@ -65,10 +68,17 @@ bool LeerEntero(uint32_t& valor) {
         Avanzar();
     }
     valor = negativo ? 0u - suma : suma;
+    BaseDelUltimo = base;
     return true;
 }
 
 }  // namespace
+
+unsigned TomarBaseDelUltimoNumero() {
+    const unsigned base = BaseDelUltimo;
+    BaseDelUltimo = 0;
+    return base;
+}
 
 void LeerNumero(uint16_t& destino) {
     uint32_t valor;

@@ -20,3 +20,10 @@ void VaciarSalida();
 int VerCaracter();
 void Avanzar();
 void MarcarEntradaFallida();
+
+// Para las anotaciones. La base (8, 10 o 16) del último número leído desde
+// la vez anterior, o 0; la olvida al darla.
+unsigned TomarBaseDelUltimoNumero();
+// Si la línea que se está leyendo tiene aún algo que no es blanco antes de
+// su fin: lo tomará la próxima lectura de número o cadena, sin esperar.
+bool QuedaAlgoEnLaLinea();

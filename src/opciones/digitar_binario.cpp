@@ -11,10 +11,15 @@ int16_t LeerEnBinarioValor() {
     const uint16_t suma = ValorDeCadenaBinaria(CadenaBinaria);
     EscribirTexto("Como entero = ");
     EscribirNumero(suma);
+    // Lo que se anota es el valor actual que va a quedar: el de la suma.
+    Anotar({.opcion = 2,
+            .hecha = true,
+            .valor = suma,
+            .resultado = suma,
+            .caracteres = LongitudCadena(CadenaBinaria)});
     return static_cast<int16_t>(suma);
 }
 
 void DigitarBinario(uint16_t& Decimal) {
     Decimal = static_cast<uint16_t>(LeerEnBinarioValor());
-    Anotar({.opcion = 2, .hecha = true, .valor = Decimal, .resultado = Decimal});
 }

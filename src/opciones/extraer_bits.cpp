@@ -22,5 +22,7 @@ void ExtraerBits(uint16_t Decimal, uint16_t& N, int16_t& Pos) {
             .marcadosEnValor = MascaraDelCampo(ancho, Pos),
             .marcadosEnResultado = ObtenerNBitsDesdePos(0xFFFF, ancho, Pos),
             .N = N,
-            .Pos = Pos});
+            .Pos = Pos,
+            .ancho = ancho,
+            .bajada = static_cast<int16_t>(Pos - ancho)});
 }

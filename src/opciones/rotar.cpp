@@ -26,5 +26,7 @@ void RotarIzquierdaYDerecha(uint16_t Decimal, uint16_t& N) {
             .marcadosEnResultado = RotarBits(vuelta, cuenta),
             .izquierda = izquierda,
             .derecha = derecha,
-            .N = N});
+            .N = N,
+            .cuenta = cuenta,
+            .giroALaIzquierda = GiroALaIzquierda(cuenta)});
 }
