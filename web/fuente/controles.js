@@ -1,6 +1,6 @@
 // Los controles de la página alrededor del terminal: las teclas de
 // pantalla, «Empezar de nuevo», el modo de lector de pantalla y el panel.
-import { ajustar, terminal } from "./terminal.js";
+import { ajustar, ponerLetraGrande, terminal } from "./terminal.js";
 
 export function conectarControles({ enviar, empezar }) {
   // Las teclas de pantalla no se llevan el foco: el teclado del teléfono
@@ -13,8 +13,16 @@ export function conectarControles({ enviar, empezar }) {
     });
   }
   document.getElementById("otra-vez").addEventListener("click", empezar);
+  // El modo para lectores de pantalla deja leer las filas del terminal; su
+  // región viva, que leería cada pantalla entera y cortaría lo demás, se
+  // calla: los resultados los anuncia la página, breves y sin cortar nada.
   document.getElementById("lector").addEventListener("change", (evento) => {
     terminal.options.screenReaderMode = evento.target.checked;
+    for (const region of document.querySelectorAll("#terminal [aria-live]")) region.setAttribute("aria-live", "off");
+  });
+  document.getElementById("letra-grande").addEventListener("change", (evento) => {
+    document.body.classList.toggle("letra-grande", evento.target.checked);
+    ponerLetraGrande(evento.target.checked);
   });
   // El programa solo, sin panel ni explicaciones, para quien lo prefiera
   // así; no se guarda: cada visita empieza con el panel.

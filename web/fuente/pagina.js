@@ -8,9 +8,32 @@ import { conectarControles } from "./controles.js";
 import { Panel } from "./panel.js";
 import { NoHayPrograma, ejecutar } from "./programa.js";
 import { registrarServiceWorker } from "./registro.js";
-import { terminal } from "./terminal.js";
+import { alIrALaExplicacion, terminal } from "./terminal.js";
+import { Transcripcion } from "./transcripcion.js";
 
-const panel = new Panel(document.getElementById("filas-de-bits"), document.getElementById("explicacion"));
+const panel = new Panel(
+  document.getElementById("filas-de-bits"),
+  document.getElementById("parrafos"),
+  document.getElementById("anuncio"),
+  document.getElementById("breve"),
+);
+const transcripcion = new Transcripcion(document.querySelector("#transcripcion pre"));
+// Las teclas de pantalla que sirven en cada lectura (estilo.css esconde las
+// demás): en el menú, las opciones; al teclear una línea, cifras, signo,
+// Retroceso e Intro; en la pausa, Seguir. Ninguna termina el programa por
+// sorpresa.
+const teclas = document.getElementById("teclas");
+const ponerEstado = (anotacion) =>
+  (teclas.dataset.estado = anotacion.opcion === 0 ? "menu" : anotacion.hecha ? "pausa" : "linea");
+
+// F2 lleva a la explicación de la pantalla; desde ella, F2 o Esc vuelven.
+const explicacion = document.getElementById("explicacion");
+alIrALaExplicacion(() => explicacion.focus());
+explicacion.addEventListener("keydown", (evento) => {
+  if (evento.key !== "F2" && evento.key !== "Escape") return;
+  evento.preventDefault();
+  terminal.focus();
+});
 const aviso = document.getElementById("fin");
 const motivo = document.getElementById("motivo");
 const codificador = new TextEncoder();
@@ -19,6 +42,7 @@ let cola = null; // la de la ejecución en marcha; null entre ejecuciones
 function terminar(texto = "El programa ha terminado.") {
   if (cola === null) return;
   cola = null;
+  teclas.dataset.estado = "fin";
   motivo.textContent = texto;
   aviso.hidden = false;
   terminal.focus();
@@ -27,14 +51,22 @@ function terminar(texto = "El programa ha terminado.") {
 function empezar() {
   aviso.hidden = true;
   terminal.reset();
+  panel.empezar();
+  transcripcion.empezar();
+  teclas.dataset.estado = "menu";
   const propia = new Cola();
   cola = propia;
   // Lo que llega de una ejecución anterior ya no cuenta.
   const enMarcha = () => cola === propia;
   const lanzado = ejecutar(propia, {
-    escribir: (bytes) => terminal.write(bytes),
+    escribir: (bytes) => {
+      terminal.write(bytes);
+      transcripcion.escribir(bytes);
+    },
     anotar: (anotacion) => {
-      if (enMarcha()) panel.anotar(anotacion);
+      if (!enMarcha()) return;
+      panel.anotar(anotacion);
+      ponerEstado(anotacion);
     },
     alTerminar: () => terminar(),
     // Un fallo del módulo (se abortó, sin memoria, sin WebAssembly): se dice,

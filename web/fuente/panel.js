@@ -1,18 +1,19 @@
 // El panel de los bits: las filas de 16 celdas (de la posición 16 a la 1,
 // en sus dos bytes) y la explicación de la pantalla que se ve, hechas con
 // lo que anota el programa. Para un lector de pantalla, cada fila y cada
-// celda se leen como texto; lo marcado lo dice también una palabra.
+// celda se leen como texto; lo marcado lo dice también una palabra, y cada
+// resultado se anuncia, breve, en una región educada.
 //
 // Las filas se hacen una vez y luego solo cambian sus textos y marcas, y se
 // dibuja una vez por fotograma la última anotación: una opción anota al
 // empezar y al acabar, y una tecla no debe esperar a dos dibujos.
-import { binario, enPalabras, explicar, filasDe, hex } from "./textos.js";
+import { anuncio, binarioEnGrupos, binario, enPalabras, explicar, filasDe, hex, sumaDePesos } from "./textos.js";
 
 const Bytes = [
   ["Byte más significativo", 16],
   ["Byte menos significativo", 8],
 ];
-const MaximoDeFilas = 2;
+const MaximoDeFilas = 4;
 
 function crear(etiqueta, atributos = {}, ...hijos) {
   const elemento = document.createElement(etiqueta);
@@ -27,16 +28,18 @@ const oculto = () => crear("span", { class: "solo-lector" });
 function nuevaCelda(posicion) {
   const peso = 2 ** (posicion - 1);
   const bit = crear("span", { class: "bit", "aria-hidden": "true" });
+  const origen = crear("span", { class: "origen", "aria-hidden": "true" });
   const texto = oculto();
   const li = crear(
     "li",
     { class: "celda", "data-posicion": `${posicion}`, tabindex: "-1" },
     crear("span", { class: "posicion", "aria-hidden": "true" }, `${posicion}`),
     bit,
-    crear("span", { class: "peso", "aria-hidden": "true" }, `peso ${peso}`),
+    crear("span", { class: "peso", "aria-hidden": "true" }, `${peso}`),
+    origen,
     texto,
   );
-  return { li, bit, texto, posicion, peso };
+  return { li, bit, origen, texto, posicion, peso };
 }
 
 function nuevaFila() {
@@ -44,6 +47,7 @@ function nuevaFila() {
   const numeros = document.createTextNode("");
   const resumen = oculto();
   const celdas = [];
+  const cifras = [];
   const bytes = crear("div", { class: "bytes" });
   for (const [nombreDelByte, desde] of Bytes) {
     const lista = crear("ol", { class: "celdas" });
@@ -52,45 +56,69 @@ function nuevaFila() {
       celdas.push(celda);
       lista.append(celda.li);
     }
+    // La cifra hexadecimal de cada grupo de cuatro bits, debajo de él.
+    const grupo = crear("div", { class: "cifras", "aria-hidden": "true" });
+    for (let i = 0; i < 2; ++i) {
+      const cifra = crear("span", { class: "cifra" });
+      cifras.push(cifra);
+      grupo.append(cifra);
+    }
     bytes.append(
       crear(
         "div",
         { class: "byte", role: "group", "aria-label": nombreDelByte },
         crear("span", { class: "nombre-del-byte", "aria-hidden": "true" }, nombreDelByte),
         lista,
+        grupo,
       ),
     );
   }
-  const figura = crear("figure", { class: "fila-de-bits" }, crear("figcaption", {}, titulo, numeros, resumen), bytes);
-  return { figura, titulo, numeros, resumen, celdas };
+  const suma = crear("p", { class: "suma" });
+  const figura = crear("figure", { class: "fila-de-bits" }, crear("figcaption", {}, titulo, numeros, resumen), bytes, suma);
+  return { figura, titulo, numeros, resumen, celdas, cifras, suma };
 }
 
-function ponerFila(fila, { nombre, titulo, valor, marcados }) {
+function ponerFila(fila, { nombre, titulo, valor, marcados, pesos = false, origen = null }) {
   const digitos = binario(valor);
   fila.figura.dataset.nombre = nombre;
+  fila.figura.classList.toggle("con-pesos", pesos);
   fila.titulo.textContent = titulo;
   fila.numeros.data = ` ${valor} · ${hex(valor)}`;
-  fila.resumen.textContent = `, en binario ${digitos}${marcados ? `; marcadas: ${enPalabras(marcados)}` : ""}`;
+  fila.resumen.textContent = `, en binario ${binarioEnGrupos(valor)}${marcados ? `; marcadas: ${enPalabras(marcados)}` : ""}`;
+  const hexadecimal = hex(valor).slice(2);
+  fila.cifras.forEach((cifra, i) => (cifra.textContent = pesos ? hexadecimal[i] : ""));
+  fila.suma.textContent = pesos ? sumaDePesos(valor) : "";
+  fila.suma.hidden = !pesos;
   for (const c of fila.celdas) {
     const bit = digitos[16 - c.posicion];
     const marcada = ((marcados >> (c.posicion - 1)) & 1) === 1;
+    const de = origen ? origen(c.posicion) : null;
     c.bit.textContent = bit;
+    c.origen.textContent = origen ? (de === null ? "0" : `de ${de}`) : "";
     c.li.classList.toggle("marcada", marcada);
-    c.texto.textContent = `posición ${c.posicion}, peso ${c.peso}: ${bit}${marcada ? ", marcado" : ""}`;
+    const viene = origen ? (de === null ? ", entra un 0" : `, viene de la posición ${de}`) : "";
+    c.texto.textContent = `posición ${c.posicion}, peso ${c.peso}: ${bit}${viene}${marcada ? ", marcado" : ""}`;
   }
 }
 
 export class Panel {
   #filas;
   #explicacion;
+  #anuncio;
   #hechas = [];
   #pendiente = null;
   #pedido = false;
+  #inicio = null; // la anotación con la que empezó la opción en pantalla
+  #menus = 0;
 
-  constructor(filas, explicacion) {
+  #breve;
+
+  constructor(filas, explicacion, anuncio, breve) {
     this.#filas = filas;
     this.#explicacion = explicacion;
-    // Las dos filas, desde el principio: una tecla solo cambia sus textos.
+    this.#anuncio = anuncio;
+    this.#breve = breve;
+    // Las filas, desde el principio: una tecla solo cambia sus textos.
     for (let i = 0; i < MaximoDeFilas; ++i) {
       const fila = nuevaFila();
       fila.figura.hidden = true;
@@ -98,24 +126,42 @@ export class Panel {
       filas.append(fila.figura);
     }
     this.#hechas[0].celdas[0].li.tabIndex = 0;
-    // Una sola parada del tabulador en las celdas; las flechas van de una a otra.
+    // Una sola parada del tabulador en las celdas; las flechas van de una a
+    // otra, solo por las filas que se ven.
     filas.addEventListener("keydown", (evento) => {
       const paso = { ArrowLeft: -1, ArrowRight: 1, ArrowUp: -16, ArrowDown: 16 }[evento.key];
       if (paso === undefined) return;
-      const celdas = [...filas.querySelectorAll(".celda")];
+      const celdas = this.#visibles();
       const i = celdas.indexOf(document.activeElement);
       if (i < 0) return;
       const otra = celdas[Math.max(0, Math.min(celdas.length - 1, i + paso))];
-      for (const c of celdas) c.tabIndex = c === otra ? 0 : -1;
+      this.#pararEn(otra);
       otra.focus();
       evento.preventDefault();
     });
   }
 
+  #visibles() {
+    return [...this.#filas.querySelectorAll(".fila-de-bits:not([hidden]) .celda")];
+  }
+
+  #pararEn(celda) {
+    for (const c of this.#filas.querySelectorAll(".celda")) c.tabIndex = c === celda ? 0 : -1;
+  }
+
+  // Empieza otra ejecución: el menú se vuelve a anunciar una vez.
+  empezar() {
+    this.#menus = 0;
+    this.#inicio = null;
+  }
+
   // Lo que el programa anota de la pantalla que acaba de mostrar; se dibuja
-  // en el fotograma siguiente.
+  // en el fotograma siguiente. El anuncio va en el acto: no se pierde ninguno.
   anotar(anotacion) {
-    this.#pendiente = anotacion;
+    if (anotacion.opcion !== 0 && !anotacion.hecha) this.#inicio = anotacion;
+    const texto = anuncio(anotacion, anotacion.opcion === 0 && this.#menus++ === 0);
+    if (texto) this.#anuncio.textContent = texto;
+    this.#pendiente = { anotacion, inicio: this.#inicio };
     if (this.#pedido) return;
     this.#pedido = true;
     requestAnimationFrame(() => {
@@ -124,12 +170,18 @@ export class Panel {
     });
   }
 
-  #dibujar(anotacion) {
+  #dibujar({ anotacion, inicio }) {
     const filas = filasDe(anotacion);
     this.#hechas.forEach((fila, i) => {
       fila.figura.hidden = i >= filas.length;
       if (i < filas.length) ponerFila(fila, filas[i]);
     });
-    this.#explicacion.replaceChildren(...explicar(anotacion).map((t) => crear("p", {}, t)));
+    // La parada del tabulador, siempre en una celda que se ve.
+    const visibles = this.#visibles();
+    if (!visibles.some((c) => c.tabIndex === 0)) this.#pararEn(visibles[0]);
+    const parrafos = explicar(anotacion, anotacion.opcion === 0 ? null : inicio);
+    this.#explicacion.replaceChildren(...parrafos.map((t) => crear("p", {}, t)));
+    // Lo primero de la explicación, a la vista mientras se teclea en un teléfono.
+    this.#breve.textContent = parrafos[0] ?? "";
   }
 }

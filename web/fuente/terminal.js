@@ -6,8 +6,12 @@ import { Terminal } from "@xterm/xterm";
 
 const Columnas = 80;
 const Filas = 24;
-const LetraMayor = 15;
-const LetraMenor = 12;
+// La letra, entre estas dos; con letra grande (para proyectar), más grande.
+const Letras = { normal: [15, 12], grande: [22, 16] };
+let [LetraMayor, LetraMenor] = Letras.normal;
+
+// El nombre de su caja de texto, el que dice un lector de pantalla.
+Terminal.strings.promptLabel = "Terminal de bits16: las teclas van al programa";
 
 export const terminal = new Terminal({
   cols: Columnas,
@@ -23,6 +27,21 @@ terminal.loadAddon(ajuste);
 const caja = document.getElementById("terminal");
 terminal.open(caja);
 
+// Tab y Mayús+Tab no van al programa: mueven el foco, como en cualquier
+// página (en una consola, Tab es una tecla más, y en el menú lo terminaría).
+// F2 lleva a la explicación. Lo demás llega al programa como siempre.
+let alPulsarF2 = () => {};
+export const alIrALaExplicacion = (accion) => (alPulsarF2 = accion);
+terminal.attachCustomKeyEventHandler((evento) => {
+  if (evento.key === "Tab" && !evento.ctrlKey && !evento.altKey && !evento.metaKey) return false;
+  if (evento.key === "F2" && !evento.ctrlKey && !evento.altKey && !evento.shiftKey && !evento.metaKey) {
+    if (evento.type === "keydown") alPulsarF2();
+    evento.preventDefault();
+    return false;
+  }
+  return true;
+});
+
 // La letra más grande con la que caben las 80 columnas, o la menor que se
 // lee bien y las columnas que entren con ella.
 export function ajustar() {
@@ -37,3 +56,8 @@ export function ajustar() {
 }
 ajustar();
 new ResizeObserver(ajustar).observe(caja);
+
+export function ponerLetraGrande(grande) {
+  [LetraMayor, LetraMenor] = grande ? Letras.grande : Letras.normal;
+  ajustar();
+}

@@ -1,11 +1,19 @@
 // Lo que el panel dibuja y explica de cada pantalla, hecho con lo que anota
-// el programa (src/console/anotacion.h): sus valores y los bits que marca.
-// Aquí no se calcula ninguna opción; solo se dicen esos números en palabras.
+// el programa (src/console/anotacion.h): sus valores, los bits que marca y
+// lo que hizo su entrada. Aquí no se calcula ninguna opción; solo se dicen
+// esos números en palabras, y solo lo que es verdad para lo que acaba de
+// hacer el programa.
 
 export const hex = (valor) => `0x${valor.toString(16).toUpperCase().padStart(4, "0")}`;
 export const binario = (valor) => valor.toString(2).padStart(16, "0");
+// En grupos de cuatro, para que un lector de pantalla no lea un número enorme.
+export const binarioEnGrupos = (valor) => binario(valor).match(/.{4}/g).join(" ");
 const conSigno = (valor) => (valor > 32767 ? valor - 65536 : valor);
 const unos = (valor) => [...binario(valor)].filter((b) => b === "1").length;
+const menos = (n) => (n < 0 ? `−${-n}` : `${n}`);
+
+// "1 lugar", "3 lugares": el número y la palabra que le toca.
+export const cuantos = (n, uno, varios) => `${menos(n)} ${Math.abs(n) === 1 ? uno : varios}`;
 
 // Las posiciones (16 a 1) de los bits puestos, de la más alta a la más baja.
 function posiciones(marcados) {
@@ -24,135 +32,282 @@ export function enPalabras(marcados) {
   return `las posiciones ${lista.slice(0, -1).join(", ")} y ${lista.at(-1)}`;
 }
 
-const lugares = (n) => (n === 1 ? "1 lugar" : `${n} lugares`);
-
-// La cuenta de la opción 4 en palabras: "3 lugares a la derecha".
-export function cuentaEnPalabras(N) {
-  const c = conSigno(N);
-  if (c === 0) return "0 lugares: sin rotar";
-  return c > 0 ? `${lugares(c)} a la izquierda` : `${lugares(-c)} a la derecha`;
+// "4660 = 4096 + 512 + 32 + 16 + 4": el valor como la suma de los pesos de
+// sus bits a 1.
+export function sumaDePesos(valor) {
+  const pesos = posiciones(valor).map((p) => 2 ** (p - 1));
+  if (pesos.length === 0) return "0: ningún bit está a 1";
+  if (pesos.length === 1) return `${valor}: solo el bit de peso ${valor} está a 1`;
+  return `${valor} = ${pesos.join(" + ")}`;
 }
 
-// Las filas de bits del panel: nombre (para las pruebas), título, valor y
-// los bits marcados.
+// La cuenta de la opción 4, tal como la usó la rotación: "3 lugares a la
+// derecha".
+export function cuentaEnPalabras(cuenta) {
+  if (cuenta === 0) return "0 lugares: sin rotar";
+  return cuenta > 0 ? `${cuantos(cuenta, "lugar", "lugares")} a la izquierda` : `${cuantos(-cuenta, "lugar", "lugares")} a la derecha`;
+}
+
+// Las filas de bits del panel: nombre (para las pruebas), título, valor, los
+// bits marcados y, donde un bit cambia de sitio, de qué posición viene el
+// de cada celda (origen(p)). En las opciones 1 y 2, los pesos y las cifras
+// hexadecimales a la vista.
 export function filasDe(a) {
   const valor = { nombre: "valor", titulo: "Valor actual", valor: a.valor, marcados: 0 };
-  if (!a.hecha) return [valor];
+  const conPesos = { ...valor, pesos: true };
+  if (!a.hecha) return a.opcion === 1 || a.opcion === 2 || a.opcion === 0 ? [conPesos] : [valor];
+  const giro = (k) => (p) => ((p - 1 - k + 16) % 16) + 1;
   switch (a.opcion) {
+    case 1:
+    case 2:
+      return [conPesos];
     case 3:
       return [
         { ...valor, marcados: a.marcadosEnValor },
-        { nombre: "resultado", titulo: "El campo, bajado a la derecha", valor: a.resultado,
-          marcados: a.marcadosEnResultado },
+        { nombre: "resultado", titulo: "El campo, bajado a la derecha", valor: a.resultado, marcados: a.marcadosEnResultado },
       ];
     case 4:
       return [
         { ...valor, marcados: a.marcadosEnValor },
-        { nombre: "resultado", titulo: `Rotado ${cuentaEnPalabras(a.N)}`, valor: a.resultado,
-          marcados: a.marcadosEnResultado },
+        { nombre: "izquierda", titulo: "Rotado 1 lugar a la izquierda", valor: a.izquierda, marcados: 0, origen: giro(1) },
+        { nombre: "derecha", titulo: "Rotado 1 lugar a la derecha", valor: a.derecha, marcados: 0, origen: giro(15) },
+        {
+          nombre: "resultado",
+          titulo: `Rotado ${cuentaEnPalabras(a.cuenta)}`,
+          valor: a.resultado,
+          marcados: a.marcadosEnResultado,
+          origen: giro(a.giroALaIzquierda),
+        },
       ];
     case 5:
-      return [valor, { nombre: "resultado", titulo: "En espejo", valor: a.resultado, marcados: 0 }];
+      return [valor, { nombre: "resultado", titulo: "En espejo", valor: a.resultado, marcados: 0, origen: (p) => 17 - p }];
     case 6:
-      return [valor, { nombre: "resultado", titulo: "Los bytes intercambiados", valor: a.resultado,
-        marcados: 0 }];
+      return [
+        valor,
+        { nombre: "alto", titulo: "Byte más significativo, bajado a las posiciones 8 a 1", valor: a.byteAlto, marcados: 0,
+          origen: (p) => (p <= 8 ? p + 8 : null) },
+        { nombre: "bajo", titulo: "Byte menos significativo", valor: a.byteBajo, marcados: 0,
+          origen: (p) => (p <= 8 ? p : null) },
+        { nombre: "resultado", titulo: "Los bytes intercambiados", valor: a.resultado, marcados: 0,
+          origen: (p) => (p > 8 ? p - 8 : p + 8) },
+      ];
     default:
-      return [valor];
+      return [conPesos];
   }
 }
 
-const yaFallida =
-  "La lectura de un número falló antes en esta ejecución: la entrada queda fallida hasta el " +
-  "final, así que ninguna opción espera ya un número y cada una sigue con lo que tenía.";
+// Lo que se anuncia, breve y sin prisa, a quien usa un lector de pantalla:
+// al empezar una opción, qué teclear; al acabar, su resultado. El menú, solo
+// al empezar cada ejecución.
+export function anuncio(a, primeraVez) {
+  const enBinario = (v) => `${v}; en binario ${binarioEnGrupos(v)}`;
+  if (a.opcion === 0) {
+    return primeraVez ? "bits16: pulse una tecla del 1 al 6 para elegir una opción; cualquier otra termina." : "";
+  }
+  if (!a.hecha) {
+    if (a.entradaFallida || a.entradaTerminada) return "";
+    return {
+      1: "Opción 1: teclee un número en decimal y pulse Intro.",
+      2: "Opción 2: teclee dígitos binarios y pulse Intro.",
+      3: "Opción 3: teclee N y pulse Intro; después, la posición.",
+      4: "Opción 4: teclee la cuenta y pulse Intro.",
+    }[a.opcion] ?? "";
+  }
+  const que = { 1: "Valor actual", 2: "Valor actual", 3: "Campo extraído", 4: "Rotado", 5: "En espejo", 6: "Intercambio de bytes" };
+  return `${que[a.opcion]}: ${enBinario(a.resultado)}. Pulse una tecla para volver al menú.`;
+}
 
-// Los párrafos de la explicación de la pantalla que se ve.
-export function explicar(a) {
+const queda =
+  "Lo que tecleó después del número se queda en la entrada y contestará la próxima pregunta sin esperar a que teclee.";
+const quedaDeAntes = "Aún queda algo de una línea anterior: contestará esta pregunta sin esperar a que teclee.";
+
+// Cómo está la entrada para esta pantalla: fallida antes de empezarla,
+// fallida en ella, acabada, o bien.
+function entrada(a, inicio) {
+  if (a.entradaTerminada) return "acabada";
+  if (!a.entradaFallida) return "bien";
+  return inicio && !inicio.entradaFallida ? "falla aquí" : "fallida";
+}
+
+const nota = {
+  fallida:
+    "La lectura de un número falló antes en esta ejecución, y la entrada queda fallida hasta el final: " +
+    "ninguna opción espera ya nada. Las opciones 1, 3 y 4 siguen con los valores que tenían; la opción 2 lee " +
+    "una cadena vacía y pone el valor actual a 0.",
+  acabada:
+    "La entrada se acabó (Ctrl-D): ninguna opción espera ya nada. Las opciones 1, 3 y 4 siguen con los valores " +
+    "que tenían; la opción 2 lee una cadena vacía y pone el valor actual a 0.",
+};
+
+// Los párrafos de la explicación de la pantalla que se ve. inicio: la
+// anotación con la que empezó esta opción.
+export function explicar(a, inicio = null) {
   const v = `${a.valor} (${binario(a.valor)}, ${hex(a.valor)})`;
-  const textos = explicaciones[a.opcion]?.(a, v) ?? [];
-  if (a.entradaFallida && a.opcion !== 0) textos.push(yaFallida);
+  const estado = entrada(a, inicio);
+  const textos = (explicaciones[a.opcion] ?? (() => []))(a, v, estado);
+  if (estado === "fallida" || estado === "acabada") textos.push(nota[estado]);
   return textos;
 }
 
+const noEspera = {
+  fallida: "La entrada ya está fallida: esta opción no espera nada.",
+  acabada: "La entrada ya se acabó: esta opción no espera nada.",
+};
+const antesDeLeer = (a, estado) => [
+  ...(estado in noEspera ? [noEspera[estado]] : []),
+  ...(a.quedaEnLaLinea ? [quedaDeAntes] : []),
+];
+const noEmpiezaPorNumero = "Lo tecleado no empieza por un número: la entrada queda fallida hasta el final de la ejecución.";
+
 const explicaciones = {
   0: (a, v) => [
-    `El valor actual es ${v}. Arriba, sus 16 bits: a la izquierda el más significativo, ` +
-      "en la posición 16, que pesa 32768; a la derecha el menos significativo, en la posición 1, " +
-      "que pesa 1. El valor es la suma de los pesos de los bits que están a 1.",
-    "Pulse una tecla del 1 al 6 para elegir una opción; cualquier otra tecla termina.",
+    `El valor actual es ${v}. Arriba, sus 16 bits: a la izquierda el más significativo, en la posición 16, que ` +
+      "pesa 32768; a la derecha el menos significativo, en la posición 1, que pesa 1. El valor es la suma de los " +
+      `pesos de los bits que están a 1: ${sumaDePesos(a.valor)}.`,
+    "Pulse una tecla del 1 al 6 para elegir una opción; cualquier otra tecla, también Intro o el espacio, termina " +
+      "el programa.",
   ],
-  1: (a, v) =>
-    a.hecha
-      ? [`El valor actual es ahora ${v}.`, "Un número fuera de 0 a 65535 se queda con sus 16 bits de abajo."]
-      : [
-          "Teclee un número en decimal y pulse Intro: será el valor actual. Se guardan sus 16 " +
-            "bits de abajo: 65536 da 0, 70000 da 4464 y -1 da 65535. También valen 0x1F " +
-            "(hexadecimal) y 017 (octal).",
-          "Un número que no empieza por una cifra deja el valor como estaba y la entrada " +
-            "fallida para el resto de la ejecución.",
-        ],
-  2: (a, v) =>
-    a.hecha
-      ? [`El valor actual es ahora ${v}.`]
-      : [
-          "Teclee dígitos binarios y pulse Intro. Cada carácter vale su código menos el código " +
-            "de «0»: «0» vale 0 y «1» vale 1, pero «2» vale 2 y «a» vale 49. El último carácter " +
-            "pesa 1, el anterior 2, el anterior 4, y así: solo cuentan los 16 últimos.",
-        ],
-  3: (a, v) =>
-    a.hecha
-      ? [
-          `Con N = ${a.N} y la posición ${a.Pos}, el campo son ${enPalabras(a.marcadosEnValor)} ` +
-            `del valor ${a.valor} (marcadas arriba). Bajan a la derecha hasta la posición 1 ` +
-            `(${enPalabras(a.marcadosEnResultado)} del resultado): el campo vale ${a.resultado} ` +
-            `(${binario(a.resultado)}).`,
-          a.marcadosEnValor === 0
-            ? "El campo queda fuera de los 16 bits, y el resultado es 0."
-            : unos(a.marcadosEnValor) === a.N
-              ? `El campo acaba en la posición ${a.Pos} y sigue hacia la derecha ${a.N} posiciones.`
-              : `El programa no comprueba N: con N = ${a.N}, su máscara tiene ` +
-                `${unos(a.marcadosEnValor)} bits.`,
-          "El valor actual no cambia.",
-        ]
-      : [
-          `El valor actual, ${v}, está arriba. Se extraerá un campo de N bits: teclee N, el ` +
-            "ancho, y luego la posición de su bit más alto. Las posiciones cuentan desde 1, el " +
-            "bit menos significativo, hasta 16, el más significativo.",
-          `Las opciones 3 y 4 comparten N: ahora vale ${a.N}, lo que dejó la última de las dos.`,
-        ],
-  4: (a, v) =>
-    a.hecha
-      ? [
-          `El valor ${a.valor} rotado ${cuentaEnPalabras(a.N)} da ${a.resultado} ` +
-            `(${binario(a.resultado)}). Los bits marcados dieron la vuelta: salieron por un ` +
-            "extremo y entraron por el otro.",
-          "Un número positivo rota a la izquierda y uno negativo a la derecha, un lugar cada " +
-            "vez; 16 lugares son una vuelta entera y dejan el valor igual.",
-          `La cuenta queda en N (${a.N}), el mismo N que el ancho de la opción 3. El valor ` +
-            "actual no cambia.",
-        ]
-      : [
-          `El valor actual, ${v}, rotado un lugar a la izquierda y un lugar a la derecha: el bit ` +
-            "que sale por un extremo entra por el otro.",
-          "Teclee cuántos lugares rotar: positivo, a la izquierda; negativo, a la derecha. La " +
-            `cuenta se guarda en N, el mismo que el ancho de la opción 3, que ahora vale ${a.N}.`,
-        ],
-  5: (a, v) =>
-    a.hecha
-      ? [
-          `Los 16 bits de ${a.valor} en orden inverso, como en un espejo: el de la posición 16 ` +
-            `pasa a la 1, el de la 15 a la 2, y así. Da ${a.resultado} (${binario(a.resultado)}).`,
-          `Ningún bit se complementa: los ${unos(a.valor)} unos siguen siendo unos, solo cambian ` +
-            "de sitio. El valor actual no cambia.",
-        ]
-      : [`El valor actual es ${v}.`],
-  6: (a, v) =>
-    a.hecha
-      ? [
-          `Los 16 bits son dos bytes: el más significativo (posiciones 16 a 9) vale ${a.byteAlto} ` +
-            `y el menos significativo (posiciones 8 a 1) vale ${a.byteBajo}. La pantalla los ` +
-            "muestra con ocho ceros delante.",
-          `El intercambio pone cada byte en el sitio del otro: ${a.resultado} ` +
-            `(${binario(a.resultado)}). El valor actual no cambia.`,
-        ]
-      : [`El valor actual es ${v}.`],
+  1: (a, v, estado) => {
+    if (!a.hecha) {
+      return [
+        "Teclee un número en decimal y pulse Intro: será el valor actual. El programa pide «0 al 65536», pero " +
+          "guarda los 16 bits de abajo: de 0 a 65535 el número queda igual, 65536 da 0, 70000 da 4464 y −1 da 65535.",
+        "Un número que empieza por 0x se lee en hexadecimal (0x1F vale 31) y uno que empieza por 0 y sigue con " +
+          "cifras, en octal (017 vale 15). En 08, el 0 es el número y el 8 se queda para la pregunta siguiente.",
+        ...antesDeLeer(a, estado),
+      ];
+    }
+    if (estado === "falla aquí") return [`${noEmpiezaPorNumero} El valor actual sigue siendo ${v}.`];
+    if (estado !== "bien") return [`No se leyó ningún número: el valor actual sigue siendo ${v}.`];
+    return [
+      `El valor actual es ahora ${v}.`,
+      ...(a.base === 8 ? ["Empezaba por 0 y seguía con cifras: se leyó en octal."] : []),
+      ...(a.base === 16 ? ["Empezaba por 0x: se leyó en hexadecimal."] : []),
+      `Como suma de los pesos de sus bits a 1: ${sumaDePesos(a.valor)}. Debajo de cada grupo de cuatro bits, su cifra hexadecimal.`,
+      ...(a.quedaEnLaLinea ? [queda] : []),
+    ];
+  },
+  2: (a, v, estado) => {
+    if (!a.hecha) {
+      return [
+        "Teclee dígitos binarios y pulse Intro. Cada carácter vale su código menos el código de «0»: «0» vale 0 y " +
+          "«1» vale 1, pero «2» vale 2 y «a» vale 49. El último carácter pesa 1, el anterior 2, el anterior 4, y " +
+          "así. El programa pide «máximo 16 dígitos», pero no lo comprueba: guarda hasta los 19 últimos caracteres, " +
+          "y de ellos solo cuentan los 16 últimos.",
+        ...(estado in noEspera ? ["La entrada ya no da nada: se leerá una cadena vacía y el valor actual pasará a ser 0."] : []),
+        ...(a.quedaEnLaLinea ? [quedaDeAntes] : []),
+      ];
+    }
+    if (estado !== "bien") return [`No se leyó nada: la cadena está vacía y el valor actual pasa a ser ${v}.`];
+    return [
+      `Se ${a.caracteres === 1 ? "leyó 1 carácter" : `leyeron ${a.caracteres} caracteres`}` +
+        (a.caracteres > 16 ? ": solo cuentan los 16 últimos" : "") +
+        `. El valor actual es ahora ${v}.`,
+      `Como suma de los pesos de sus bits a 1: ${sumaDePesos(a.valor)}.`,
+      ...(a.quedaEnLaLinea ? ["Lo que tecleó después de la cadena se queda en la entrada y contestará la próxima pregunta sin esperar."] : []),
+    ];
+  },
+  3: (a, v, estado) => {
+    if (!a.hecha) {
+      return [
+        `El valor actual, ${v}, está arriba. Se extraerá un campo de N bits: teclee N, el ancho, y luego la ` +
+          "posición de su bit más alto. Las posiciones cuentan desde 1, el bit menos significativo, hasta 16, el " +
+          "más significativo.",
+        `Las opciones 3 y 4 comparten N: ahora vale ${a.N}, lo que dejó la última de las dos (0 si ninguna lo cambió).`,
+        ...antesDeLeer(a, estado),
+      ];
+    }
+    const textos = [];
+    if (estado === "falla aquí") {
+      textos.push(`${noEmpiezaPorNumero} La opción sigue con lo que ya tenía: N = ${a.N} y la posición ${a.Pos}.`);
+    }
+    if (a.N !== a.ancho) textos.push(`N se guarda sin signo, ${a.N}; como ancho, con signo, vale ${menos(a.ancho)}.`);
+    const bits = unos(a.marcadosEnValor);
+    if (bits === 0) {
+      textos.push(
+        a.bajada < 0
+          ? `La posición ${a.Pos} es menor que N = ${menos(a.ancho)}: el campo empezaría por debajo de la posición 1, y no hay campo. El resultado es 0.`
+          : `Con N = ${menos(a.ancho)} y la posición ${a.Pos}, el campo quedaría por encima de la posición 16, y no hay campo. El resultado es 0.`,
+      );
+    } else {
+      const donde = bits === 1 ? `está en ${enPalabras(a.marcadosEnValor)}` : `ocupa ${enPalabras(a.marcadosEnValor)}`;
+      textos.push(
+        `El campo ${donde} del valor, ${bits === 1 ? "marcada" : "marcadas"} arriba. ` +
+          (a.bajada === 0
+            ? "Ya empieza en la posición 1"
+            : `Baja ${cuantos(a.bajada, "posición", "posiciones")} a la derecha, hasta empezar en la posición 1`) +
+          `: el campo vale ${a.resultado} (${binario(a.resultado)}).`,
+      );
+      if (bits !== a.ancho) {
+        textos.push(
+          a.ancho < 1
+            ? `El programa no comprueba N: su máscara empieza con un bit y añade N − 1 más, así que con N = ${menos(a.ancho)} toma un solo bit, el de ${enPalabras(a.marcadosEnValor)}.`
+            : `El programa no comprueba N: de una máscara de ${cuantos(a.ancho, "bit", "bits")}, dentro de los 16 del valor quedan ${cuantos(bits, "bit", "bits")}.`,
+        );
+      }
+    }
+    textos.push("El valor actual no cambia.");
+    if (a.quedaEnLaLinea) textos.push(queda);
+    return textos;
+  },
+  4: (a, v, estado) => {
+    if (!a.hecha) {
+      return [
+        `El valor actual, ${v}, y debajo, en la pantalla, rotado un lugar a la izquierda y un lugar a la derecha: ` +
+          "el bit que sale por un extremo entra por el otro.",
+        "Teclee cuántos lugares rotar: positivo, a la izquierda; negativo, a la derecha. La cuenta se guarda en N, " +
+          `el mismo que el ancho de la opción 3 (ahora vale ${a.N}), y la rotación la toma con signo: de 32768 a ` +
+          "65535 son cuentas negativas (40000 es −25536).",
+        ...antesDeLeer(a, estado),
+      ];
+    }
+    const textos = [];
+    if (estado === "falla aquí") {
+      textos.push(`${noEmpiezaPorNumero} La rotación sigue con la cuenta que ya tenía N, ${a.N}.`);
+    }
+    if (a.N !== a.cuenta) {
+      textos.push(`N vale ${a.N} sin signo; con signo es ${menos(a.cuenta)}, y así lo usa la rotación: ${cuentaEnPalabras(a.cuenta)}.`);
+    }
+    if (a.cuenta === 0) {
+      textos.push(`La cuenta es 0: el valor queda sin rotar, ${a.resultado} (${binario(a.resultado)}).`);
+    } else {
+      textos.push(`El valor ${a.valor} rotado ${cuentaEnPalabras(a.cuenta)} da ${a.resultado} (${binario(a.resultado)}).`);
+      if (Math.abs(a.cuenta) >= 16) {
+        textos.push(
+          a.giroALaIzquierda === 0
+            ? "Cada 16 lugares son una vuelta entera: esta cuenta da vueltas enteras y deja cada bit en su sitio."
+            : `Cada 16 lugares son una vuelta entera: esta cuenta equivale a rotar ${cuantos(a.giroALaIzquierda, "lugar", "lugares")} a la izquierda.`,
+        );
+      }
+      if (a.marcadosEnValor !== 0) {
+        textos.push(
+          `Todos los bits se mueven. Los marcados (${enPalabras(a.marcadosEnValor)}) salen por un extremo y entran ` +
+            "por el otro; cada celda de una fila rotada dice de qué posición viene su bit.",
+        );
+      }
+    }
+    textos.push(`La cuenta queda en N (${a.N}), el mismo N que el ancho de la opción 3. El valor actual no cambia.`);
+    if (a.quedaEnLaLinea) textos.push(queda);
+    return textos;
+  },
+  5: (a, v) => {
+    if (!a.hecha) return [`El valor actual es ${v}.`];
+    const n = unos(a.valor);
+    return [
+      `Los 16 bits de ${a.valor} en orden inverso, como en un espejo: el de la posición 16 pasa a la 1, el de la ` +
+        `15 a la 2, y así; cada celda del espejo dice de qué posición viene su bit. Da ${a.resultado} (${binario(a.resultado)}).`,
+      "El menú dice «se invierten», pero ningún bit se complementa: " +
+        (n === 0 ? "no hay ningún uno, y el resultado es 0." : n === 1 ? "el único uno sigue siendo uno, en otro sitio." : `los ${n} unos siguen siendo unos, solo cambian de sitio.`) +
+        " El valor actual no cambia.",
+    ];
+  },
+  6: (a, v) => {
+    if (!a.hecha) return [`El valor actual es ${v}.`];
+    return [
+      `Los 16 bits son dos bytes: el más significativo (posiciones 16 a 9) vale ${a.byteAlto} y el menos ` +
+        `significativo (posiciones 8 a 1) vale ${a.byteBajo}. La pantalla muestra cada uno como un valor de 16 bits: ` +
+        "el más significativo, bajado a las posiciones 8 a 1, y los dos con ocho ceros delante.",
+      `El intercambio pone cada byte en el sitio del otro: ${a.resultado} (${binario(a.resultado)}). El valor actual no cambia.`,
+    ];
+  },
 };

@@ -132,7 +132,10 @@ for (const [ancho, alto] of [
         }),
       );
       assert.equal(teclas.length, 10);
-      for (const t of teclas) {
+      // En el menú, solo las seis opciones: ninguna que termine el programa.
+      const vistas = teclas.filter((t) => t.ancho > 0);
+      assert.deepEqual(vistas.map((t) => t.nombre), [1, 2, 3, 4, 5, 6].map((n) => `Opción ${n}`));
+      for (const t of vistas) {
         assert.ok(t.nombre && t.ancho >= 44 && t.alto >= 44, JSON.stringify(t));
       }
       await pagina.tap("#terminal");

@@ -19,52 +19,57 @@ const rotr = (v, k) => ((v >>> k) | (v << (16 - k))) & 0xffff;
 // Cada paso: lo que se teclea y lo que debe verse después en el panel (en
 // un teléfono las líneas del terminal se parten: se espera al panel).
 const v = 4660;
+const rotl = (v, k) => rotr(v, 16 - k);
 const pasos = [
   { teclas: "", filas: [["valor", b16(0), []]], dice: ["El valor actual es 0 ", "Pulse una tecla del 1 al 6"] },
-  { teclas: "1", filas: [["valor", b16(0), []]], dice: ["Teclee un número en decimal", "017 (octal)"] },
-  { teclas: "4660\r", filas: [["valor", b16(v), []]], dice: ["El valor actual es ahora 4660 (0001001000110100, 0x1234)"] },
+  { teclas: "1", filas: [["valor", b16(0), []]], dice: ["Teclee un número en decimal", "017 vale 15"] },
+  {
+    teclas: "4660\r",
+    filas: [["valor", b16(v), []]],
+    dice: ["El valor actual es ahora 4660 (0001001000110100, 0x1234)", "4660 = 4096 + 512 + 32 + 16 + 4"],
+  },
   { teclas: "z2", filas: [["valor", b16(v), []]], dice: ["su código menos el código de «0»", "solo cuentan los 16 últimos"] },
-  { teclas: "1a\r", filas: [["valor", b16(51), []]], dice: ["El valor actual es ahora 51"] },
+  { teclas: "1a\r", filas: [["valor", b16(51), []]], dice: ["Se leyeron 2 caracteres", "El valor actual es ahora 51"] },
   { teclas: "z14660\rz3", filas: [["valor", b16(v), []]], dice: ["comparten N"] },
   {
     teclas: "4\r8\r",
-   
     filas: [
       ["valor", b16(v), [8, 7, 6, 5]],
       ["resultado", b16((v >> 4) & 0xf), [4, 3, 2, 1]],
     ],
-    dice: ["las posiciones 8 a 5 del valor 4660", "el campo vale 3", "El valor actual no cambia."],
+    dice: ["El campo ocupa las posiciones 8 a 5 del valor", "el campo vale 3", "El valor actual no cambia."],
     captura: true,
   },
   { teclas: "z4", filas: [["valor", b16(v), []]], dice: ["positivo, a la izquierda", "ahora vale 4"] },
   {
     teclas: "-3\r",
-   
     filas: [
       ["valor", b16(v), [3, 2, 1]],
+      ["izquierda", b16(rotl(v, 1)), []],
+      ["derecha", b16(rotr(v, 1)), []],
       ["resultado", b16(rotr(v, 3)), [16, 15, 14]],
     ],
-    dice: ["rotado 3 lugares a la derecha", "dieron la vuelta", "uno negativo a la derecha"],
+    dice: ["rotado 3 lugares a la derecha", "salen por un extremo", "de qué posición viene su bit"],
   },
   {
     teclas: "z5",
-   
     filas: [
       ["valor", b16(v), []],
       ["resultado", "0010110001001000", []],
     ],
-    dice: ["como en un espejo", "Ningún bit se complementa: los 5 unos siguen siendo unos"],
+    dice: ["como en un espejo", "los 5 unos siguen siendo unos"],
   },
   {
     teclas: "z6",
-   
     filas: [
       ["valor", b16(v), []],
+      ["alto", b16(0x12), []],
+      ["bajo", b16(0x34), []],
       ["resultado", b16(0x3412), []],
     ],
     dice: ["vale 18", "vale 52", "13330"],
   },
-  { teclas: "z1abc\r", filas: [["valor", b16(v), []]], dice: ["la entrada queda fallida hasta el final"] },
+  { teclas: "z1abc\r", filas: [["valor", b16(v), []]], dice: ["no empieza por un número", "queda fallida hasta el final"] },
 ];
 
 async function comprobar(pagina, paso) {
@@ -152,7 +157,7 @@ test("el panel se lee como texto", async () => {
   recorrer(arbol);
   const todo = textos.join(" | ");
   for (const parte of [
-    "en binario 0001001000110100; marcadas: las posiciones 8 a 5",
+    "en binario 0001 0010 0011 0100; marcadas: las posiciones 8 a 5",
     "posición 8, peso 128: 0, marcado",
     "posición 3, peso 4: 1",
     "Byte más significativo",
