@@ -68,10 +68,14 @@ async function ningunoMasAncho(pagina) {
   assert.deepEqual(anchos, { fuera: [], desborde: 0, cortado: false });
 }
 
-// Las teclas de pantalla, por su nombre accesible.
+// Las teclas de pantalla, por su nombre accesible, cuando se ven: cada una
+// sale solo en la lectura en la que sirve, como la vería quien la toca.
 const nombres = { "\r": "Intro", "\x7f": "Retroceso", "-": "Signo menos", " ": "Seguir (espacio)" };
-const tocar = (pagina, bytes) =>
-  pagina.tap(`#teclas button[aria-label="${nombres[bytes] ?? `Opción ${bytes}`}"]`);
+async function tocar(pagina, bytes) {
+  const boton = `#teclas button[aria-label="${nombres[bytes] ?? `Opción ${bytes}`}"]`;
+  await pagina.waitForSelector(boton, { visible: true });
+  await pagina.tap(boton);
+}
 
 // Las filas como están, con los blancos de una fila partida, que siguen en
 // la de abajo.
@@ -188,7 +192,10 @@ for (const [ancho, alto] of [
           document.activeElement.classList.contains("xterm-helper-textarea"),
         ),
       );
-      await tocar(pagina, " "); // una tecla que no es opción: se acaba
+      // En el menú, Seguir no está: un espacio terminaría el programa. Se
+      // termina con una tecla que no es opción, tecleada.
+      assert.equal(await pagina.$eval(`#teclas button[data-bytes=" "]`, (b) => b.offsetParent === null), true);
+      await escribir("q");
       await esperar(() => pagina.evaluate(() => !document.getElementById("fin").hidden), "el final");
       await cerrar(pagina);
     });
