@@ -24,6 +24,12 @@ function crear(etiqueta, atributos = {}, ...hijos) {
 
 const oculto = () => crear("span", { class: "solo-lector" });
 
+// Solo lo que cambia se toca: una tecla cambia pocas celdas, y cada cambio
+// de texto le cuesta al navegador volver a medir.
+function poner(elemento, texto) {
+  if (elemento.textContent !== texto) elemento.textContent = texto;
+}
+
 // Una celda, con lo que no cambia (su posición y su peso) ya puesto.
 function nuevaCelda(posicion) {
   const peso = 2 ** (posicion - 1);
@@ -82,22 +88,23 @@ function ponerFila(fila, { nombre, titulo, valor, marcados, pesos = false, orige
   const digitos = binario(valor);
   fila.figura.dataset.nombre = nombre;
   fila.figura.classList.toggle("con-pesos", pesos);
-  fila.titulo.textContent = titulo;
-  fila.numeros.data = ` ${valor} · ${hex(valor)}`;
-  fila.resumen.textContent = `, en binario ${binarioEnGrupos(valor)}${marcados ? `; marcadas: ${enPalabras(marcados)}` : ""}`;
+  poner(fila.titulo, titulo);
+  const numeros = ` ${valor} · ${hex(valor)}`;
+  if (fila.numeros.data !== numeros) fila.numeros.data = numeros;
+  poner(fila.resumen, `, en binario ${binarioEnGrupos(valor)}${marcados ? `; marcadas: ${enPalabras(marcados)}` : ""}`);
   const hexadecimal = hex(valor).slice(2);
-  fila.cifras.forEach((cifra, i) => (cifra.textContent = pesos ? hexadecimal[i] : ""));
-  fila.suma.textContent = pesos ? sumaDePesos(valor) : "";
-  fila.suma.hidden = !pesos;
+  fila.cifras.forEach((cifra, i) => poner(cifra, pesos ? hexadecimal[i] : ""));
+  poner(fila.suma, pesos ? sumaDePesos(valor) : "");
+  if (fila.suma.hidden !== !pesos) fila.suma.hidden = !pesos;
   for (const c of fila.celdas) {
     const bit = digitos[16 - c.posicion];
     const marcada = ((marcados >> (c.posicion - 1)) & 1) === 1;
     const de = origen ? origen(c.posicion) : null;
-    c.bit.textContent = bit;
-    c.origen.textContent = origen ? (de === null ? "0" : `de ${de}`) : "";
-    c.li.classList.toggle("marcada", marcada);
+    poner(c.bit, bit);
+    poner(c.origen, origen ? (de === null ? "0" : `de ${de}`) : "");
+    if (c.li.classList.contains("marcada") !== marcada) c.li.classList.toggle("marcada", marcada);
     const viene = origen ? (de === null ? ", entra un 0" : `, viene de la posición ${de}`) : "";
-    c.texto.textContent = `posición ${c.posicion}, peso ${c.peso}: ${bit}${viene}${marcada ? ", marcado" : ""}`;
+    poner(c.texto, `posición ${c.posicion}, peso ${c.peso}: ${bit}${viene}${marcada ? ", marcado" : ""}`);
   }
 }
 
@@ -173,7 +180,7 @@ export class Panel {
   #dibujar({ anotacion, inicio }) {
     const filas = filasDe(anotacion);
     this.#hechas.forEach((fila, i) => {
-      fila.figura.hidden = i >= filas.length;
+      if (fila.figura.hidden !== i >= filas.length) fila.figura.hidden = i >= filas.length;
       if (i < filas.length) ponerFila(fila, filas[i]);
     });
     // La parada del tabulador, siempre en una celda que se ve.

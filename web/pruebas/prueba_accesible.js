@@ -47,6 +47,19 @@ test("ninguna falta en el menú, al final y en el modo para lectores de pantalla
   await cerrarPagina(pagina);
 });
 
+test("ninguna falta con letra grande, ni con el lector de pantalla tras un resultado", async () => {
+  const pagina = await abrir({ width: 1024, height: 768 });
+  await pagina.click("#letra-grande");
+  await sinFaltas(pagina, "la letra grande");
+  await pagina.click("#lector");
+  await pagina.focus(".xterm-helper-textarea");
+  await teclear(pagina, "14660\rz4-3\r");
+  await esperarTexto(pagina, "izquierda:-3");
+  await esperar(() => pagina.evaluate(() => document.getElementById("anuncio").textContent.startsWith("Rotado")), "el anuncio");
+  await sinFaltas(pagina, "el lector de pantalla tras la opción 4");
+  await cerrarPagina(pagina);
+});
+
 test("ninguna falta con las teclas de pantalla de un teléfono", async () => {
   const pagina = await abrir(Telefono);
   assert.ok(await pagina.$eval("#teclas", (t) => getComputedStyle(t).display !== "none"));
