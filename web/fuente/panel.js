@@ -35,7 +35,6 @@ function nuevaCelda(posicion) {
   const peso = 2 ** (posicion - 1);
   const bit = crear("span", { class: "bit", "aria-hidden": "true" });
   const origen = crear("span", { class: "origen", "aria-hidden": "true" });
-  const texto = oculto();
   const li = crear(
     "li",
     { class: "celda", "data-posicion": `${posicion}`, tabindex: "-1" },
@@ -43,9 +42,8 @@ function nuevaCelda(posicion) {
     bit,
     crear("span", { class: "peso", "aria-hidden": "true" }, `${peso}`),
     origen,
-    texto,
   );
-  return { li, bit, origen, texto, posicion, peso };
+  return { li, bit, origen, posicion, peso };
 }
 
 function nuevaFila() {
@@ -104,7 +102,9 @@ function ponerFila(fila, { nombre, titulo, valor, marcados, pesos = false, orige
     poner(c.origen, origen ? (de === null ? "0" : `de ${de}`) : "");
     if (c.li.classList.contains("marcada") !== marcada) c.li.classList.toggle("marcada", marcada);
     const viene = origen ? (de === null ? ", entra un 0" : `, viene de la posición ${de}`) : "";
-    poner(c.texto, `posición ${c.posicion}, peso ${c.peso}: ${bit}${viene}${marcada ? ", marcado" : ""}`);
+    // Lo que lee un lector de pantalla de la celda, en su nombre.
+    const nombre = `posición ${c.posicion}, peso ${c.peso}: ${bit}${viene}${marcada ? ", marcado" : ""}`;
+    if (c.li.getAttribute("aria-label") !== nombre) c.li.setAttribute("aria-label", nombre);
   }
 }
 
