@@ -67,6 +67,10 @@ bool EscribirBytes(const char* bytes, std::size_t cuantos) {
     return true;
 }
 
+bool AnotacionesQueSirven() {
+    return true;
+}
+
 void AnotarEnLaPlataforma(const Anotacion& anotacion) {
     Falsa().anotaciones.push_back(anotacion);
 }

@@ -19,6 +19,7 @@ void CerrarConsola() {
 
 // Lo que sabe la entrada lo pone la consola, no quien anota.
 void Anotar(const Anotacion& anotacion) {
+    if (!AnotacionesQueSirven()) return;
     Anotacion completa = anotacion;
     completa.entradaFallida = EstadoDeLaEntrada() == EstadoEntrada::Fallida;
     completa.entradaTerminada = EstadoDeLaEntrada() == EstadoEntrada::Terminada;

@@ -67,7 +67,9 @@ bool EscribirBytes(const char* bytes, std::size_t cuantos);
 
 // Lo que muestra la pantalla, para explicarlo al lado. No escribe nada en la
 // salida ni cambia lo que el programa hace: una consola no hace nada con
-// ello, y la web dibuja los bits.
+// ello, y la web dibuja los bits. AnotacionesQueSirven dice si hace algo
+// con ellas: si no, el núcleo ni las completa ni las da.
+bool AnotacionesQueSirven();
 void AnotarEnLaPlataforma(const Anotacion& anotacion);
 
 // Deja el terminal como estaba al abrir, también desde el modo tecla, y

@@ -208,6 +208,9 @@ bool EscribirBytes(const char* bytes, std::size_t cuantos) {
 }
 
 // Un terminal no tiene dónde explicar nada.
+bool AnotacionesQueSirven() {
+    return false;
+}
 void AnotarEnLaPlataforma(const Anotacion&) {}
 
 void CerrarPlataforma() {

@@ -116,6 +116,10 @@ constexpr char CamposDeLaAnotacion[] =
 #undef BITS16_CAMPO
     ;
 
+bool AnotacionesQueSirven() {
+    return true;
+}
+
 void AnotarEnLaPlataforma(const Anotacion& a) {
     const int valores[] = {
 #define BITS16_VALOR(tipo, nombre) static_cast<int>(a.nombre),

@@ -193,6 +193,9 @@ bool EscribirBytes(const char* bytes, std::size_t cuantos) {
 }
 
 // Una consola no tiene dónde explicar nada.
+bool AnotacionesQueSirven() {
+    return false;
+}
 void AnotarEnLaPlataforma(const Anotacion&) {}
 
 void CerrarPlataforma() {
