@@ -5,6 +5,9 @@
 // (registro.js).
 import { Cola } from "./cola.js";
 import { conectarControles } from "./controles.js";
+import { Ejercicios } from "./ejercicios.js";
+import { leerEnlace } from "./enlace.js";
+import { Prediccion, pidePrediccion } from "./prediccion.js";
 import { Panel } from "./panel.js";
 import { NoHayPrograma, ejecutar } from "./programa.js";
 import { registrarServiceWorker } from "./registro.js";
@@ -18,6 +21,22 @@ const panel = new Panel(
   document.getElementById("breve"),
 );
 const transcripcion = new Transcripcion(document.querySelector("#transcripcion pre"));
+// Lo que el programa muestra, en el terminal y en la transcripción.
+function mostrar(bytes) {
+  terminal.write(bytes);
+  transcripcion.escribir(bytes);
+}
+let ejercicios = null;
+const predecir = document.getElementById("predecir");
+// Comprobada una predicción, se ve lo retenido, tal como llegó.
+const prediccion = new Prediccion((anotacion, bytes, acierto) => {
+  for (const trozo of bytes) mostrar(trozo);
+  panel.anotar(anotacion);
+  ponerEstado(anotacion);
+  ejercicios?.comprobado(acierto);
+  if (ejercicios === null) terminal.focus();
+});
+const pide = (anotacion) => (ejercicios !== null ? ejercicios.pide(anotacion) : predecir.checked && pidePrediccion(anotacion));
 // Las teclas de pantalla que sirven en cada lectura (estilo.css esconde las
 // demás): en el menú, las opciones; al teclear una línea, cifras, signo,
 // Retroceso e Intro; en la pausa, Seguir. Ninguna termina el programa por
@@ -53,6 +72,7 @@ function empezar() {
   terminal.reset();
   panel.empezar();
   transcripcion.empezar();
+  prediccion.olvidar();
   teclas.dataset.estado = "menu";
   const propia = new Cola();
   cola = propia;
@@ -60,11 +80,15 @@ function empezar() {
   const enMarcha = () => cola === propia;
   const lanzado = ejecutar(propia, {
     escribir: (bytes) => {
-      terminal.write(bytes);
-      transcripcion.escribir(bytes);
+      if (enMarcha() && prediccion.guardar(bytes)) return;
+      mostrar(bytes);
     },
     anotar: (anotacion) => {
       if (!enMarcha()) return;
+      if (pide(anotacion)) {
+        prediccion.retener(anotacion);
+        return;
+      }
       panel.anotar(anotacion);
       ponerEstado(anotacion);
     },
@@ -82,8 +106,10 @@ function empezar() {
 }
 
 // Lo tecleado, lo que llega de un teclado de pantalla o de un método de
-// entrada, y las teclas de abajo: todo llega igual al programa.
+// entrada, y las teclas de abajo: todo llega igual al programa, salvo
+// mientras se espera una predicción, que no es para él.
 function enviar(datos) {
+  if (prediccion.esperando) return;
   if (cola !== null) {
     cola.poner(codificador.encode(datos));
   } else {
@@ -94,4 +120,27 @@ terminal.onData(enviar);
 
 conectarControles({ enviar, empezar });
 registrarServiceWorker();
-empezar();
+
+// Lo que trae el enlace: un guion, unos ejercicios, o nada. Uno que no vale
+// se dice, y no se ejecuta nada.
+const teclearEnElPrograma = (texto) => cola?.poner(codificador.encode(texto));
+function segunElEnlace() {
+  const enlace = leerEnlace(location.hash);
+  if (enlace.tipo === "malo") {
+    document.getElementById("motivo-enlace").textContent = `${enlace.motivo} No se ha ejecutado nada.`;
+    document.getElementById("aviso-enlace").hidden = false;
+    return;
+  }
+  empezar();
+  if (enlace.tipo === "guion") teclearEnElPrograma(enlace.teclas);
+  if (enlace.tipo === "ejercicios") {
+    ejercicios = new Ejercicios(enlace.semilla, enlace.opciones, teclearEnElPrograma);
+    ejercicios.empezar();
+  }
+}
+document.getElementById("sin-enlace").addEventListener("click", () => {
+  history.replaceState(null, "", location.pathname + location.search);
+  document.getElementById("aviso-enlace").hidden = true;
+  empezar();
+});
+segunElEnlace();

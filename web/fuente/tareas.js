@@ -1,0 +1,79 @@
+// Los ejercicios: tareas hechas de una semilla, cada una un valor, una
+// opción y lo que se teclea en ella. La misma semilla da las mismas tareas
+// en cualquier página, para que una clase entera tenga las mismas. Aquí
+// solo se eligen las teclas: el resultado lo da el programa.
+
+// Un generador pequeño y repetible (mulberry32): de la semilla, números en [0, 1).
+function generador(semilla) {
+  let s = semilla >>> 0;
+  return () => {
+    s = (s + 0x6d2b79f5) >>> 0;
+    let t = s;
+    t = Math.imul(t ^ (t >>> 15), t | 1);
+    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+  };
+}
+
+export const Cuantas = 8;
+
+// Las tareas de la semilla, por las opciones dadas, una tras otra en orden;
+// cada tercera, un caso que sorprende: una cuenta de más de 16 o negativa,
+// N mayor que la posición, un 0 delante, una cadena de más de 16 dígitos.
+export function tareas(semilla, opciones = [1, 2, 3, 4, 5, 6], cuantas = Cuantas) {
+  const azar = generador(semilla);
+  const entre = (a, b) => a + Math.floor(azar() * (b - a + 1));
+  const lista = [];
+  for (let i = 0; i < cuantas; ++i) {
+    const opcion = opciones[i % opciones.length];
+    const rara = i % 3 === 2;
+    const valor = entre(0, 65535);
+    let entradas = [];
+    switch (opcion) {
+      case 1:
+        entradas = [rara ? `0${entre(1, 7)}${entre(0, 7)}` : `${valor}`];
+        break;
+      case 2: {
+        const largo = rara ? entre(17, 19) : entre(4, 16);
+        entradas = [Array.from({ length: largo }, () => (azar() < 0.5 ? "0" : "1")).join("")];
+        break;
+      }
+      case 3: {
+        const N = entre(1, 8);
+        const Pos = rara ? entre(1, N - 1 || 1) : entre(N, 16);
+        entradas = [`${N}`, `${rara && N === 1 ? 0 : Pos}`];
+        break;
+      }
+      case 4: {
+        const cuenta = rara ? (azar() < 0.5 ? entre(17, 40) : -entre(1, 20)) : entre(1, 15) * (azar() < 0.5 ? -1 : 1);
+        entradas = [`${cuenta}`];
+        break;
+      }
+      default:
+        break;
+    }
+    lista.push({ opcion, valor, entradas });
+  }
+  return lista;
+}
+
+// Las teclas de una tarea, como las daría un guion: el valor por la opción 1
+// (salvo en las opciones 1 y 2, que lo ponen ellas) y su pausa, la opción y
+// cada entrada con su Intro.
+export function teclasDe(tarea) {
+  const previas = tarea.opcion === 1 || tarea.opcion === 2 ? "" : `1${tarea.valor}\rz`;
+  return `${previas}${tarea.opcion}${tarea.entradas.map((e) => `${e}\r`).join("")}`;
+}
+
+// Lo que pide una tarea, en palabras.
+export function enunciado(tarea) {
+  const [a, b] = tarea.entradas;
+  return {
+    1: `Opción 1 con el número ${a}.`,
+    2: `Opción 2 con la cadena ${a}.`,
+    3: `Opción 3 sobre ${tarea.valor}, con N = ${a} y la posición ${b}.`,
+    4: `Opción 4 sobre ${tarea.valor}, con la cuenta ${a}.`,
+    5: `Opción 5 sobre ${tarea.valor}.`,
+    6: `Opción 6 sobre ${tarea.valor}.`,
+  }[tarea.opcion];
+}
