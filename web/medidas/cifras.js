@@ -81,6 +81,22 @@ async function conLoGuardado(navegador, direccion, servidor) {
   await teclear(pagina, "6");
   await verFila(pagina, 6, "Intercambio", 2);
   const tecla = Date.now() - antes;
+  // Con la predicción: de lo tecleado (el Intro tras el número) a la fila
+  // que pide la predicción. Una página anterior, sin ella, no la mide.
+  let prediccion = null;
+  if (await pagina.$("#predecir")) {
+    await pagina.click("#predecir");
+    await pagina.focus(".xterm-helper-textarea");
+    await teclear(pagina, "z1");
+    await verFila(pagina, 0, "65536):");
+    await teclear(pagina, "4660");
+    antes = Date.now();
+    await teclear(pagina, "\r");
+    await pagina.waitForFunction(() => !document.getElementById("prediccion").hidden, { polling: "raf" });
+    prediccion = Date.now() - antes;
+    await pagina.click("#comprobar");
+    await pagina.focus(".xterm-helper-textarea");
+  }
   await teclear(pagina, "zq");
   await pagina.waitForFunction(() => !document.getElementById("fin").hidden);
   antes = Date.now();
@@ -88,7 +104,7 @@ async function conLoGuardado(navegador, direccion, servidor) {
   await verFila(pagina, 6, "terminar");
   const otraVez = Date.now() - antes;
   await contexto.close();
-  return { tarde, tecla, otraVez };
+  return { tarde, tecla, otraVez, prediccion };
 }
 
 const servidor = await servir(carpeta, { comprimir: true });
@@ -114,6 +130,9 @@ try {
   for (let i = 0; i < 5; ++i) medidas.push(await conLoGuardado(navegador, direccion, servidor));
   console.log(`tras una visita, con el servidor 8 s tarde, primer menú: ${ms(mediana(medidas.map((m) => m.tarde)))}`);
   console.log(`procesador 4 veces más lento, de una tecla a su pantalla y su panel: ${ms(mediana(medidas.map((m) => m.tecla)))}`);
+  if (medidas[0].prediccion !== null) {
+    console.log(`procesador 4 veces más lento, de lo tecleado a la fila de la predicción: ${ms(mediana(medidas.map((m) => m.prediccion)))}`);
+  }
   console.log(`procesador 4 veces más lento, de "Empezar de nuevo" al menú: ${ms(mediana(medidas.map((m) => m.otraVez)))}`);
 } finally {
   await navegador.close();
