@@ -45,10 +45,13 @@ terminal.attachCustomKeyEventHandler((evento) => {
 // La letra más grande con la que caben las 80 columnas, o la menor que se
 // lee bien y las columnas que entren con ella.
 export function ajustar() {
+  // Sin caja que medir (escondida, al imprimir) no hay nada que ajustar.
+  if (caja.clientWidth === 0) return;
   let columnas = 0;
   for (let letra = LetraMayor; letra >= LetraMenor; --letra) {
     if (terminal.options.fontSize !== letra) terminal.options.fontSize = letra;
-    columnas = ajuste.proposeDimensions()?.cols ?? Columnas;
+    columnas = ajuste.proposeDimensions()?.cols;
+    if (!Number.isFinite(columnas)) columnas = Columnas;
     if (columnas >= Columnas) break;
   }
   const cols = Math.max(1, Math.min(Columnas, columnas));

@@ -103,3 +103,28 @@ test("en un teléfono, Seguir solo está en la pausa, y allí sigue", async () =
   assert.equal(await pagina.evaluate(() => document.getElementById("fin").hidden), true);
   await cerrarPagina(pagina);
 });
+
+test("al imprimir, una hoja de trabajo: lo que mostró el programa y el panel, sin controles", async () => {
+  const pagina = await nuevaPagina(e.navegador);
+  await pagina.goto(e.direccion);
+  await esperarTexto(pagina, "terminar");
+  await teclear(pagina, "14660\rz6");
+  await esperarTexto(pagina, "Intercambio de bytes    : 0011010000010010");
+  await pagina.emulateMediaType("print");
+  await requestAnimationFrameTwice(pagina);
+  const hoja = await pagina.evaluate(() => {
+    const se = (s) => getComputedStyle(document.querySelector(s)).display !== "none";
+    return {
+      transcripcion: se("#transcripcion"),
+      texto: document.querySelector("#transcripcion pre").textContent,
+      panel: se("#panel"),
+      terminal: se("#terminal"),
+      casillas: se(".casillas"),
+    };
+  });
+  assert.deepEqual({ ...hoja, texto: undefined }, { transcripcion: true, texto: undefined, panel: true, terminal: false, casillas: false });
+  for (const parte of ["Digite un número entero en base decimal(0 al 65536): 4660", "0001001000110100", "Intercambio de bytes    : 0011010000010010"]) {
+    assert.ok(hoja.texto.includes(parte), `falta «${parte}» en la hoja`);
+  }
+  await cerrarPagina(pagina);
+});
