@@ -142,7 +142,7 @@ const nota = {
 // Los párrafos de la explicación de la pantalla que se ve. inicio: la
 // anotación con la que empezó esta opción.
 export function explicar(a, inicio = null) {
-  const v = `${a.valor} (${binario(a.valor)}, ${hex(a.valor)})`;
+  const v = `${a.valor} (${binarioEnGrupos(a.valor)}, ${hex(a.valor)})`;
   const estado = entrada(a, inicio);
   const textos = (explicaciones[a.opcion] ?? (() => []))(a, v, estado);
   if (estado === "fallida" || estado === "acabada") textos.push(nota[estado]);
@@ -236,7 +236,7 @@ const explicaciones = {
           (a.bajada === 0
             ? "Ya empieza en la posición 1"
             : `Baja ${cuantos(a.bajada, "posición", "posiciones")} a la derecha, hasta empezar en la posición 1`) +
-          `: el campo vale ${a.resultado} (${binario(a.resultado)}).`,
+          `: el campo vale ${a.resultado} (${binarioEnGrupos(a.resultado)}).`,
       );
       if (bits !== a.ancho) {
         textos.push(
@@ -254,7 +254,8 @@ const explicaciones = {
     if (!a.hecha) {
       return [
         `El valor actual, ${v}, y debajo, en la pantalla, rotado un lugar a la izquierda y un lugar a la derecha: ` +
-          "el bit que sale por un extremo entra por el otro.",
+          "el bit que sale por un extremo entra por el otro. La pantalla dice «Se rota un bit», pero se mueven los " +
+          "16, cada uno un lugar.",
         "Teclee cuántos lugares rotar: positivo, a la izquierda; negativo, a la derecha. La cuenta se guarda en N, " +
           `el mismo que el ancho de la opción 3 (ahora vale ${a.N}), y la rotación la toma con signo: de 32768 a ` +
           "65535 son cuentas negativas (40000 es −25536).",
@@ -269,9 +270,9 @@ const explicaciones = {
       textos.push(`N vale ${a.N} sin signo; con signo es ${menos(a.cuenta)}, y así lo usa la rotación: ${cuentaEnPalabras(a.cuenta)}.`);
     }
     if (a.cuenta === 0) {
-      textos.push(`La cuenta es 0: el valor queda sin rotar, ${a.resultado} (${binario(a.resultado)}).`);
+      textos.push(`La cuenta es 0: el valor queda sin rotar, ${a.resultado} (${binarioEnGrupos(a.resultado)}).`);
     } else {
-      textos.push(`El valor ${a.valor} rotado ${cuentaEnPalabras(a.cuenta)} da ${a.resultado} (${binario(a.resultado)}).`);
+      textos.push(`El valor ${a.valor} rotado ${cuentaEnPalabras(a.cuenta)} da ${a.resultado} (${binarioEnGrupos(a.resultado)}).`);
       if (Math.abs(a.cuenta) >= 16) {
         textos.push(
           a.giroALaIzquierda === 0
@@ -295,7 +296,7 @@ const explicaciones = {
     const n = unos(a.valor);
     return [
       `Los 16 bits de ${a.valor} en orden inverso, como en un espejo: el de la posición 16 pasa a la 1, el de la ` +
-        `15 a la 2, y así; cada celda del espejo dice de qué posición viene su bit. Da ${a.resultado} (${binario(a.resultado)}).`,
+        `15 a la 2, y así; cada celda del espejo dice de qué posición viene su bit. Da ${a.resultado} (${binarioEnGrupos(a.resultado)}).`,
       "El menú dice «se invierten», pero ningún bit se complementa: " +
         (n === 0 ? "no hay ningún uno, y el resultado es 0." : n === 1 ? "el único uno sigue siendo uno, en otro sitio." : `los ${n} unos siguen siendo unos, solo cambian de sitio.`) +
         " El valor actual no cambia.",
@@ -307,7 +308,7 @@ const explicaciones = {
       `Los 16 bits son dos bytes: el más significativo (posiciones 16 a 9) vale ${a.byteAlto} y el menos ` +
         `significativo (posiciones 8 a 1) vale ${a.byteBajo}. La pantalla muestra cada uno como un valor de 16 bits: ` +
         "el más significativo, bajado a las posiciones 8 a 1, y los dos con ocho ceros delante.",
-      `El intercambio pone cada byte en el sitio del otro: ${a.resultado} (${binario(a.resultado)}). El valor actual no cambia.`,
+      `El intercambio pone cada byte en el sitio del otro: ${a.resultado} (${binarioEnGrupos(a.resultado)}). El valor actual no cambia.`,
     ];
   },
 };

@@ -26,7 +26,7 @@ const pasos = [
   {
     teclas: "4660\r",
     filas: [["valor", b16(v), []]],
-    dice: ["El valor actual es ahora 4660 (0001001000110100, 0x1234)", "4660 = 4096 + 512 + 32 + 16 + 4"],
+    dice: ["El valor actual es ahora 4660 (0001 0010 0011 0100, 0x1234)", "4660 = 4096 + 512 + 32 + 16 + 4"],
   },
   { teclas: "z2", filas: [["valor", b16(v), []]], dice: ["su código menos el código de «0»", "solo cuentan los 16 últimos"] },
   { teclas: "1a\r", filas: [["valor", b16(51), []]], dice: ["Se leyeron 2 caracteres", "El valor actual es ahora 51"] },
