@@ -7,7 +7,10 @@
 // Las filas se hacen una vez y luego solo cambian sus textos y marcas, y se
 // dibuja una vez por fotograma la última anotación: una opción anota al
 // empezar y al acabar, y una tecla no debe esperar a dos dibujos.
-import { anuncio, binarioEnGrupos, binario, enPalabras, explicar, filasDe, hex, sumaDePesos } from "./textos.js";
+import { anuncio } from "./anuncio.js";
+import { explicar } from "./explicaciones.js";
+import { filasDe } from "./filas.js";
+import { binarioEnGrupos, binario, enPalabras, hex, sumaDePesos } from "./textos.js";
 
 const Bytes = [
   ["Byte más significativo", 16],

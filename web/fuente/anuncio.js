@@ -1,0 +1,23 @@
+// Lo que se anuncia a un lector de pantalla, con lo que anota el programa.
+import { binarioEnGrupos } from "./textos.js";
+
+// Lo que se anuncia, breve y sin prisa, a quien usa un lector de pantalla:
+// al empezar una opción, qué teclear; al acabar, su resultado. El menú, solo
+// al empezar cada ejecución.
+export function anuncio(a, primeraVez) {
+  const enBinario = (v) => `${v}; en binario ${binarioEnGrupos(v)}`;
+  if (a.opcion === 0) {
+    return primeraVez ? "bits16: pulse una tecla del 1 al 6 para elegir una opción; cualquier otra termina." : "";
+  }
+  if (!a.hecha) {
+    if (a.entradaFallida || a.entradaTerminada) return "";
+    return {
+      1: "Opción 1: teclee un número en decimal y pulse Intro.",
+      2: "Opción 2: teclee dígitos binarios y pulse Intro.",
+      3: "Opción 3: teclee N y pulse Intro; después, la posición.",
+      4: "Opción 4: teclee la cuenta y pulse Intro.",
+    }[a.opcion] ?? "";
+  }
+  const que = { 1: "Valor actual", 2: "Valor actual", 3: "Campo extraído", 4: "Rotado", 5: "En espejo", 6: "Intercambio de bytes" };
+  return `${que[a.opcion]}: ${enBinario(a.resultado)}. Pulse una tecla para volver al menú.`;
+}
