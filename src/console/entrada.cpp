@@ -181,7 +181,7 @@ bool QuedaAlgoEnLaLinea() {
     // Lo apartado de la línea, y después lo que queda de ella en el búfer.
     const auto blancaHastaSuFin = [](const unsigned char* desde, const unsigned char* hasta) {
         for (; desde < hasta && *desde != '\n'; ++desde) {
-            if (*desde != ' ' && (*desde < '\t' || *desde > '\r')) return false;
+            if (!EsBlanco(*desde)) return false;
         }
         return true;
     };

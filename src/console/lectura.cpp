@@ -11,10 +11,6 @@ namespace {
 
 unsigned BaseDelUltimo = 0;
 
-bool EsBlanco(int c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
 int SaltarBlancos() {
     int c = VerCaracter();
     while (EsBlanco(c)) {

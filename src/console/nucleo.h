@@ -14,6 +14,11 @@ void VaciarSalida();
 // el estado 1, el de un fallo.
 [[noreturn]] void AcabarConFallo();
 
+// Los blancos que separan números y cadenas: los códigos 9 a 13 y el espacio.
+constexpr bool EsBlanco(int c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
 // Para números y cadenas: el siguiente carácter, o -1 si la entrada se acabó
 // (y entonces queda terminada). Mirar un carácter ya es tomar su línea.
 // Avanzar pasa al siguiente, y solo puede seguir a un VerCaracter() >= 0.
