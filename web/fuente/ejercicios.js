@@ -11,6 +11,11 @@ import { binario } from "./textos.js";
 
 const codificador = new TextEncoder();
 
+// Si esa anotación es el resultado de la tarea: el de su opción (no el de
+// la opción 1 que pone antes su valor), leído bien.
+const esSuResultado = (tarea, anotacion) =>
+  tarea !== undefined && pidePrediccion(anotacion) && anotacion.opcion === tarea.opcion;
+
 export class Ejercicios {
   #lista;
   #semilla;
@@ -32,14 +37,9 @@ export class Ejercicios {
     document.getElementById("imprimir-hoja").onclick = () => window.print();
   }
 
-  get lista() {
-    return this.#lista;
-  }
-
   // La tarea en curso: solo su resultado pide la predicción.
   pide(anotacion) {
-    const tarea = this.#lista[this.#hecho];
-    return tarea !== undefined && pidePrediccion(anotacion) && anotacion.opcion === tarea.opcion;
+    return esSuResultado(this.#lista[this.#hecho], anotacion);
   }
 
   empezar() {
@@ -81,8 +81,7 @@ export class Ejercicios {
       const lanzado = ejecutar(cola, {
         escribir: () => {},
         anotar: (a) => {
-          const tarea = this.#lista[respuestas.length];
-          if (tarea !== undefined && pidePrediccion(a) && a.opcion === tarea.opcion) respuestas.push(a.resultado);
+          if (esSuResultado(this.#lista[respuestas.length], a)) respuestas.push(a.resultado);
           if (respuestas.length === this.#lista.length) listo();
         },
         alTerminar: listo,
