@@ -134,10 +134,10 @@ test("un lector de pantalla: el terminal con nombre en castellano y un anuncio b
     async () => (await anuncio()) === "Valor actual: 4660; en binario 0001 0010 0011 0100. Pulse una tecla para volver al menú.",
     "el anuncio del resultado",
   );
-  // De vuelta en el menú no se anuncia nada nuevo.
+  // De vuelta en el menú no se anuncia nada nuevo: su anotación llega antes
+  // de que su texto se vea, así que cuando se ve ya está hecha.
   await teclear(pagina, "z");
   await esperarTexto(pagina, "terminar");
-  await new Promise((listo) => setTimeout(listo, 300));
   assert.match(await anuncio(), /^Valor actual: 4660/);
   await teclear(pagina, "6");
   await esperar(async () => (await anuncio()).startsWith("Intercambio de bytes: 13330; en binario 0011 0100 0001 0010"), "el de la opción 6");
