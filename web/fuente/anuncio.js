@@ -3,14 +3,15 @@ import { binarioEnGrupos } from "./textos.js";
 
 // Lo que se anuncia, breve y sin prisa, a quien usa un lector de pantalla:
 // al empezar una opción, qué teclear; al acabar, su resultado. El menú, solo
-// al empezar cada ejecución.
-export function anuncio(a, primeraVez) {
+// al empezar cada ejecución. En los ejercicios la página teclea cada tarea:
+// no se pide teclear, y tras el resultado se sigue con «Siguiente ejercicio».
+export function anuncio(a, primeraVez, enEjercicios = false) {
   const enBinario = (v) => `${v}; en binario ${binarioEnGrupos(v)}`;
   if (a.opcion === 0) {
     return primeraVez ? "bits16: pulse una tecla del 1 al 6 para elegir una opción; cualquier otra termina." : "";
   }
   if (!a.hecha) {
-    if (a.entradaFallida || a.entradaTerminada) return "";
+    if (enEjercicios || a.entradaFallida || a.entradaTerminada) return "";
     return {
       1: "Opción 1: teclee un número en decimal y pulse Intro.",
       2: "Opción 2: teclee dígitos binarios y pulse Intro.",
@@ -19,5 +20,6 @@ export function anuncio(a, primeraVez) {
     }[a.opcion] ?? "";
   }
   const que = { 1: "Valor actual", 2: "Valor actual", 3: "Campo extraído", 4: "Rotado", 5: "En espejo", 6: "Intercambio de bytes" };
-  return `${que[a.opcion]}: ${enBinario(a.resultado)}. Pulse una tecla para volver al menú.`;
+  const despues = enEjercicios ? "Pulse «Siguiente ejercicio» para seguir." : "Pulse una tecla para volver al menú.";
+  return `${que[a.opcion]}: ${enBinario(a.resultado)}. ${despues}`;
 }

@@ -1,23 +1,23 @@
 // La cola de las teclas: la página pone los bytes que llegan del terminal y
 // el programa los toma de uno en uno, esperando si aún no hay ninguno. Las
-// teclas tecleadas de antemano esperan aquí en su orden.
+// teclas tecleadas de antemano esperan aquí en su orden. Detenida (mientras
+// se espera una predicción), el programa no recibe ninguna: las que ya
+// llegaron siguen en su sitio y se dan al seguir.
 export class Cola {
   #bytes = [];
   #primero = 0;
   #espera = null; // la promesa de una lectura que espera
+  #detenida = false;
 
   poner(bytes) {
     for (const byte of bytes) this.#bytes.push(byte);
-    if (this.#espera !== null && this.hay()) {
-      const despertar = this.#espera;
-      this.#espera = null;
-      despertar(this.#sacar());
-    }
+    this.#despertar();
   }
 
-  // Si hay bytes ya llegados: el terminal manda juntos los de una tecla.
+  // Si hay bytes ya llegados y se pueden dar: el terminal manda juntos los
+  // de una tecla.
   hay() {
-    return this.#primero < this.#bytes.length;
+    return !this.#detenida && this.#primero < this.#bytes.length;
   }
 
   tomar() {
@@ -25,6 +25,23 @@ export class Cola {
     return new Promise((despertar) => {
       this.#espera = despertar;
     });
+  }
+
+  detener() {
+    this.#detenida = true;
+  }
+
+  seguir() {
+    this.#detenida = false;
+    this.#despertar();
+  }
+
+  #despertar() {
+    if (this.#espera !== null && this.hay()) {
+      const despertar = this.#espera;
+      this.#espera = null;
+      despertar(this.#sacar());
+    }
   }
 
   #sacar() {

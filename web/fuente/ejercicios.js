@@ -1,108 +1,165 @@
-// Los ejercicios de una semilla: la página teclea cada tarea en el programa
-// (sus teclas, como las daría un guion), pide la predicción de su resultado
-// y lleva la cuenta de la sesión, que no guarda. La hoja de respuestas sale
-// de ejecutar todas las tareas en el programa, en la página.
-import { Cola } from "./cola.js";
+// Los ejercicios de una semilla, para el estudiante: la página teclea cada
+// tarea en el programa (sus teclas, como las daría un guion), pide la
+// predicción de su resultado y lleva la cuenta. Sabe dónde está el programa
+// por lo que este anota (el menú, una línea, la pausa), nunca por suponerlo:
+// cada tarea se teclea en el menú, y tras un veredicto, esté donde esté,
+// «Siguiente ejercicio» sigue. El avance va en la dirección (hechas y
+// aciertos): al recargar se sigue en la misma tarea; no se guarda nada.
 import { enlaceDeEjercicios } from "./enlace.js";
 import { pidePrediccion } from "./prediccion.js";
-import { ejecutar } from "./programa.js";
-import { Cuantas, enunciado, tareas, teclasDe } from "./tareas.js";
-import { binario } from "./textos.js";
-
-const codificador = new TextEncoder();
+import { enunciado, tareas, teclasDe } from "./tareas.js";
 
 // Si esa anotación es el resultado de la tarea: el de su opción (no el de
 // la opción 1 que pone antes su valor), leído bien.
-const esSuResultado = (tarea, anotacion) =>
+export const esSuResultado = (tarea, anotacion) =>
   tarea !== undefined && pidePrediccion(anotacion) && anotacion.opcion === tarea.opcion;
+
+const $ = (id) => document.getElementById(id);
 
 export class Ejercicios {
   #lista;
   #semilla;
   #opciones;
-  #hecho = 0;
-  #aciertos = 0;
+  #hechas;
+  #aciertos;
+  // preparando: la tarea espera al menú para teclearse; tecleada: espera su
+  // resultado; prediciendo; comprobada: tiene veredicto; acabadas: todas.
+  #estado = "preparando";
+  #pausaDada = false;
+  #libre = false;
   #teclear;
+  #lugar;
+  #alSeguir;
 
-  // teclear(texto): da esas teclas al programa en marcha.
-  constructor(semilla, opciones, teclear) {
+  // teclear(texto): da esas teclas al programa en marcha; lugar(): dónde
+  // está, según lo último que anotó; alSeguir(): la tarea anterior se va.
+  constructor({ semilla, opciones, hechas, aciertos }, { teclear, lugar, alSeguir }) {
     this.#semilla = semilla;
     this.#opciones = opciones;
     this.#lista = tareas(semilla, opciones);
+    this.#hechas = hechas;
+    this.#aciertos = aciertos;
     this.#teclear = teclear;
-    document.getElementById("ejercicios").hidden = false;
-    document.getElementById("enlace-ejercicios").href = enlaceDeEjercicios(semilla, opciones);
-    document.getElementById("siguiente").onclick = () => this.#siguiente();
-    document.getElementById("hacer-hoja").onclick = () => this.hoja();
-    document.getElementById("imprimir-hoja").onclick = () => window.print();
-  }
-
-  // La tarea en curso: solo su resultado pide la predicción.
-  pide(anotacion) {
-    return esSuResultado(this.#lista[this.#hecho], anotacion);
-  }
-
-  empezar() {
-    this.#hecho = this.#aciertos = 0;
+    this.#lugar = lugar;
+    this.#alSeguir = alSeguir;
+    $("ejercicios").hidden = false;
+    $("enlace-ejercicios").href = enlaceDeEjercicios(semilla, opciones);
+    $("siguiente").onclick = () => this.#siguiente();
+    if (this.#hechas === this.#lista.length) this.#estado = "acabadas";
+    this.#contar();
     this.#poner();
-    this.#teclear(teclasDe(this.#lista[0]));
+  }
+
+  get enCurso() {
+    return this.#estado !== "acabadas";
+  }
+
+  // Si las teclas del estudiante pasan por dejaTeclear: hasta que el
+  // programa sale de la pausa del último veredicto.
+  get protege() {
+    return !this.#libre;
+  }
+
+  get comprobada() {
+    return this.#estado === "comprobada";
+  }
+
+  // Cómo se dice la tarea en curso: «Ejercicio 3 de 8: Opción 3 sobre …».
+  get titulo() {
+    return `Ejercicio ${this.#hechas + 1} de ${this.#lista.length}: ${enunciado(this.tarea)}`;
+  }
+
+  get tarea() {
+    return this.#lista[this.#hechas];
+  }
+
+  // Solo el resultado de la tarea tecleada pide la predicción.
+  pide(anotacion) {
+    if (this.#estado !== "tecleada" || !esSuResultado(this.tarea, anotacion)) return false;
+    this.#estado = "prediciendo";
+    return true;
+  }
+
+  // El programa anotó algo, y ya se sabe dónde está: se sigue desde ahí.
+  alAnotar() {
+    const lugar = this.#lugar();
+    if (this.#estado === "acabadas" && lugar === "menu") this.#libre = true;
+    if (this.#estado !== "preparando") return;
+    if (lugar === "menu") {
+      this.#estado = "tecleada";
+      this.#pausaDada = false;
+      this.#teclear(teclasDe(this.tarea));
+    } else if (lugar === "pausa" && !this.#pausaDada) {
+      this.#pausaDada = true;
+      this.#teclear(" ");
+    }
+  }
+
+  // Una tecla del estudiante para el programa, mientras hay ejercicios: solo
+  // en la pausa tras un veredicto, donde lleva al menú. En el menú o en una
+  // línea terminaría el programa o cambiaría la tarea.
+  dejaTeclear() {
+    if (this.#libre) return true;
+    return (this.#estado === "comprobada" || this.#estado === "acabadas") && this.#lugar() === "pausa";
+  }
+
+  recordar() {
+    const tecleando = this.#estado === "preparando" || this.#estado === "tecleada";
+    $("aviso-de-ejercicio").textContent = tecleando
+      ? "La página está tecleando la tarea en el programa: en seguida podrá predecir el resultado."
+      : "Pulse «Siguiente ejercicio» para seguir: la página teclea cada tarea en el programa.";
   }
 
   comprobado(acierto) {
-    this.#hecho += 1;
+    this.#hechas += 1;
     if (acierto) this.#aciertos += 1;
-    const fin = this.#hecho === this.#lista.length;
-    document.getElementById("cuenta-de-aciertos").textContent =
-      `${this.#aciertos} de ${this.#hecho} ${this.#hecho === 1 ? "acertado" : "acertados"}` +
-      (fin ? `: los ${this.#lista.length} ejercicios, hechos.` : ".");
-    document.getElementById("siguiente").hidden = fin;
-    if (!fin) document.getElementById("siguiente").focus();
+    this.#estado = this.#hechas === this.#lista.length ? "acabadas" : "comprobada";
+    const avance = { hechas: this.#hechas, aciertos: this.#aciertos };
+    history.replaceState(null, "", location.pathname + location.search + enlaceDeEjercicios(this.#semilla, this.#opciones, avance));
+    this.#contar();
+    const siguiente = $("siguiente");
+    siguiente.hidden = !this.enCurso;
+    if (this.enCurso) {
+      siguiente.focus({ preventScroll: true });
+      siguiente.scrollIntoView({ block: "nearest" });
+    }
+  }
+
+  // Otra ejecución del programa (empezar de nuevo, un fallo): la tarea en
+  // curso vuelve a empezar; las hechas siguen hechas.
+  reanudar() {
+    if (!this.enCurso) return;
+    this.#estado = "preparando";
+    this.#pausaDada = false;
+    this.#poner();
+  }
+
+  cerrar() {
+    $("ejercicios").hidden = true;
+    $("siguiente").onclick = null;
+  }
+
+  #contar() {
+    const total = this.#lista.length;
+    $("cuenta-de-aciertos").textContent = this.enCurso
+      ? this.#hechas === 0
+        ? ""
+        : `Aciertos: ${this.#aciertos} de ${this.#hechas}.`
+      : `Ha terminado los ${total} ejercicios. Aciertos: ${this.#aciertos} de ${total}. El programa queda libre para usarlo como quiera.`;
   }
 
   #poner() {
-    const tarea = this.#lista[this.#hecho];
-    document.getElementById("tarea").textContent =
-      `Ejercicio ${this.#hecho + 1} de ${this.#lista.length}: ${enunciado(tarea)} Prediga el resultado antes de verlo.`;
-    document.getElementById("siguiente").hidden = true;
+    $("aviso-de-ejercicio").textContent = "";
+    $("siguiente").hidden = true;
+    $("tarea").textContent = this.enCurso ? `${this.titulo} Prediga el resultado antes de verlo.` : "";
   }
 
   #siguiente() {
+    if (this.#estado !== "comprobada") return;
+    this.#estado = "preparando";
+    this.#pausaDada = false;
+    this.#alSeguir();
     this.#poner();
-    // La pausa del anterior, y las teclas del siguiente.
-    this.#teclear(`z${teclasDe(this.#lista[this.#hecho])}`);
-  }
-
-  // Todas las tareas, en otra ejecución del programa que no se ve; cada
-  // respuesta es el resultado que anotó.
-  async hoja() {
-    const cola = new Cola();
-    const respuestas = [];
-    await new Promise((listo) => {
-      const lanzado = ejecutar(cola, {
-        escribir: () => {},
-        anotar: (a) => {
-          if (esSuResultado(this.#lista[respuestas.length], a)) respuestas.push(a.resultado);
-          if (respuestas.length === this.#lista.length) listo();
-        },
-        alTerminar: listo,
-        fallar: listo,
-      });
-      if (!lanzado) listo();
-      cola.poner(codificador.encode(`${this.#lista.map(teclasDe).join("z")}zq`));
-    });
-    document.getElementById("semilla-de-la-hoja").textContent =
-      `Semilla ${this.#semilla}, opciones ${this.#opciones.join(", ")}: ${Cuantas} ejercicios.`;
-    document.getElementById("respuestas").replaceChildren(
-      ...this.#lista.map((tarea, i) => {
-        const li = document.createElement("li");
-        const r = respuestas[i];
-        li.textContent =
-          r === undefined
-            ? `${enunciado(tarea)} Sin respuesta: el programa no llegó a ella.`
-            : `${enunciado(tarea)} ${tarea.opcion === 2 ? `${r}` : `${binario(r)} (${r})`}`;
-        return li;
-      }),
-    );
-    document.getElementById("hoja").hidden = false;
+    this.alAnotar();
   }
 }

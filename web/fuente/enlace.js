@@ -1,45 +1,90 @@
 // Lo que puede traer la dirección de la página tras «#»: guion=<teclas> (una
 // ejecución que empieza con esas teclas ya tecleadas, como las daría un
 // guion), o ejercicios=<semilla> y, si se quiere, opciones=<cifras del 1 al
-// 6>. Un enlace que no es así no ejecuta nada: se dice por qué.
+// 6>; con ellos, el avance de un estudiante (hechas=<cuántas tareas lleva>
+// y aciertos=<cuántas acertó>), o profesor, el material del profesor. Un
+// enlace que no es así no ejecuta nada: se dice exactamente por qué.
+import { Cuantas } from "./tareas.js";
+
 export const MaximoDeTeclas = 2000;
+const Conocidos = ["guion", "ejercicios", "opciones", "hechas", "aciertos", "profesor"];
+
+const malo = (motivo) => ({ tipo: "malo", motivo });
+
+// Los parámetros, cada uno una vez y con su valor decodificado, o lo que está mal.
+function partesDe(texto) {
+  const partes = {};
+  for (const trozo of texto.split("&")) {
+    if (trozo === "") return { motivo: "El enlace trae un parámetro vacío: sobra un «&»." };
+    const igual = trozo.indexOf("=");
+    const nombre = igual < 0 ? trozo : trozo.slice(0, igual);
+    if (!Conocidos.includes(nombre)) return { motivo: `El enlace trae «${nombre}», que esta página no conoce.` };
+    if (nombre in partes) return { motivo: `El enlace trae «${nombre}» más de una vez.` };
+    try {
+      partes[nombre] = igual < 0 ? null : decodeURIComponent(trozo.slice(igual + 1));
+    } catch {
+      return { motivo: `El enlace trae «${nombre}» mal codificado.` };
+    }
+  }
+  return { partes };
+}
+
+// Un número de 0 a maximo, escrito solo con cifras; o lo que le falta.
+function numero(partes, nombre, maximo, queEs) {
+  const texto = partes[nombre] ?? "";
+  if (!/^\d+$/.test(texto)) return { motivo: `«${nombre}» es ${queEs}, de 0 a ${maximo}, escrito solo con cifras: «${texto}» no lo es.` };
+  const n = Number(texto);
+  if (n > maximo) return { motivo: `«${nombre}» es ${queEs}, de 0 a ${maximo}: ${texto} es más.` };
+  return { n };
+}
+
+function ejercicios(partes) {
+  const semilla = partes.ejercicios ?? "";
+  if (semilla === "") return malo("El enlace trae «ejercicios» sin semilla: la semilla es un número de 1 a 9 cifras.");
+  if (!/^\d+$/.test(semilla)) {
+    return malo(`La semilla de los ejercicios es un número de 1 a 9 cifras, sin signo ni otros caracteres: «${semilla}» no lo es.`);
+  }
+  if (semilla.length > 9) return malo(`La semilla de los ejercicios tiene ${semilla.length} cifras; como mucho, 9.`);
+  const opciones = partes.opciones ?? "123456";
+  if (!/^[1-6]{1,6}$/.test(opciones) || new Set(opciones).size !== opciones.length) {
+    return malo("Las opciones de los ejercicios son cifras del 1 al 6, sin repetir.");
+  }
+  const enlace = { tipo: "ejercicios", semilla: Number(semilla), opciones: [...opciones].map(Number), hechas: 0, aciertos: 0, profesor: false };
+  const avance = "hechas" in partes || "aciertos" in partes;
+  if ("profesor" in partes) {
+    if (partes.profesor !== null && partes.profesor !== "") return malo("«profesor» va solo, sin valor.");
+    if (avance) return malo("El enlace del profesor no lleva el avance de un estudiante («hechas» y «aciertos»).");
+    return { ...enlace, profesor: true };
+  }
+  if (!avance) return enlace;
+  const hechas = numero(partes, "hechas", Cuantas, "cuántas tareas lleva hechas");
+  if (hechas.motivo) return malo(hechas.motivo);
+  const aciertos = numero(partes, "aciertos", hechas.n, "cuántas acertó de las hechas");
+  if (aciertos.motivo) return malo(aciertos.motivo);
+  return { ...enlace, hechas: hechas.n, aciertos: aciertos.n };
+}
 
 export function leerEnlace(hash) {
   const texto = hash.startsWith("#") ? hash.slice(1) : hash;
   if (texto === "") return { tipo: "nada" };
-  const partes = {};
-  for (const trozo of texto.split("&")) {
-    const igual = trozo.indexOf("=");
-    const nombre = igual < 0 ? trozo : trozo.slice(0, igual);
-    if (!["guion", "ejercicios", "opciones"].includes(nombre)) {
-      return { tipo: "malo", motivo: `El enlace trae «${nombre}», que esta página no conoce.` };
-    }
-    try {
-      partes[nombre] = decodeURIComponent(igual < 0 ? "" : trozo.slice(igual + 1));
-    } catch {
-      return { tipo: "malo", motivo: `El enlace trae «${nombre}» mal codificado.` };
-    }
-  }
+  const { partes, motivo } = partesDe(texto);
+  if (motivo) return malo(motivo);
   if ("guion" in partes) {
-    if ("ejercicios" in partes || "opciones" in partes) {
-      return { tipo: "malo", motivo: "El enlace trae a la vez un guion y unos ejercicios." };
-    }
-    const teclas = [...partes.guion];
+    if (Object.keys(partes).length > 1) return malo("Un enlace con un guion no lleva nada más.");
+    const teclas = [...(partes.guion ?? "")];
     if (teclas.length > MaximoDeTeclas) {
-      return { tipo: "malo", motivo: `El guion del enlace tiene ${teclas.length} teclas; como mucho, ${MaximoDeTeclas}.` };
+      return malo(`El guion del enlace tiene ${teclas.length} teclas; como mucho, ${MaximoDeTeclas}.`);
     }
-    return { tipo: "guion", teclas: partes.guion };
+    return { tipo: "guion", teclas: partes.guion ?? "" };
   }
-  if (!/^\d{1,9}$/.test(partes.ejercicios ?? "")) {
-    return { tipo: "malo", motivo: "La semilla de los ejercicios tiene que ser un número entero." };
-  }
-  const opciones = partes.opciones ?? "123456";
-  if (!/^[1-6]{1,6}$/.test(opciones) || new Set(opciones).size !== opciones.length) {
-    return { tipo: "malo", motivo: "Las opciones de los ejercicios son cifras del 1 al 6, sin repetir." };
-  }
-  return { tipo: "ejercicios", semilla: Number(partes.ejercicios), opciones: [...opciones].map(Number) };
+  if (!("ejercicios" in partes)) return malo("El enlace no trae «ejercicios» ni «guion».");
+  return ejercicios(partes);
 }
 
-export function enlaceDeEjercicios(semilla, opciones) {
-  return `#ejercicios=${semilla}&opciones=${opciones.join("")}`;
+// El enlace de unos ejercicios: el del estudiante, con su avance si lo
+// lleva, o el del profesor.
+export function enlaceDeEjercicios(semilla, opciones, { hechas = 0, aciertos = 0, profesor = false } = {}) {
+  const base = `#ejercicios=${semilla}&opciones=${opciones.join("")}`;
+  if (profesor) return `${base}&profesor`;
+  return hechas > 0 ? `${base}&hechas=${hechas}&aciertos=${aciertos}` : base;
 }

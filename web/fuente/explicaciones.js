@@ -26,11 +26,12 @@ const nota = {
 };
 
 // Los párrafos de la explicación de la pantalla que se ve. inicio: la
-// anotación con la que empezó esta opción.
-export function explicar(a, inicio = null) {
+// anotación con la que empezó esta opción; prediciendo: sin ejemplos
+// resueltos al empezar una opción, que podrían ser la respuesta.
+export function explicar(a, inicio = null, { prediciendo = false } = {}) {
   const v = `${a.valor} (${binarioEnGrupos(a.valor)}, ${hex(a.valor)})`;
   const estado = entrada(a, inicio);
-  const textos = (explicaciones[a.opcion] ?? (() => []))(a, v, estado);
+  const textos = (explicaciones[a.opcion] ?? (() => []))(a, v, estado, prediciendo);
   if (estado === "fallida" || estado === "acabada") textos.push(nota[estado]);
   return textos;
 }
@@ -53,7 +54,15 @@ const explicaciones = {
     "Pulse una tecla del 1 al 6 para elegir una opción; cualquier otra tecla, también Intro o el espacio, termina " +
       "el programa.",
   ],
-  1: (a, v, estado) => {
+  1: (a, v, estado, prediciendo) => {
+    if (!a.hecha && prediciendo) {
+      return [
+        "Teclee un número en decimal y pulse Intro: será el valor actual. El programa pide «0 al 65536», pero " +
+          "guarda solo los 16 bits menos significativos del número.",
+        "Un número que empieza por 0x se lee en hexadecimal, y uno que empieza por 0 y sigue con cifras, en octal.",
+        ...antesDeLeer(a, estado),
+      ];
+    }
     if (!a.hecha) {
       return [
         "Teclee un número en decimal y pulse Intro: será el valor actual. El programa pide «0 al 65536», pero " +
@@ -73,11 +82,12 @@ const explicaciones = {
       ...(a.quedaEnLaLinea ? [queda] : []),
     ];
   },
-  2: (a, v, estado) => {
+  2: (a, v, estado, prediciendo) => {
     if (!a.hecha) {
       return [
         "Teclee dígitos binarios y pulse Intro. Cada carácter vale su código menos el código de «0»: «0» vale 0 y " +
-          "«1» vale 1, pero «2» vale 2 y «a» vale 49. El último carácter pesa 1, el anterior 2, el anterior 4, y " +
+          `«1» vale 1${prediciendo ? "; cualquier otro carácter también cuenta, con su valor" : ", pero «2» vale 2 y «a» vale 49"}. ` +
+          "El último carácter pesa 1, el anterior 2, el anterior 4, y " +
           "así. El programa pide «máximo 16 dígitos», pero no lo comprueba: guarda hasta los 19 últimos caracteres, " +
           "y de ellos solo cuentan los 16 últimos.",
         ...(estado in noEspera ? ["La entrada ya no da nada: se leerá una cadena vacía y el valor actual pasará a ser 0."] : []),

@@ -25,6 +25,20 @@ function crear(etiqueta, atributos = {}, ...hijos) {
   return elemento;
 }
 
+// Las primeras frases enteras del texto que quepan en unos 160 caracteres
+// (tres líneas de un teléfono), y al menos una: la nota fija no corta
+// ninguna a medias.
+const Caben = 160;
+function primerasFrases(texto) {
+  const frases = texto.match(/[^.?!]*[.?!]+(?=\s|$)\s*/g) ?? [texto];
+  let dicho = frases[0];
+  for (const frase of frases.slice(1)) {
+    if ((dicho + frase).trim().length > Caben) break;
+    dicho += frase;
+  }
+  return dicho.trim();
+}
+
 const oculto = () => crear("span", { class: "solo-lector" });
 
 // Solo lo que cambia se toca: una tecla cambia pocas celdas, y cada cambio
@@ -122,6 +136,12 @@ export class Panel {
   #menus = 0;
 
   #breve;
+  // Mientras se predice, los textos no dan ejemplos resueltos; en los
+  // ejercicios, la página teclea y no se pide teclear nada.
+  prediciendo = false;
+  enEjercicios = false;
+  // Sin anuncios (la página teclea una tarea): solo se anuncia lo que ve el estudiante.
+  callado = false;
 
   constructor(filas, explicacion, anuncio, breve) {
     this.#filas = filas;
@@ -169,10 +189,19 @@ export class Panel {
   // en el fotograma siguiente. El anuncio va en el acto: no se pierde ninguno.
   anotar(anotacion) {
     if (anotacion.opcion !== 0 && !anotacion.hecha) this.#inicio = anotacion;
-    const texto = anuncio(anotacion, anotacion.opcion === 0 && this.#menus++ === 0);
-    if (texto) this.#anuncio.textContent = texto;
+    const texto = anuncio(anotacion, anotacion.opcion === 0 && this.#menus++ === 0, this.enEjercicios);
+    if (texto && !this.callado) this.anunciar(texto);
     this.#pendiente = { anotacion, inicio: this.#inicio };
-    if (this.#pedido) return;
+    this.redibujar();
+  }
+
+  anunciar(texto) {
+    this.#anuncio.textContent = texto;
+  }
+
+  // La última anotación, otra vez, en el fotograma siguiente.
+  redibujar() {
+    if (this.#pendiente === null || this.#pedido) return;
     this.#pedido = true;
     requestAnimationFrame(() => {
       this.#pedido = false;
@@ -189,9 +218,10 @@ export class Panel {
     // La parada del tabulador, siempre en una celda que se ve.
     const visibles = this.#visibles();
     if (!visibles.some((c) => c.tabIndex === 0)) this.#pararEn(visibles[0]);
-    const parrafos = explicar(anotacion, anotacion.opcion === 0 ? null : inicio);
+    const parrafos = explicar(anotacion, anotacion.opcion === 0 ? null : inicio, { prediciendo: this.prediciendo });
     this.#explicacion.replaceChildren(...parrafos.map((t) => crear("p", {}, t)));
-    // Lo primero de la explicación, a la vista mientras se teclea en un teléfono.
-    this.#breve.textContent = parrafos[0] ?? "";
+    // Lo primero de la explicación, a la vista mientras se teclea en un
+    // teléfono: sus primeras frases enteras.
+    this.#breve.textContent = primerasFrases(parrafos[0] ?? "");
   }
 }

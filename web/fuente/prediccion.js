@@ -1,26 +1,34 @@
-// Predecir antes de ver: cuando una opción acaba, la página retiene lo que
-// el programa escribe (su resultado) y pide al estudiante el resultado, los
-// 16 bits o, en la opción 2, el valor en decimal. «Comprobar» lo compara
-// con el resultado que anotó el programa, marca lo distinto con forma y
-// palabra, y entonces da al terminal lo retenido, byte a byte como llegó.
-import { binario, binarioEnGrupos, cuentaEnPalabras } from "./textos.js";
+// Predecir antes de ver: cuando una opción acaba, la página retiene todo lo
+// que el programa escribe y anota (la cola de teclas se detiene: el programa
+// no sigue) y pide al estudiante el resultado, los 16 bits o, en la opción
+// 2, el valor en decimal. «Comprobar» lo compara con el resultado que anotó
+// el programa, marca lo distinto con forma y palabra, y entonces da a la
+// página lo retenido, tal como llegó.
+import { leerBits, leerDecimal, veredictoDeBits, veredictoDecimal } from "./juicio.js";
+import { binarioEnGrupos, cuentaEnPalabras } from "./textos.js";
 
 // Si lo que anota el programa pide una predicción: el resultado de una opción
 // que leyó bien lo que pedía (una lectura fallida, o una entrada ya fallida
 // o acabada, no la pide).
 export const pidePrediccion = (a) => a.hecha && a.opcion >= 1 && !a.entradaFallida && !a.entradaTerminada;
 
-function pregunta(a) {
+// La pregunta, con lo tecleado tal como se tecleó (tarea.entradas) si lo
+// tecleó la página; si no, sin repetirlo: lo que guardó el programa (N sin
+// signo, la cuenta con signo) ya diría parte de la respuesta.
+export function pregunta(a, tarea = null) {
   const v = `${a.valor} (${binarioEnGrupos(a.valor)})`;
+  const [x, y] = tarea?.entradas ?? [];
   switch (a.opcion) {
     case 1:
-      return "¿Qué 16 bits mostrará el programa para el número que tecleó?";
+      return `¿Qué 16 bits mostrará el programa para el número ${tarea ? x : "que tecleó"}?`;
     case 2:
-      return "¿Qué valor en decimal dará la cadena que tecleó?";
+      return `¿Qué valor en decimal dará la cadena ${tarea ? x : "que tecleó"}?`;
     case 3:
-      return `¿Qué 16 bits da extraer N = ${a.N} bits desde la posición ${a.Pos} de ${v}?`;
+      return tarea
+        ? `¿Qué 16 bits da extraer N = ${x} bits desde la posición ${y} de ${v}?`
+        : `¿Qué 16 bits da extraer de ${v} el campo que pidió, con el N y la posición que tecleó?`;
     case 4:
-      return `¿Qué 16 bits da rotar ${v} ${cuentaEnPalabras(a.cuenta)}?`;
+      return `¿Qué 16 bits da rotar ${v} con la cuenta ${tarea ? x : "que tecleó"}?`;
     case 5:
       return `¿Qué 16 bits da ${v} en espejo?`;
     default:
@@ -28,19 +36,28 @@ function pregunta(a) {
   }
 }
 
+// Cómo se contesta, dicho una vez para quien no ve los botones.
+export const comoSeContesta = (enDecimal) =>
+  enDecimal
+    ? "Teclee el valor en decimal y pulse Intro o «Comprobar»."
+    : "Pulse cada bit que deba ser 1, o teclee los 16 bits, y pulse «Comprobar».";
+
 export class Prediccion {
   #seccion;
   #celdas = [];
   #decimal;
+  #tecleados;
   #veredicto;
-  #retenida = null; // { anotacion, bytes }
-  #alComprobar;
+  #retenida = null; // { anotacion, bytes, anotaciones }
+  #alSoltar;
 
-  // alComprobar(anotacion, bytes, acierto): lo retenido, para darlo.
-  constructor(alComprobar) {
-    this.#alComprobar = alComprobar;
+  // alSoltar(retenida, acierto): lo retenido, para darlo; acierto es null
+  // si se suelta sin comprobar.
+  constructor(alSoltar) {
+    this.#alSoltar = alSoltar;
     this.#seccion = document.getElementById("prediccion");
     this.#decimal = document.getElementById("valor-predicho");
+    this.#tecleados = document.getElementById("bits-tecleados");
     this.#veredicto = document.getElementById("veredicto");
     const fila = document.getElementById("bits-predichos");
     for (const [nombre, desde] of [
@@ -56,91 +73,136 @@ export class Prediccion {
         boton.type = "button";
         boton.className = "bit-predicho";
         boton.dataset.posicion = `${p}`;
-        boton.setAttribute("aria-pressed", "false");
-        boton.setAttribute("aria-label", `Posición ${p}`);
-        boton.textContent = "0";
         boton.addEventListener("click", () => {
           if (this.#retenida === null) return;
-          const uno = boton.getAttribute("aria-pressed") !== "true";
-          boton.setAttribute("aria-pressed", `${uno}`);
-          boton.textContent = uno ? "1" : "0";
+          this.#poner(boton, boton.textContent !== "1");
+          this.#tecleados.value = binarioEnGrupos(parseInt(this.#bits(), 2));
         });
         this.#celdas.push(boton);
         byte.append(boton);
       }
       fila.append(byte);
     }
-    document.getElementById("comprobar").addEventListener("click", () => this.comprobar());
-    this.#decimal.addEventListener("keydown", (evento) => {
-      if (evento.key === "Enter") this.comprobar();
+    // Los 16 bits tecleados ponen los botones en cuanto son 16.
+    this.#tecleados.addEventListener("input", () => {
+      const bits = leerBits(this.#tecleados.value);
+      if (bits !== null) this.#celdas.forEach((c, i) => this.#poner(c, bits[i] === "1"));
     });
+    document.getElementById("comprobar").addEventListener("click", () => this.comprobar());
+    // Intro comprueba, y nada más: sin preventDefault, la misma tecla
+    // pulsaría además lo que tome el foco después.
+    for (const campo of [this.#decimal, this.#tecleados]) {
+      campo.addEventListener("keydown", (evento) => {
+        if (evento.key !== "Enter") return;
+        evento.preventDefault();
+        this.comprobar();
+      });
+    }
   }
 
   get esperando() {
     return this.#retenida !== null;
   }
 
-  // Retiene el resultado que acaba de anotar el programa y lo que escriba
-  // después, y pide la predicción.
-  retener(anotacion) {
-    this.#retenida = { anotacion, bytes: [] };
+  #poner(boton, uno) {
+    boton.textContent = uno ? "1" : "0";
+    boton.setAttribute("aria-pressed", `${uno}`);
+    boton.setAttribute("aria-label", `Posición ${boton.dataset.posicion}: ${boton.textContent}`);
+  }
+
+  #bits() {
+    return this.#celdas.map((c) => c.textContent).join("");
+  }
+
+  // Retiene el resultado que acaba de anotar el programa y lo que escriba y
+  // anote después, y pide la predicción con esa pregunta.
+  retener(anotacion, textoDeLaPregunta) {
+    this.#retenida = { anotacion, bytes: [], anotaciones: [] };
     const enDecimal = anotacion.opcion === 2;
-    document.getElementById("pregunta").textContent = pregunta(anotacion);
+    document.getElementById("pregunta").textContent = `${textoDeLaPregunta} ${comoSeContesta(enDecimal)}`;
     document.getElementById("bits-predichos").hidden = enDecimal;
+    document.getElementById("con-bits").hidden = enDecimal;
     document.getElementById("con-decimal").hidden = !enDecimal;
     this.#decimal.value = "";
+    this.#tecleados.value = "";
     for (const c of this.#celdas) {
-      c.setAttribute("aria-pressed", "false");
-      c.textContent = "0";
+      this.#poner(c, false);
       c.classList.remove("bien", "mal");
-      c.setAttribute("aria-label", `Posición ${c.dataset.posicion}`);
     }
     this.#veredicto.textContent = "";
     this.#seccion.hidden = false;
-    (enDecimal ? this.#decimal : this.#celdas[0]).focus();
+    const foco = enDecimal ? this.#decimal : this.#celdas[0];
+    foco.focus({ preventScroll: true });
+    this.#seccion.scrollIntoView({ block: "nearest" });
   }
 
-  // Lo que escribe el programa mientras se espera: se guarda, no se ve.
+  // Lo que escribe o anota el programa mientras se espera: se guarda, no se ve.
   guardar(bytes) {
     if (this.#retenida === null) return false;
     this.#retenida.bytes.push(bytes);
     return true;
   }
 
-  comprobar() {
-    if (this.#retenida === null) return;
-    const { anotacion, bytes } = this.#retenida;
-    const resultado = anotacion.resultado;
-    let acierto;
-    if (anotacion.opcion === 2) {
-      const texto = this.#decimal.value.trim();
-      acierto = texto === `${resultado}`;
-      this.#veredicto.textContent = acierto
-        ? `Bien: el programa da ${resultado}.`
-        : `Ha predicho ${texto || "nada"}; el programa da ${resultado}.`;
-    } else {
-      const bits = binario(resultado);
-      const distintas = [];
-      for (const c of this.#celdas) {
-        const p = Number(c.dataset.posicion);
-        const delPrograma = bits[16 - p];
-        const bien = c.textContent === delPrograma;
-        c.classList.toggle("bien", bien);
-        c.classList.toggle("mal", !bien);
-        if (!bien) distintas.push(p);
-        c.setAttribute("aria-label", `Posición ${p}: ${c.textContent}${bien ? ", bien" : `, distinto: el programa da ${delPrograma}`}`);
-      }
-      acierto = distintas.length === 0;
-      const lista = distintas.length === 1 ? `${distintas[0]}` : `${distintas.slice(0, -1).join(", ")} y ${distintas.at(-1)}`;
-      this.#veredicto.textContent = acierto
-        ? "Los 16 bits, bien."
-        : `${distintas.length} de 16 bits ${distintas.length === 1 ? "distinto: posición" : "distintos: posiciones"} ${lista}.`;
-    }
-    this.#retenida = null;
-    this.#alComprobar(anotacion, bytes, acierto);
+  guardarAnotacion(anotacion) {
+    if (this.#retenida === null) return false;
+    this.#retenida.anotaciones.push(anotacion);
+    return true;
   }
 
-  // Otra ejecución: nada retenido, nada a la vista.
+  // Una tecla para el programa mientras se espera: se dice, con educación,
+  // que primero va la predicción.
+  recordar() {
+    this.#veredicto.textContent = "Primero, su predicción: póngala aquí y pulse «Comprobar»; después el programa sigue.";
+  }
+
+  comprobar() {
+    if (this.#retenida === null) return;
+    const { anotacion } = this.#retenida;
+    const resultado = anotacion.resultado;
+    let juicio;
+    if (anotacion.opcion === 2) {
+      const leido = leerDecimal(this.#decimal.value);
+      if (leido === null) {
+        this.#veredicto.textContent = "Escriba un número entero, solo con cifras (por ejemplo, 422), y pulse «Comprobar».";
+        return;
+      }
+      juicio = veredictoDecimal(leido, resultado);
+    } else {
+      if (this.#tecleados.value.trim() !== "" && leerBits(this.#tecleados.value) === null) {
+        this.#veredicto.textContent =
+          "Lo tecleado no son 16 bits: escriba 16 cifras 0 o 1 (puede separarlas con espacios), o use los botones.";
+        return;
+      }
+      juicio = veredictoDeBits(this.#bits(), resultado);
+      for (const c of this.#celdas) {
+        const p = Number(c.dataset.posicion);
+        const bien = !juicio.distintas.includes(p);
+        c.classList.toggle("bien", bien);
+        c.classList.toggle("mal", !bien);
+        c.setAttribute(
+          "aria-label",
+          `Posición ${p}: ${c.textContent}${bien ? ", bien" : `, distinto: el programa da ${c.textContent === "1" ? "0" : "1"}`}`,
+        );
+      }
+    }
+    this.#veredicto.textContent = juicio.texto;
+    this.#soltar(juicio.acierto);
+  }
+
+  // Sin comprobar (ya no se predice): lo retenido se da tal cual.
+  soltar() {
+    if (this.#retenida === null) return;
+    this.#seccion.hidden = true;
+    this.#soltar(null);
+  }
+
+  #soltar(acierto) {
+    const retenida = this.#retenida;
+    this.#retenida = null;
+    this.#alSoltar(retenida, acierto);
+  }
+
+  // La pregunta y su veredicto se van con su opción.
   olvidar() {
     this.#retenida = null;
     this.#seccion.hidden = true;

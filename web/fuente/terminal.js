@@ -60,6 +60,30 @@ export function ajustar() {
 ajustar();
 new ResizeObserver(ajustar).observe(caja);
 
+// A la vista, solo las filas que usa la pantalla, y como poco las 12 de la
+// pantalla más larga a 80 columnas: las de abajo, vacías, no quitan sitio
+// al panel ni a la predicción. El alto de una fila sale del que xterm.js
+// da a su pantalla, sin medir nada.
+const FilasAlMenos = 12;
+const pantalla = caja.querySelector(".xterm-screen");
+function recortar() {
+  const alto = parseFloat(pantalla.style.height);
+  if (!(alto > 0)) return;
+  const b = terminal.buffer.active;
+  let ultima = b.cursorY;
+  for (let i = terminal.rows - 1; i > ultima; --i) {
+    if (b.getLine(i)?.translateToString(true)) {
+      ultima = i;
+      break;
+    }
+  }
+  const filas = Math.min(terminal.rows, Math.max(FilasAlMenos, ultima + 1));
+  const px = `${(alto / terminal.rows) * filas}px`;
+  if (caja.style.getPropertyValue("--alto-a-la-vista") !== px) caja.style.setProperty("--alto-a-la-vista", px);
+}
+terminal.onWriteParsed(recortar);
+new ResizeObserver(recortar).observe(pantalla);
+
 export function ponerLetraGrande(grande) {
   [LetraMayor, LetraMenor] = grande ? Letras.grande : Letras.normal;
   ajustar();

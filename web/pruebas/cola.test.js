@@ -36,3 +36,19 @@ test("hay() dice si una secuencia ya llegó entera: un Esc solo se decide en el 
   sola.tomar();
   assert.equal(sola.hay(), false);
 });
+
+test("detenida, no da nada, ni lo que ya llegó; al seguir, lo da en su orden", async () => {
+  const cola = new Cola();
+  cola.poner([0x20, 0x35]);
+  cola.detener();
+  assert.equal(cola.hay(), false);
+  let leido = null;
+  const lectura = cola.tomar().then((byte) => (leido = byte));
+  cola.poner([0x36]);
+  await Promise.resolve();
+  assert.equal(leido, null);
+  cola.seguir();
+  await lectura;
+  assert.equal(leido, 0x20);
+  assert.deepEqual([await cola.tomar(), await cola.tomar()], [0x35, 0x36]);
+});

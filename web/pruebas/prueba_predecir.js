@@ -7,10 +7,10 @@
 import assert from "node:assert/strict";
 import { createRequire } from "node:module";
 import { describe, test } from "node:test";
-import { pathToFileURL } from "node:url";
 
 import {
   cerrarPagina,
+  panel,
   entorno,
   esperar,
   esperarCursor,
@@ -19,7 +19,7 @@ import {
   nuevaPagina,
   teclear,
 } from "./navegador.js";
-import { carpeta, leerPantallas, unFichero } from "./lugares.js";
+import { Telefono, carpeta, leerPantallas } from "./lugares.js";
 
 const e = entorno(carpeta);
 const pantallas = leerPantallas();
@@ -96,7 +96,7 @@ describe("predecir antes de ver", () => {
         } else {
           // Las distintas, y solo ellas: las posiciones 16, 11, 6 y 1 de la mala.
           assert.deepEqual(await marcadas(pagina), bien ? [] : [16, 11, 6, 1]);
-          assert.equal(veredicto, bien ? "Los 16 bits, bien." : "4 de 16 bits distintos: posiciones 16, 11, 6 y 1.");
+          assert.equal(veredicto, bien ? "Los 16 bits están bien." : "4 de los 16 bits son distintos: los de las posiciones 16, 11, 6 y 1.");
         }
         // Después, la pantalla del programa, la de la tabla.
         await esperarTexto(pagina, p.ultimo);
@@ -125,66 +125,167 @@ describe("predecir antes de ver", () => {
   });
 });
 
-// Las tareas de un ejercicio tal como las da la página, por su enunciado.
-async function enunciados(pagina) {
-  const vistos = [];
-  for (let i = 0; i < 8; ++i) {
-    await esperarPregunta(pagina);
-    vistos.push(await pagina.$eval("#tarea", (t) => t.textContent));
-    await pagina.click("#comprobar");
-    if (i < 7) {
-      await esperar(() => visible(pagina, "#siguiente"), "Siguiente");
-      await pagina.click("#siguiente");
-    }
-  }
-  return vistos;
+// Pega texto en el terminal, todo de una vez, como al pegar de verdad.
+const pegar = (pagina, texto) =>
+  pagina.evaluate((t) => {
+    const datos = new DataTransfer();
+    datos.setData("text/plain", t);
+    const caja = document.querySelector(".xterm-helper-textarea");
+    caja.dispatchEvent(new ClipboardEvent("paste", { clipboardData: datos, bubbles: true, cancelable: true }));
+  }, texto);
+
+// Todo lo que la página dice o muestra fuera de la predicción.
+const loQueSeVe = (pagina) =>
+  pagina.evaluate(() =>
+    ["#terminal .xterm-rows", "#panel", "#breve", "#anuncio", "#ejercicios", "#transcripcion pre"]
+      .map((s) => document.querySelector(s).textContent)
+      .join("\n") + document.title,
+  );
+
+// Con el valor 4660 y «Predecir antes de ver».
+async function prediciendo(pantalla = { width: 1280, height: 900 }) {
+  const pagina = await abrir("", { ancho: pantalla.width, alto: pantalla.height, movil: pantalla.isMobile ?? false });
+  await esperarTexto(pagina, "terminar");
+  await pagina.focus(".xterm-helper-textarea");
+  await teclear(pagina, "14660\rz");
+  await esperarTexto(pagina, "terminar");
+  await pagina.click("#predecir");
+  await pagina.focus(".xterm-helper-textarea");
+  return pagina;
 }
+const dosFotogramas = (pagina) =>
+  pagina.evaluate(() => new Promise((listo) => requestAnimationFrame(() => requestAnimationFrame(listo))));
 
-describe("ejercicios", () => {
-  test("la misma semilla da los mismos ejercicios, servida y en el fichero solo, y su hoja de respuestas", async () => {
-    const servida = await abrir("#ejercicios=42");
-    const unos = await enunciados(servida);
-    assert.equal(new Set(unos.map((t) => t.match(/Opción (\d)/)[1])).size, 6, unos.join("\n"));
-    assert.match(await servida.$eval("#cuenta-de-aciertos", (c) => c.textContent), /^\d de 8 acertados: los 8 ejercicios, hechos\.$/);
-    await servida.click("#hacer-hoja");
-    await esperar(() => visible(servida, "#hoja"), "la hoja");
-    const respuestas = await servida.$$eval("#respuestas li", (l) => l.map((x) => x.textContent));
-    assert.equal(respuestas.length, 8);
-    assert.ok(respuestas.every((r) => !r.includes("Sin respuesta")), respuestas.join("\n"));
-    await cerrarPagina(servida);
+describe("lo retenido no se ve en ninguna parte hasta comprobar", () => {
+  // Lo pegado de antemano: la opción, su entrada y la tecla de la pausa.
+  for (const [opcion, pegado, resultado] of [
+    [1, "170000\r ", "0001000101110000"],
+    [2, "2100101101\r ", "301"],
+    [3, "34\r8\r ", "0000000000000011"],
+    [4, "4-3\r ", "1000001001000110"],
+    [5, "5 ", "0010110001001000"],
+    [6, "6 ", "0011010000010010"],
+  ]) {
+    test(`opción ${opcion}, con las teclas pegadas de antemano`, async () => {
+      const pagina = await prediciendo();
+      await pegar(pagina, pegado);
+      await esperarPregunta(pagina);
+      await new Promise((listo) => setTimeout(listo, 200));
+      await dosFotogramas(pagina);
+      const visto = await loQueSeVe(pagina);
+      const decimal = opcion === 2 ? resultado : `${parseInt(resultado, 2)}`;
+      const agrupado = opcion === 2 ? resultado : resultado.match(/.{4}/g).join(" ");
+      for (const indicio of [resultado, agrupado, ...(decimal.length >= 3 ? [decimal] : [])]) {
+        assert.ok(!new RegExp(`(^|[^0-9])${indicio}([^0-9]|$)`).test(visto), `se ve «${indicio}» antes de comprobar:\n${visto}`);
+      }
+      if (opcion === 2) await pagina.type("#valor-predicho", "0");
+      await pagina.click("#comprobar");
+      // Lo pegado sigue en su orden: el resultado, y la pausa lleva al menú.
+      await esperar(
+        () => pagina.$eval("#transcripcion pre", (t, r) => new RegExp(`${r}[^]*terminar`).test(t.textContent), resultado),
+        "el resultado y después el menú",
+      );
+      assert.equal((await panel(pagina)).filas[0].bits, opcion === 1 ? resultado : opcion === 2 ? "0000000100101101" : "0001001000110100");
+      await cerrarPagina(pagina);
+    });
+  }
 
-    const sola = await abrir("#ejercicios=42", { direccion: pathToFileURL(unFichero).href });
-    assert.deepEqual(await enunciados(sola), unos);
-    await cerrarPagina(sola);
-    const otra = await abrir("#ejercicios=42&opciones=34");
-    await esperarPregunta(otra);
-    assert.match(await otra.$eval("#tarea", (t) => t.textContent), /Opción 3/);
-    await cerrarPagina(otra);
+  test("una tecla mientras se predice no llega al programa y se dice por qué; las teclas de pantalla se esconden", async () => {
+    const pagina = await prediciendo(Telefono);
+    await teclear(pagina, "5");
+    await esperarPregunta(pagina);
+    const botonesALaVista = () =>
+      pagina.$$eval("#teclas button", (b) => b.filter((x) => x.offsetParent !== null).map((x) => x.getAttribute("aria-label")));
+    assert.deepEqual(await botonesALaVista(), []);
+    await pagina.focus(".xterm-helper-textarea");
+    await teclear(pagina, "q");
+    assert.match(await pagina.$eval("#veredicto", (v) => v.textContent), /^Primero, su predicción/);
+    assert.equal(await visible(pagina, "#fin"), false);
+    await pagina.click("#comprobar");
+    await esperarTexto(pagina, "0010110001001000");
+    assert.deepEqual(await botonesALaVista(), ["Seguir (espacio)"]);
+    await cerrarPagina(pagina);
   });
 
-  test("un ejercicio entero con el teclado solo; axe-core sin faltas; en 320 px nada se sale", async () => {
-    const pagina = await abrir("#ejercicios=7&opciones=5");
+  test("sin «Predecir», lo retenido se ve en seguida; la pregunta y el veredicto se van con su opción", async () => {
+    const pagina = await prediciendo();
+    await teclear(pagina, "5");
     await esperarPregunta(pagina);
-    await pagina.addScriptTag({ path: axe });
-    const faltas = async () =>
-      (await pagina.evaluate(() => window.axe.run(document))).violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target)}`);
-    assert.deepEqual(await faltas(), [], "al predecir");
-    // El foco está en la primera celda; Espacio la cambia, Tab pasa a la siguiente.
-    assert.equal(await pagina.evaluate(() => document.activeElement.dataset.posicion), "16");
-    await pagina.keyboard.press("Space");
-    assert.equal(await pagina.$eval('.bit-predicho[data-posicion="16"]', (c) => c.getAttribute("aria-pressed")), "true");
-    for (let i = 0; i < 16; ++i) await pagina.keyboard.press("Tab");
-    assert.equal(await pagina.evaluate(() => document.activeElement.id), "comprobar");
+    await pagina.click("#predecir");
+    await esperarTexto(pagina, "0010110001001000");
+    assert.equal(await visible(pagina, "#prediccion"), false);
+    await pagina.click("#predecir");
+    await pagina.focus(".xterm-helper-textarea");
+    await teclear(pagina, "z6");
+    await esperarPregunta(pagina);
+    await pagina.click("#comprobar");
+    await esperarTexto(pagina, "Intercambio");
+    assert.equal(await visible(pagina, "#prediccion"), true, "el veredicto se fue antes de tiempo");
+    await pagina.focus(".xterm-helper-textarea");
+    await teclear(pagina, "z");
+    await esperarTexto(pagina, "terminar");
+    assert.equal(await visible(pagina, "#prediccion"), false, "el veredicto sigue en el menú");
+    await cerrarPagina(pagina);
+  });
+
+  test("los 16 bits se pueden teclear; Intro comprueba, y nada más", async () => {
+    const pagina = await prediciendo();
+    await teclear(pagina, "5");
+    await esperarPregunta(pagina);
+    await pagina.type("#bits-tecleados", "0101");
     await pagina.keyboard.press("Enter");
-    await esperar(async () => (await pagina.$eval("#veredicto", (v) => v.textContent)) !== "", "el veredicto");
-    assert.equal(await pagina.$eval("#veredicto", (v) => v.getAttribute("role")), "status");
-    assert.deepEqual(await faltas(), [], "tras comprobar");
-    await pagina.setViewport({ width: 320, height: 640, isMobile: true, hasTouch: true });
-    assert.equal(await pagina.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth), 0);
-    const pequenas = await pagina.$$eval(".bit-predicho", (c) =>
-      c.filter((x) => x.getBoundingClientRect().width < 24 || x.getBoundingClientRect().height < 24).length,
-    );
-    assert.equal(pequenas, 0);
+    assert.match(await pagina.$eval("#veredicto", (v) => v.textContent), /^Lo tecleado no son 16 bits/);
+    assert.equal(await visible(pagina, "#prediccion"), true);
+    await pagina.$eval("#bits-tecleados", (c) => (c.value = ""));
+    await pagina.type("#bits-tecleados", "0010 1100 0100 1000");
+    assert.equal(await pagina.$$eval(".bit-predicho", (b) => b.map((x) => x.textContent).join("")), "0010110001001000");
+    await pagina.keyboard.press("Enter");
+    await esperarTexto(pagina, "0010110001001000");
+    assert.equal(await pagina.$eval("#veredicto", (v) => v.textContent), "Los 16 bits están bien.");
+    // El mismo Intro no llegó a la pausa del programa.
+    await new Promise((listo) => setTimeout(listo, 200));
+    assert.ok(!(await filas(pagina)).some((f) => f.includes("terminar")), "Intro llegó también al programa");
+    await cerrarPagina(pagina);
+  });
+
+  test("la opción 2 solo pide el decimal y lo compara como número", async () => {
+    const pagina = await prediciendo();
+    for (const [escrito, dice] of [
+      ["301", "Bien: el programa da 301."],
+      ["0301", "Bien: el programa da 301."],
+      ["+301", "Bien: el programa da 301."],
+      [" 301 ", "Bien: el programa da 301."],
+      ["77", "Ha predicho 77; el programa da 301."],
+      ["30a", null],
+      ["", null],
+    ]) {
+      await pagina.focus(".xterm-helper-textarea");
+      await teclear(pagina, "2100101101\r");
+      await esperarPregunta(pagina);
+      assert.deepEqual(
+        [await visible(pagina, "#bits-predichos"), await visible(pagina, "#bits-tecleados"), await visible(pagina, "#valor-predicho")],
+        [false, false, true],
+        "solo el campo del decimal",
+      );
+      await pagina.type("#valor-predicho", escrito);
+      await pagina.keyboard.press("Enter");
+      const veredicto = await pagina.$eval("#veredicto", (v) => v.textContent);
+      if (dice === null) {
+        assert.equal(veredicto, "Escriba un número entero, solo con cifras (por ejemplo, 422), y pulse «Comprobar».", JSON.stringify(escrito));
+        assert.ok(!(await filas(pagina)).some((f) => f.includes("Como entero")), "se juzgó lo que no es un número");
+        await pagina.$eval("#valor-predicho", (c) => (c.value = "301"));
+        await pagina.keyboard.press("Enter");
+      } else {
+        assert.equal(veredicto, dice, JSON.stringify(escrito));
+      }
+      await esperarTexto(pagina, "Como entero = 301");
+      await new Promise((listo) => setTimeout(listo, 100));
+      assert.equal(await visible(pagina, "#veredicto"), true);
+      assert.ok(!(await filas(pagina)).some((f) => f.includes("terminar")), "Intro llegó también al programa");
+      await pagina.focus(".xterm-helper-textarea");
+      await teclear(pagina, "z");
+      await esperarTexto(pagina, "terminar");
+    }
     await cerrarPagina(pagina);
   });
 });
@@ -203,20 +304,21 @@ describe("enlaces", () => {
     });
   }
 
-  for (const [que, hash, dice] of [
-    ["un parámetro que no conoce", "#otro=1", "«otro», que esta página no conoce"],
-    ["más de 2000 teclas", `#guion=${"1".repeat(2001)}`, "tiene 2001 teclas; como mucho, 2000"],
-    ["una codificación rota", "#guion=%E0%A4%A", "mal codificado"],
-    ["una semilla que no es un número", "#ejercicios=abc", "tiene que ser un número entero"],
-  ]) {
-    test(`un enlace con ${que} se rechaza con un aviso y no ejecuta nada`, async () => {
-      const pagina = await abrir(hash);
-      await esperar(() => visible(pagina, "#aviso-enlace"), "el aviso");
-      assert.ok((await pagina.$eval("#aviso-enlace", (a) => a.textContent)).includes(dice));
-      assert.equal((await filas(pagina)).join("").trim(), "");
-      await pagina.click("#sin-enlace");
-      await esperarTexto(pagina, "terminar");
-      await cerrarPagina(pagina);
-    });
-  }
+  test("bajo el aviso de un enlace que no vale, el terminal no hace nada hasta que se elige seguir sin él", async () => {
+    const pagina = await abrir("#ejercicios=1234567890");
+    await esperar(() => visible(pagina, "#aviso-enlace"), "el aviso");
+    assert.equal(
+      await pagina.$eval("#motivo-enlace", (m) => m.textContent),
+      "La semilla de los ejercicios tiene 10 cifras; como mucho, 9. No se ha ejecutado nada.",
+    );
+    await pagina.focus(".xterm-helper-textarea");
+    await teclear(pagina, "1x\r");
+    await new Promise((listo) => setTimeout(listo, 300));
+    assert.equal((await filas(pagina)).join("").trim(), "", "una tecla empezó el programa bajo el aviso");
+    assert.equal(await visible(pagina, "#fin"), false);
+    await pagina.click("#sin-enlace");
+    await esperarTexto(pagina, "terminar");
+    assert.equal(await pagina.evaluate(() => location.hash), "");
+    await cerrarPagina(pagina);
+  });
 });

@@ -1,0 +1,94 @@
+// El material del profesor, solo en su enlace (el de los ejercicios con
+// «&profesor»): el enlace para los estudiantes, la hoja del estudiante (las
+// tareas, cada una con sus casillas vacías) y la hoja de respuestas, que
+// sale de ejecutar todas las tareas en el programa, en la página, sin verse.
+import { Cola } from "./cola.js";
+import { esSuResultado } from "./ejercicios.js";
+import { enlaceDeEjercicios } from "./enlace.js";
+import { ejecutar } from "./programa.js";
+import { Cuantas, enunciado, tareas, teclasDe } from "./tareas.js";
+import { binario } from "./textos.js";
+
+const codificador = new TextEncoder();
+const $ = (id) => document.getElementById(id);
+
+function crear(etiqueta, atributos = {}, ...hijos) {
+  const elemento = document.createElement(etiqueta);
+  for (const [nombre, valor] of Object.entries(atributos)) elemento.setAttribute(nombre, valor);
+  elemento.append(...hijos);
+  return elemento;
+}
+
+// Los resultados que anota el programa para cada tarea, en otra ejecución
+// que no se ve; undefined donde no llegó.
+async function respuestasDe(lista) {
+  const cola = new Cola();
+  const respuestas = [];
+  await new Promise((listo) => {
+    const lanzado = ejecutar(cola, {
+      escribir: () => {},
+      anotar: (a) => {
+        if (esSuResultado(lista[respuestas.length], a)) respuestas.push(a.resultado);
+        if (respuestas.length === lista.length) listo();
+      },
+      alTerminar: listo,
+      fallar: listo,
+    });
+    if (!lanzado) listo();
+    cola.poner(codificador.encode(`${lista.map(teclasDe).join("z")}zq`));
+  });
+  return respuestas;
+}
+
+// Las casillas vacías de una respuesta: 16, de la posición 16 a la 1, o una
+// para el valor en decimal.
+function casillas(tarea) {
+  if (tarea.opcion === 2) return crear("p", { class: "casilla-decimal" }, "Valor en decimal: ", crear("span", { class: "caja" }));
+  const fila = crear("table", { class: "casillas-vacias" });
+  const cabeza = crear("tr", {}, ...Array.from({ length: 16 }, (_, i) => crear("th", { scope: "col" }, `${16 - i}`)));
+  const cajas = crear("tr", {}, ...Array.from({ length: 16 }, () => crear("td", {}, "")));
+  fila.append(crear("caption", { class: "solo-lector" }, "Los 16 bits, de la posición 16 a la 1"), cabeza, cajas);
+  return fila;
+}
+
+function imprimir(que) {
+  document.body.dataset.imprimir = que;
+  window.print();
+}
+window.addEventListener("afterprint", () => delete document.body.dataset.imprimir);
+
+// Cada enlace nuevo deja sin efecto la hoja que aún se estaba haciendo.
+let vez = 0;
+
+export async function mostrarMaterial(semilla, opciones) {
+  const lista = tareas(semilla, opciones);
+  const paraEstudiantes = new URL(enlaceDeEjercicios(semilla, opciones), location.href).href;
+  const enlace = $("enlace-estudiantes");
+  enlace.href = paraEstudiantes;
+  enlace.textContent = paraEstudiantes;
+  const cabecera = `Semilla ${semilla}, opciones ${opciones.join(", ")}: ${Cuantas} ejercicios.`;
+  $("semilla-de-la-hoja").textContent = cabecera;
+  $("semilla-de-la-hoja-del-estudiante").textContent = cabecera;
+  $("tareas-del-estudiante").replaceChildren(...lista.map((t) => crear("li", {}, crear("p", {}, enunciado(t)), casillas(t))));
+  $("imprimir-hoja").onclick = () => imprimir("respuestas");
+  $("imprimir-hoja-del-estudiante").onclick = () => imprimir("estudiante");
+  $("profesor").hidden = false;
+  const esta = ++vez;
+  const respuestas = await respuestasDe(lista);
+  if (esta !== vez) return;
+  $("respuestas").replaceChildren(
+    ...lista.map((tarea, i) => {
+      const r = respuestas[i];
+      const respuesta =
+        r === undefined ? "Sin respuesta: el programa no llegó a ella." : tarea.opcion === 2 ? `${r}` : `${binario(r)} (${r})`;
+      return crear("li", {}, `${enunciado(tarea)} ${respuesta}`);
+    }),
+  );
+}
+
+export function ocultarMaterial() {
+  vez += 1;
+  $("profesor").hidden = true;
+  $("respuestas").replaceChildren();
+  $("tareas-del-estudiante").replaceChildren();
+}

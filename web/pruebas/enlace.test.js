@@ -1,0 +1,75 @@
+// Lo que trae la dirección tras «#», sin navegador: cada enlace, con lo que
+// da o con lo que dice que está mal.
+import assert from "node:assert/strict";
+import test from "node:test";
+
+import { enlaceDeEjercicios, leerEnlace } from "../fuente/enlace.js";
+
+const ejercicios = (semilla, extra = {}) => ({
+  tipo: "ejercicios",
+  semilla,
+  opciones: [1, 2, 3, 4, 5, 6],
+  hechas: 0,
+  aciertos: 0,
+  profesor: false,
+  ...extra,
+});
+
+test("los enlaces que valen", () => {
+  for (const [hash, esperado] of [
+    ["", { tipo: "nada" }],
+    ["#", { tipo: "nada" }],
+    ["#guion=14660%0D", { tipo: "guion", teclas: "14660\r" }],
+    ["#guion", { tipo: "guion", teclas: "" }],
+    ["#ejercicios=42", ejercicios(42)],
+    ["#ejercicios=000000007", ejercicios(7)],
+    ["#ejercicios=999999999&opciones=52", ejercicios(999999999, { opciones: [5, 2] })],
+    ["#ejercicios=42&hechas=3&aciertos=2", ejercicios(42, { hechas: 3, aciertos: 2 })],
+    ["#ejercicios=42&hechas=8&aciertos=8", ejercicios(42, { hechas: 8, aciertos: 8 })],
+    ["#ejercicios=42&profesor", ejercicios(42, { profesor: true })],
+    ["#profesor&ejercicios=42", ejercicios(42, { profesor: true })],
+  ]) {
+    assert.deepEqual(leerEnlace(hash), esperado, hash);
+  }
+});
+
+test("los que no valen dicen exactamente por qué", () => {
+  for (const [hash, motivo] of [
+    ["#otro=1", "El enlace trae «otro», que esta página no conoce."],
+    ["#ejercicios=42&", "El enlace trae un parámetro vacío: sobra un «&»."],
+    ["#&ejercicios=42", "El enlace trae un parámetro vacío: sobra un «&»."],
+    ["#ejercicios=42&ejercicios=43", "El enlace trae «ejercicios» más de una vez."],
+    ["#guion=%E0%A4%A", "El enlace trae «guion» mal codificado."],
+    [`#guion=${"1".repeat(2001)}`, "El guion del enlace tiene 2001 teclas; como mucho, 2000."],
+    ["#guion=1&ejercicios=2", "Un enlace con un guion no lleva nada más."],
+    ["#opciones=12", "El enlace no trae «ejercicios» ni «guion»."],
+    ["#ejercicios", "El enlace trae «ejercicios» sin semilla: la semilla es un número de 1 a 9 cifras."],
+    ["#ejercicios=", "El enlace trae «ejercicios» sin semilla: la semilla es un número de 1 a 9 cifras."],
+    ["#ejercicios=1234567890", "La semilla de los ejercicios tiene 10 cifras; como mucho, 9."],
+    ["#ejercicios=-1", "La semilla de los ejercicios es un número de 1 a 9 cifras, sin signo ni otros caracteres: «-1» no lo es."],
+    ["#ejercicios=abc", "La semilla de los ejercicios es un número de 1 a 9 cifras, sin signo ni otros caracteres: «abc» no lo es."],
+    ["#ejercicios=4%202", "La semilla de los ejercicios es un número de 1 a 9 cifras, sin signo ni otros caracteres: «4 2» no lo es."],
+    ["#ejercicios=1&opciones=17", "Las opciones de los ejercicios son cifras del 1 al 6, sin repetir."],
+    ["#ejercicios=1&opciones=11", "Las opciones de los ejercicios son cifras del 1 al 6, sin repetir."],
+    ["#ejercicios=1&profesor=si", "«profesor» va solo, sin valor."],
+    ["#ejercicios=1&profesor&hechas=2", "El enlace del profesor no lleva el avance de un estudiante («hechas» y «aciertos»)."],
+    ["#ejercicios=1&hechas=9&aciertos=0", "«hechas» es cuántas tareas lleva hechas, de 0 a 8: 9 es más."],
+    ["#ejercicios=1&hechas=3&aciertos=4", "«aciertos» es cuántas acertó de las hechas, de 0 a 3: 4 es más."],
+    ["#ejercicios=1&hechas=3", "«aciertos» es cuántas acertó de las hechas, de 0 a 3, escrito solo con cifras: «» no lo es."],
+    ["#ejercicios=1&aciertos=0", "«hechas» es cuántas tareas lleva hechas, de 0 a 8, escrito solo con cifras: «» no lo es."],
+    ["#ejercicios=1&hechas=-1&aciertos=0", "«hechas» es cuántas tareas lleva hechas, de 0 a 8, escrito solo con cifras: «-1» no lo es."],
+  ]) {
+    assert.deepEqual(leerEnlace(hash), { tipo: "malo", motivo }, hash);
+  }
+});
+
+test("el enlace de unos ejercicios se lee como se escribió", () => {
+  for (const [semilla, opciones, avance] of [
+    [42, [1, 2, 3, 4, 5, 6], {}],
+    [7, [5], { hechas: 3, aciertos: 1 }],
+    [123456789, [6, 1], { profesor: true }],
+  ]) {
+    const enlace = leerEnlace(enlaceDeEjercicios(semilla, opciones, avance));
+    assert.deepEqual(enlace, ejercicios(semilla, { opciones, hechas: 0, aciertos: 0, profesor: false, ...avance }));
+  }
+});

@@ -1,0 +1,47 @@
+// Cómo se lee una predicción y qué se dice de ella, sin navegador.
+import assert from "node:assert/strict";
+import test from "node:test";
+
+import { leerBits, leerDecimal, veredictoDeBits, veredictoDecimal } from "../fuente/juicio.js";
+
+test("un valor en decimal se compara como número", () => {
+  for (const [texto, texto_del_veredicto] of [
+    ["422", "Bien: el programa da 422."],
+    ["0422", "Bien: el programa da 422."],
+    ["+422", "Bien: el programa da 422."],
+    [" 422 ", "Bien: el programa da 422."],
+    ["\t000000000000000000000422\n", "Bien: el programa da 422."],
+    ["421", "Ha predicho 421; el programa da 422."],
+    ["-422", "Ha predicho −422; el programa da 422."],
+    ["−422", "Ha predicho −422; el programa da 422."],
+    ["4220000000000000000000", "Ha predicho 4220000000000000000000; el programa da 422."],
+  ]) {
+    const leido = leerDecimal(texto);
+    assert.notEqual(leido, null, texto);
+    assert.equal(veredictoDecimal(leido, 422).texto, texto_del_veredicto, texto);
+  }
+  for (const texto of ["", "  ", "42a", "4 22", "422.", "4,22", "0x1A6", "+-4", "--4"]) {
+    assert.equal(leerDecimal(texto), null, JSON.stringify(texto));
+  }
+});
+
+test("16 bits tecleados, con blancos o sin ellos", () => {
+  assert.equal(leerBits("0001 0010 0011 0100"), "0001001000110100");
+  assert.equal(leerBits(" 0001001000110100 "), "0001001000110100");
+  for (const texto of ["", "0101", "00010010001101001", "0001 0010 0011 010x", "2001001000110100"]) {
+    assert.equal(leerBits(texto), null, texto);
+  }
+});
+
+test("el veredicto de 16 bits nombra las posiciones distintas, de la 16 a la 1", () => {
+  for (const [bits, resultado, distintas, texto] of [
+    ["0001001000110100", 4660, [], "Los 16 bits están bien."],
+    ["0001001000110101", 4660, [1], "1 de los 16 bits es distinto: el de la posición 1."],
+    ["1001001000110100", 4660, [16], "1 de los 16 bits es distinto: el de la posición 16."],
+    ["0000000000000000", 0b1000000000000011, [16, 2, 1], "3 de los 16 bits son distintos: los de las posiciones 16, 2 y 1."],
+    ["1111111111111111", 0, [16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1], "16 de los 16 bits son distintos: los de las posiciones 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2 y 1."],
+  ]) {
+    const juicio = veredictoDeBits(bits, resultado);
+    assert.deepEqual(juicio, { acierto: distintas.length === 0, distintas, texto }, bits);
+  }
+});
