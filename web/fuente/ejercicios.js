@@ -121,7 +121,8 @@ export class Ejercicios {
     siguiente.hidden = !this.enCurso;
     if (this.enCurso) {
       siguiente.focus({ preventScroll: true });
-      siguiente.scrollIntoView({ block: "nearest" });
+      // Tras dibujarse el resultado, que puede alargar el terminal.
+      requestAnimationFrame(() => siguiente.scrollIntoView({ block: "nearest" }));
     }
   }
 

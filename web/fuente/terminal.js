@@ -82,6 +82,20 @@ function recortar() {
   if (caja.style.getPropertyValue("--alto-a-la-vista") !== px) caja.style.setProperty("--alto-a-la-vista", px);
 }
 terminal.onWriteParsed(recortar);
+
+// En una pantalla baja (un teléfono con su teclado abierto), la línea que
+// se teclea sigue a la vista: el foco va con el cursor.
+const baja = matchMedia("(max-height: 40rem)");
+let aVer = false;
+terminal.onCursorMove(() => {
+  if (!baja.matches || aVer) return;
+  aVer = true;
+  requestAnimationFrame(() => {
+    aVer = false;
+    const foco = document.activeElement;
+    if (foco?.classList.contains("xterm-helper-textarea")) foco.scrollIntoView({ block: "nearest", inline: "nearest" });
+  });
+});
 new ResizeObserver(recortar).observe(pantalla);
 
 export function ponerLetraGrande(grande) {

@@ -128,3 +128,117 @@ test("al imprimir, una hoja de trabajo: lo que mostró el programa y el panel, s
   }
   await cerrarPagina(pagina);
 });
+
+// Lo que cada sitio necesita ver, en cada momento de la clase: en el
+// proyector, el terminal (a la altura de las filas que usa), el panel y la
+// explicación, la tarea y la predicción al predecir, y el resultado del
+// programa tras «Comprobar»; en un teléfono, lo que tiene el foco. En todos,
+// nada más ancho que la página, ningún peso cortado en su celda y ningún
+// control de menos de 24 px (44 px las acciones principales de un teléfono).
+const Sitios = [
+  ["el proyector", { width: 1024, height: 768 }, false],
+  ["el proyector con letra grande", { width: 1024, height: 768 }, true],
+  ["un teléfono con el teclado abierto", { ...Telefono, height: 400 }, false],
+  ["un teléfono de 320 px", { ...Telefono, width: 320, height: 640 }, false],
+];
+const Momentos = [
+  ["el menú", "", (p) => esperarTexto(p, "terminar")],
+  ["la opción 4", "#guion=14660%0Dz4-3%0D", (p) => esperarTexto(p, "izquierda:-3")],
+  ["la predicción", "#ejercicios=42&opciones=4", (p) => esperarPrediccion(p)],
+  [
+    "el veredicto",
+    "#ejercicios=42&opciones=4",
+    async (p) => {
+      await esperarPrediccion(p);
+      await p.click("#comprobar");
+      await esperar(() => p.$eval("#veredicto", (v) => v.textContent !== ""), "el veredicto");
+    },
+  ],
+];
+const esperarPrediccion = (p) => esperar(() => p.$eval("#prediccion", (s) => !s.hidden), "la predicción");
+
+// Lo que debe estar entero a la vista en cada sitio y momento.
+function aLaVista(proyector, momento) {
+  if (!proyector) return ["*foco"];
+  if (momento === "la predicción") return ["#tarea", "#prediccion"];
+  if (momento === "el veredicto") return ["#veredicto", "*resultado"];
+  return ["#terminal", "#filas-de-bits", "#explicacion p"];
+}
+
+// Lo que no cumple, dicho con el selector de cada cosa.
+const faltasDeDisposicion = (pagina, partes, telefono, letraGrande) =>
+  pagina.evaluate(
+    (partes, telefono, letraGrande) => {
+      const faltas = [];
+      const seVe = (el) => el !== null && el.offsetParent !== null && getComputedStyle(el).visibility !== "hidden";
+      const nombre = (el) => el.id || el.className || el.tagName;
+      const dentro = (el) => {
+        const c = el.getBoundingClientRect();
+        // Con medio píxel de holgura: el desplazamiento va por fracciones.
+        return c.height > 0 && c.top >= -0.5 && c.bottom <= window.innerHeight + 0.5 && c.left >= -0.5 && c.right <= window.innerWidth + 0.5;
+      };
+      for (const parte of partes) {
+        let el = null;
+        if (parte === "*foco") el = document.activeElement === document.body ? null : document.activeElement;
+        else if (parte === "*resultado") {
+          el = [...document.querySelectorAll("#terminal .xterm-rows > div")].findLast((f) => /[01]{16}/.test(f.textContent));
+        } else el = document.querySelector(parte);
+        if (parte === "*foco" && el === null) continue;
+        if (el === null || !dentro(el)) faltas.push(`${parte} (${el && nombre(el)}) no está entero a la vista en el momento`);
+      }
+      if (document.documentElement.scrollWidth > document.documentElement.clientWidth) faltas.push("algo es más ancho que la página");
+      for (const peso of document.querySelectorAll(".celda .peso")) {
+        if (seVe(peso) && peso.scrollWidth > peso.clientWidth + 1) faltas.push(`el peso ${peso.textContent} no cabe en su celda`);
+      }
+      const principales = ["comprobar", "siguiente", "otra-vez", "sin-enlace"];
+      for (const control of document.querySelectorAll("button, input, a, select")) {
+        if (!seVe(control)) continue;
+        // Una casilla se pulsa también por su etiqueta.
+        const blanco = control.type === "checkbox" ? control.closest("label") : control;
+        const { width, height } = blanco.getBoundingClientRect();
+        const minimo = telefono && (principales.includes(control.id) || control.closest("#teclas")) ? 44 : 24;
+        if (width < minimo - 0.5 || height < minimo - 0.5) faltas.push(`${nombre(control)}: ${Math.round(width)} x ${Math.round(height)} px`);
+      }
+      // La ayuda del teclado, donde hay teclado y no se proyecta.
+      const ayuda = seVe(document.getElementById("ayuda-teclado"));
+      if (ayuda !== (!telefono && !letraGrande)) faltas.push(ayuda ? "la ayuda del teclado, de más" : "falta la ayuda del teclado");
+      return faltas;
+    },
+    partes,
+    telefono,
+    letraGrande,
+  );
+
+for (const [sitio, pantalla, letraGrande] of Sitios) {
+  test(`en ${sitio}, lo que importa a la vista en cada momento`, async () => {
+    const telefono = pantalla.isMobile === true;
+    for (const [momento, enlace, hastaQue] of Momentos) {
+      const pagina = await nuevaPagina(e.navegador);
+      await pagina.setViewport(pantalla);
+      await pagina.goto(`${e.direccion}${enlace}`);
+      if (letraGrande) await pagina.$eval("#letra-grande", (c) => c.click());
+      await hastaQue(pagina);
+      await requestAnimationFrameTwice(pagina);
+      const partes = aLaVista(!telefono, momento);
+      assert.deepEqual(await faltasDeDisposicion(pagina, partes, telefono, letraGrande), [], `${sitio}, ${momento}`);
+      await cerrarPagina(pagina);
+    }
+  });
+}
+
+test("los pesos caben en sus celdas a cualquier ancho, también con letra grande", async () => {
+  const pagina = await nuevaPagina(e.navegador);
+  await pagina.goto(e.direccion);
+  await esperarTexto(pagina, "terminar");
+  const cortados = async () =>
+    pagina.$$eval(".celda .peso", (p) => p.filter((x) => x.offsetParent !== null && x.scrollWidth > x.clientWidth + 1).map((x) => x.textContent));
+  for (const grande of [false, true]) {
+    if (grande) await pagina.click("#letra-grande");
+    for (let ancho = 320; ancho <= 1600; ancho += ancho >= 1000 && ancho < 1100 ? 8 : 40) {
+      await pagina.setViewport({ width: ancho, height: 800 });
+      await requestAnimationFrameTwice(pagina);
+      assert.deepEqual(await cortados(), [], `${ancho} px${grande ? ", letra grande" : ""}`);
+    }
+  }
+  await cerrarPagina(pagina);
+});

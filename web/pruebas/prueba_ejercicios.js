@@ -72,8 +72,9 @@ const Despistes = {
 async function hacerTarea(pagina, tarea, numero, { despiste, tocar }) {
   await esperarPregunta(pagina);
   assert.equal(await texto(pagina, "#tarea"), `Ejercicio ${numero} de 8: ${enunciado(tarea)} Prediga el resultado antes de verlo.`);
+  // Los 16 botones empiezan a 0; con Intro, se teclean en su campo.
   const campo = tarea.opcion === 2 ? "#valor-predicho" : "#bits-tecleados";
-  await pagina.type(campo, tarea.opcion === 2 ? "0" : "0000000000000000");
+  if (tarea.opcion === 2 || despiste === "Intro") await pagina.type(campo, tarea.opcion === 2 ? "0" : "0000000000000000");
   if (despiste === "Intro") {
     await pagina.focus(campo);
     await pagina.keyboard.press("Enter");
