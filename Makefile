@@ -80,9 +80,10 @@ test-windows:
 # con el programa en WebAssembly y la página juntada por esbuild con xterm.js
 # (los dos de npm, fijados por web/package-lock.json), y bits16.html, la
 # página entera en un fichero. Los
-# iconos salen del SVG del proyecto con rsvg-convert. El emscripten de
+# iconos salen del SVG del proyecto con rsvg-convert, y optipng los deja en
+# menos bytes. El emscripten de
 # Debian busca sus módulos de Node en /usr/share/nodejs.
-PAQUETES_WEB := cmake make emscripten librsvg2-bin
+PAQUETES_WEB := cmake make emscripten librsvg2-bin optipng
 WEB_NODE := NODE_PATH=/usr/share/nodejs
 
 .PHONY: web web-serve test-web

@@ -125,6 +125,8 @@ mkdirSync(carpeta, { recursive: true });
 for (const [nombre, contenido] of Object.entries(hechos)) writeFileSync(join(carpeta, nombre), contenido);
 for (const [lado, nombre] of iconos) {
   execFileSync("rsvg-convert", ["-w", `${lado}`, "-h", `${lado}`, "-o", join(carpeta, nombre), icono]);
+  // Los mismos píxeles en menos bytes: la primera visita los descarga.
+  execFileSync("optipng", ["-quiet", "-o7", "-strip", "all", join(carpeta, nombre)]);
 }
 
 // El service worker guarda todo lo anterior, cada fichero con su resumen

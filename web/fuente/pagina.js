@@ -54,8 +54,18 @@ function ponerPrediciendo() {
   predecir.disabled = panel.enEjercicios;
 }
 
+// El service worker, tras el primer menú: lo que guarda no se lleva la red
+// que necesita el primer arranque.
+let registrado = false;
+function registrar() {
+  if (registrado) return;
+  registrado = true;
+  setTimeout(registrarServiceWorker, 0);
+}
+
 // Lo que anota el programa y ya se ve: dice dónde está.
 function recibir(anotacion) {
+  if (anotacion.opcion === 0) registrar();
   lugar = anotacion.opcion === 0 ? "menu" : anotacion.hecha ? "pausa" : "linea";
   // La pregunta y su veredicto se van con su opción; en los ejercicios, con
   // «Siguiente ejercicio».
@@ -184,7 +194,6 @@ predecir.addEventListener("change", () => {
   ponerPrediciendo();
   panel.redibujar();
 });
-registrarServiceWorker();
 
 // Lo que trae el enlace: un guion, unos ejercicios, su material del
 // profesor, o nada. Uno que no vale se dice, y no se ejecuta nada hasta que
