@@ -5,6 +5,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 #include "bits/bits.h"
@@ -39,13 +40,23 @@ TEST(Anotaciones, CadaOpcionDiceLoQueCalculoYMostro) {
     const CasoAnotacion casos[] = {
         {"opción 1",
          "14660\nx",
-         {.opcion = 1, .hecha = true, .valor = v, .resultado = v, .base = 10}},
+         {.opcion = 1, .hecha = true, .valor = v, .resultado = v, .base = 10, .numeroLeido = true}},
         {"opción 1, 017: en octal",
          "1017\nx",
-         {.opcion = 1, .hecha = true, .valor = 15, .resultado = 15, .base = 8}},
+         {.opcion = 1,
+          .hecha = true,
+          .valor = 15,
+          .resultado = 15,
+          .base = 8,
+          .numeroLeido = true}},
         {"opción 1, 0x1F: en hexadecimal",
          "10x1F\nx",
-         {.opcion = 1, .hecha = true, .valor = 31, .resultado = 31, .base = 16}},
+         {.opcion = 1,
+          .hecha = true,
+          .valor = 31,
+          .resultado = 31,
+          .base = 16,
+          .numeroLeido = true}},
         {"opción 1, 08: un 0, y el 8 se queda en la línea",
          "108\nx",
          {.opcion = 1,
@@ -53,7 +64,8 @@ TEST(Anotaciones, CadaOpcionDiceLoQueCalculoYMostro) {
           .valor = 0,
           .resultado = 0,
           .base = 10,
-          .quedaEnLaLinea = true}},
+          .quedaEnLaLinea = true,
+          .numeroLeido = true}},
         {"opción 1, 12abc: lo que sigue se queda en la línea",
          "112abc\nx",
          {.opcion = 1,
@@ -61,13 +73,19 @@ TEST(Anotaciones, CadaOpcionDiceLoQueCalculoYMostro) {
           .valor = 12,
           .resultado = 12,
           .base = 10,
-          .quedaEnLaLinea = true}},
+          .quedaEnLaLinea = true,
+          .numeroLeido = true}},
         {"opción 1, 12 y blancos: nada que contestar",
          "112  \nx",
-         {.opcion = 1, .hecha = true, .valor = 12, .resultado = 12, .base = 10}},
+         {.opcion = 1,
+          .hecha = true,
+          .valor = 12,
+          .resultado = 12,
+          .base = 10,
+          .numeroLeido = true}},
         {"opción 2",
          "2101\nx",
-         {.opcion = 2, .hecha = true, .valor = 5, .resultado = 5, .caracteres = 3}},
+         {.opcion = 2, .hecha = true, .valor = 5, .resultado = 5, .caracteres = 3, .tecleados = 3}},
         {"opción 2 tras una lectura fallida: la cadena vacía, 0",
          "1abc\nx2x",
          {.opcion = 2, .hecha = true, .valor = 0, .resultado = 0, .entradaFallida = true}},
@@ -83,7 +101,9 @@ TEST(Anotaciones, CadaOpcionDiceLoQueCalculoYMostro) {
           .Pos = 8,
           .ancho = 4,
           .bajada = 4,
-          .base = 10}},
+          .diferencia = 4,
+          .base = 10,
+          .numeroLeido = true}},
         {"opción 3, ancho 0: un bit, el de la posición Pos + 1",
          "14660\nx30\n2\nx",
          {.opcion = 3,
@@ -96,7 +116,9 @@ TEST(Anotaciones, CadaOpcionDiceLoQueCalculoYMostro) {
           .Pos = 2,
           .ancho = 0,
           .bajada = 2,
-          .base = 10}},
+          .diferencia = 2,
+          .base = 10,
+          .numeroLeido = true}},
         {"opción 3, N mayor que Pos: nada",
          "14660\nx33\n2\nx",
          {.opcion = 3,
@@ -107,7 +129,9 @@ TEST(Anotaciones, CadaOpcionDiceLoQueCalculoYMostro) {
           .Pos = 2,
           .ancho = 3,
           .bajada = -1,
-          .base = 10}},
+          .diferencia = -1,
+          .base = 10,
+          .numeroLeido = true}},
         {"opción 3, posición 0: nada",
          "14660\nx34\n0\nx",
          {.opcion = 3,
@@ -118,7 +142,9 @@ TEST(Anotaciones, CadaOpcionDiceLoQueCalculoYMostro) {
           .Pos = 0,
           .ancho = 4,
           .bajada = -4,
-          .base = 10}},
+          .diferencia = -4,
+          .base = 10,
+          .numeroLeido = true}},
         {"opción 3, posición 17: el campo baja 16, fuera",
          "14660\nx31\n17\nx",
          {.opcion = 3,
@@ -129,7 +155,9 @@ TEST(Anotaciones, CadaOpcionDiceLoQueCalculoYMostro) {
           .Pos = 17,
           .ancho = 1,
           .bajada = 16,
-          .base = 10}},
+          .diferencia = 16,
+          .base = 10,
+          .numeroLeido = true}},
         {"opción 3, N = -1: 65535 sin signo, -1 como ancho",
          "14660\nx3-1\n5\nx",
          {.opcion = 3,
@@ -142,7 +170,9 @@ TEST(Anotaciones, CadaOpcionDiceLoQueCalculoYMostro) {
           .Pos = 5,
           .ancho = -1,
           .bajada = 6,
-          .base = 10}},
+          .diferencia = 6,
+          .base = 10,
+          .numeroLeido = true}},
         {"opción 3, ancho 20: los 16",
          "14660\nx320\n20\nx",
          {.opcion = 3,
@@ -155,7 +185,9 @@ TEST(Anotaciones, CadaOpcionDiceLoQueCalculoYMostro) {
           .Pos = 20,
           .ancho = 20,
           .bajada = 0,
-          .base = 10}},
+          .diferencia = 0,
+          .base = 10,
+          .numeroLeido = true}},
         {"opción 3 antes de ninguna otra 3, N fallido: Pos empieza en 0 y N en 0, el bit 1",
          "11\nx3abc\nx",
          {.opcion = 3,
@@ -180,7 +212,8 @@ TEST(Anotaciones, CadaOpcionDiceLoQueCalculoYMostro) {
           .N = 65533,
           .cuenta = -3,
           .giroALaIzquierda = 13,
-          .base = 10}},
+          .base = 10,
+          .numeroLeido = true}},
         {"opción 4, 17: una vuelta y un lugar a la izquierda",
          "14660\nx417\nx",
          {.opcion = 4,
@@ -194,7 +227,8 @@ TEST(Anotaciones, CadaOpcionDiceLoQueCalculoYMostro) {
           .N = 17,
           .cuenta = 17,
           .giroALaIzquierda = 1,
-          .base = 10}},
+          .base = 10,
+          .numeroLeido = true}},
         {"opción 4, -1",
          "14660\nx4-1\nx",
          {.opcion = 4,
@@ -208,7 +242,8 @@ TEST(Anotaciones, CadaOpcionDiceLoQueCalculoYMostro) {
           .N = 65535,
           .cuenta = -1,
           .giroALaIzquierda = 15,
-          .base = 10}},
+          .base = 10,
+          .numeroLeido = true}},
         {"opción 4, 40001: con signo, 25535 a la derecha",
          "14660\nx440001\nx",
          {.opcion = 4,
@@ -222,7 +257,8 @@ TEST(Anotaciones, CadaOpcionDiceLoQueCalculoYMostro) {
           .N = 40001,
           .cuenta = -25535,
           .giroALaIzquierda = 1,
-          .base = 10}},
+          .base = 10,
+          .numeroLeido = true}},
         {"opción 4, 16: ninguno da la vuelta",
          "14660\nx416\nx",
          {.opcion = 4,
@@ -233,7 +269,8 @@ TEST(Anotaciones, CadaOpcionDiceLoQueCalculoYMostro) {
           .derecha = std::rotr(v, 1),
           .N = 16,
           .cuenta = 16,
-          .base = 10}},
+          .base = 10,
+          .numeroLeido = true}},
         {"opción 5", "14660\nx5x", {.opcion = 5, .hecha = true, .valor = v, .resultado = 11336}},
         {"opción 6",
          "14660\nx6x",
@@ -245,7 +282,12 @@ TEST(Anotaciones, CadaOpcionDiceLoQueCalculoYMostro) {
           .byteBajo = 0x34}},
         {"una lectura fallida deja el valor",
          "14660\nx1abc\nx",
-         {.opcion = 1, .hecha = true, .valor = v, .resultado = v, .entradaFallida = true}},
+         {.opcion = 1,
+          .hecha = true,
+          .valor = v,
+          .resultado = v,
+          .entradaFallida = true,
+          .sinCifra = true}},
     };
     for (const CasoAnotacion& caso : casos) {
         SCOPED_TRACE(caso.que);
@@ -260,21 +302,113 @@ TEST(Anotaciones, CadaOpcionDiceLoQueCalculoYMostro) {
     }
 }
 
+// Lo que la consola sabe de las lecturas, como lo anota.
+struct Lecturas {
+    bool numeroLeido = false;
+    bool sinCifra = false;
+    bool nadaTrasElPrefijo = false;
+    bool sinEntrada = false;
+    bool deLoDeAntes = false;
+    bool quedaEnLaLinea = false;
+    bool entradaFallida = false;
+    bool entradaTerminada = false;
+    int tecleados = 0;
+    int caracteres = 0;
+    int diferencia = 0;
+    int bajada = 0;
+    bool operator==(const Lecturas&) const = default;
+};
+
+void PrintTo(const Lecturas& l, std::ostream* os) {
+    *os << "{leído " << l.numeroLeido << ", sin cifra " << l.sinCifra << ", tras 0x "
+        << l.nadaTrasElPrefijo << ", sin entrada " << l.sinEntrada << ", de antes " << l.deLoDeAntes
+        << ", queda " << l.quedaEnLaLinea << ", fallida " << l.entradaFallida << ", terminada "
+        << l.entradaTerminada << ", tecleados " << l.tecleados << ", caracteres " << l.caracteres
+        << ", diferencia " << l.diferencia << ", bajada " << l.bajada << "}";
+}
+
+Lecturas DeLaAnotacion(const Anotacion& a) {
+    return {a.numeroLeido, a.sinCifra,       a.nadaTrasElPrefijo, a.sinEntrada,
+            a.deLoDeAntes, a.quedaEnLaLinea, a.entradaFallida,    a.entradaTerminada,
+            a.tecleados,   a.caracteres,     a.diferencia,        a.bajada};
+}
+
+// Cada forma de acabar una lectura, con lo que dice de ella la última
+// anotación hecha. El guion va entero: sin «q», la entrada se acaba.
+TEST(Anotaciones, CadaLecturaDiceComoAcabo) {
+    const std::string veinte(20, '1');
+    const struct {
+        const char* que;
+        std::string guion;
+        Lecturas esperadas;
+    } casos[] = {
+        {"un número", "14660\nxq", {.numeroLeido = true}},
+        {"sin cifra", "1abc\nxq", {.sinCifra = true, .entradaFallida = true}},
+        {"un signo sin cifra", "1-\nxq", {.sinCifra = true, .entradaFallida = true}},
+        {"0x y nada más", "10x\nxq", {.nadaTrasElPrefijo = true, .entradaFallida = true}},
+        {"0x y algo que no es hexadecimal",
+         "10xg\nxq",
+         {.nadaTrasElPrefijo = true, .entradaFallida = true}},
+        {"la entrada se acaba", "1", {.sinEntrada = true, .entradaFallida = true}},
+        {"la entrada se acaba tras blancos", "1  ", {.sinEntrada = true, .entradaFallida = true}},
+        {"lo que quedó de antes no empieza por una cifra",
+         "112abc\nx1xq",
+         {.sinCifra = true, .deLoDeAntes = true, .entradaFallida = true}},
+        {"lo que quedó de antes contesta", "109\nx1xq", {.numeroLeido = true, .deLoDeAntes = true}},
+        {"un número del resto apartado, y aún queda",
+         "15 7 9\nx1xq",
+         {.numeroLeido = true, .deLoDeAntes = true, .quedaEnLaLinea = true}},
+        {"solo blancos tras el número, y la entrada se acaba", "112  ", {.numeroLeido = true}},
+        {"una cadena de 20 caracteres guarda los 19 últimos",
+         "2" + veinte + "\nxq",
+         {.tecleados = 20, .caracteres = 19}},
+        {"una de 40", "2" + veinte + veinte + "\nxq", {.tecleados = 40, .caracteres = 19}},
+        {"á: dos bytes", "2\xc3\xa1\nxq", {.tecleados = 2, .caracteres = 2}},
+        {"una cadena del resto de antes",
+         "11010 1010\nx2xq",
+         {.deLoDeAntes = true, .tecleados = 4, .caracteres = 4}},
+        {"una cadena al acabarse la entrada", "2", {.entradaTerminada = true}},
+        {"Pos - N no cabe en 16 bits: 5 - (-32768)",
+         "332768\n5\nxq",
+         {.numeroLeido = true, .diferencia = 32773, .bajada = -32763}},
+        {"32767 - (-5)",
+         "3-5\n32767\nxq",
+         {.numeroLeido = true, .diferencia = 32772, .bajada = -32764}},
+        {"-32768 - 5",
+         "35\n-32768\nxq",
+         {.numeroLeido = true, .diferencia = -32773, .bajada = 32763}},
+        {"4 - 2, sin vuelta", "32\n4\nxq", {.numeroLeido = true, .diferencia = 2, .bajada = 2}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.que);
+        ConsolaDePrueba consola(caso.guion);
+        EjecutarMenu();
+        EXPECT_EQ(DeLaAnotacion(UltimaHecha()), caso.esperadas);
+    }
+}
+
 // El menú, y cada opción al empezar con lo que tiene antes de pedir nada.
 TEST(Anotaciones, ElMenuYElPrincipioDeCadaOpcion) {
     ConsolaDePrueba consola("14660\nx34\n8\nx5xq");
     EjecutarMenu();
     const auto& anotadas = Falsa().anotaciones;
-    ASSERT_EQ(anotadas.size(), 10u);
-    for (std::size_t i : {0u, 3u, 6u, 9u})
+    ASSERT_EQ(anotadas.size(), 11u);
+    for (std::size_t i : {0u, 3u, 7u, 10u})
         EXPECT_EQ(anotadas[i].opcion, 0) << "el menú, anotación " << i;
     EXPECT_EQ(anotadas[3].valor, 4660);
     EXPECT_FALSE(anotadas[4].hecha);
     EXPECT_EQ(anotadas[4].opcion, 3);
     EXPECT_EQ(anotadas[4].valor, 4660);
-    EXPECT_EQ(anotadas[7].opcion, 5);
-    EXPECT_EQ(anotadas[7].N, 4);  // lo que dejó la opción 3
-    EXPECT_EQ(anotadas[7].Pos, 8);
+    EXPECT_FALSE(anotadas[4].numeroLeido);
+    // Entre las dos lecturas de la opción 3: N ya leído, la posición aún no.
+    EXPECT_FALSE(anotadas[5].hecha);
+    EXPECT_EQ(anotadas[5].opcion, 3);
+    EXPECT_TRUE(anotadas[5].numeroLeido);
+    EXPECT_EQ(anotadas[5].N, 4);
+    EXPECT_EQ(anotadas[5].Pos, 0);
+    EXPECT_EQ(anotadas[8].opcion, 5);
+    EXPECT_EQ(anotadas[8].N, 4);  // lo que dejó la opción 3
+    EXPECT_EQ(anotadas[8].Pos, 8);
 }
 
 // El campo marcado es el que se extrae, para cualquier ancho y posición: los

@@ -23,7 +23,8 @@
 // - N: el ancho de la opción 3 o la cuenta de la 4, sin signo; Pos: la
 //   posición de la opción 3.
 // - ancho y bajada: en la opción 3, N tomado con signo, como ancho, y Pos - N
-//   en 16 bits, lo que baja el campo (fuera de 0 a 15 no hay campo).
+//   en 16 bits, lo que baja el campo (fuera de 0 a 15 no hay campo);
+//   diferencia: Pos - N sin límite, que no es bajada si no cabe en 16 bits.
 // - cuenta y giroALaIzquierda: en la opción 4, N tomado con signo, como
 //   cuenta, y la rotación a la izquierda, de 0 a 15, a la que equivale.
 // - caracteres: en la opción 2, los caracteres de la cadena que se guardó.
@@ -34,6 +35,15 @@
 //   16; 0 si no se leyó ninguno).
 // - quedaEnLaLinea: tras lo leído, la línea tecleada aún tiene algo que no
 //   es blanco, y contestará la próxima lectura sin esperar.
+// - De la última lectura de número desde la anotación anterior (todo false
+//   si no hubo ninguna, o si la entrada ya no daba nada): numeroLeido, se
+//   leyó; si falló, por qué: sinCifra, no había cifra donde tocaba;
+//   nadaTrasElPrefijo, tras 0x no venía ninguna cifra hexadecimal;
+//   sinEntrada, la entrada se acabó.
+// - deLoDeAntes: la última lectura, de número o de cadena, empezó con lo que
+//   quedaba de una línea anterior: no esperó a que se tecleara nada.
+// - tecleados: en la última lectura de cadena, los caracteres de la palabra,
+//   también los que no cupieron.
 #define BITS16_CAMPOS_DE_ANOTACION(CAMPO) \
     CAMPO(int, opcion)                    \
     CAMPO(bool, hecha)                    \
@@ -49,13 +59,20 @@
     CAMPO(int16_t, Pos)                   \
     CAMPO(int16_t, ancho)                 \
     CAMPO(int16_t, bajada)                \
+    CAMPO(int, diferencia)                \
     CAMPO(int16_t, cuenta)                \
     CAMPO(uint16_t, giroALaIzquierda)     \
     CAMPO(int16_t, caracteres)            \
     CAMPO(bool, entradaFallida)           \
     CAMPO(bool, entradaTerminada)         \
     CAMPO(int, base)                      \
-    CAMPO(bool, quedaEnLaLinea)
+    CAMPO(bool, quedaEnLaLinea)           \
+    CAMPO(bool, numeroLeido)              \
+    CAMPO(bool, sinCifra)                 \
+    CAMPO(bool, nadaTrasElPrefijo)        \
+    CAMPO(bool, sinEntrada)               \
+    CAMPO(bool, deLoDeAntes)              \
+    CAMPO(int, tecleados)
 
 struct Anotacion {
 #define BITS16_MIEMBRO(tipo, nombre) tipo nombre{};

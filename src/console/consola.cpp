@@ -9,7 +9,7 @@ void AbrirConsola(int entrada, int salida) {
     const Terminales terminales = AbrirPlataforma(entrada, salida);
     ReiniciarEntrada(terminales.entrada);
     ReiniciarSalida(terminales.salida);
-    TomarBaseDelUltimoNumero();  // nada de la sesión anterior
+    TomarUltimaLectura();  // nada de la sesión anterior
 }
 
 void CerrarConsola() {
@@ -23,7 +23,14 @@ void Anotar(const Anotacion& anotacion) {
     Anotacion completa = anotacion;
     completa.entradaFallida = EstadoDeLaEntrada() == EstadoEntrada::Fallida;
     completa.entradaTerminada = EstadoDeLaEntrada() == EstadoEntrada::Terminada;
-    completa.base = static_cast<int>(TomarBaseDelUltimoNumero());
+    const UltimaLectura lectura = TomarUltimaLectura();
+    completa.base = static_cast<int>(lectura.base);
+    completa.numeroLeido = lectura.numeroLeido;
+    completa.sinCifra = lectura.sinCifra;
+    completa.nadaTrasElPrefijo = lectura.nadaTrasElPrefijo;
+    completa.sinEntrada = lectura.sinEntrada;
+    completa.deLoDeAntes = lectura.deLoDeAntes;
+    completa.tecleados = lectura.tecleados;
     // Con la entrada fallida o acabada, nada contestará ya a ninguna lectura.
     completa.quedaEnLaLinea = EstadoDeLaEntrada() == EstadoEntrada::Buena && QuedaAlgoEnLaLinea();
     AnotarEnLaPlataforma(completa);

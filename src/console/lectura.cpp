@@ -3,13 +3,20 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdint>
+#include <limits>
 
 #include "console/consola.h"
 #include "console/nucleo.h"
 
 namespace {
 
-unsigned BaseDelUltimo = 0;
+UltimaLectura Ultima;
+
+// Al empezar una lectura: lo de la anterior ya no cuenta, salvo la base del
+// último número, si este no llega a leerse.
+void EmpezarLectura() {
+    Ultima = {.base = Ultima.base, .deLoDeAntes = QuedaAlgoEnLaLinea()};
+}
 
 int SaltarBlancos() {
     int c = VerCaracter();
@@ -32,6 +39,7 @@ int ValorDeDigito(int c, unsigned base) {
 // comprobar nada. Falso si no había número: la entrada queda fallida.
 bool LeerEntero(uint32_t& valor) {
     if (EstadoDeLaEntrada() != EstadoEntrada::Buena) return false;
+    EmpezarLectura();
     int c = SaltarBlancos();
     const bool negativo = c == '-';
     if (c == '+' || c == '-') {
@@ -50,11 +58,19 @@ bool LeerEntero(uint32_t& valor) {
             base = 8;
         } else {
             valor = 0;  // un 0 solo; lo que le sigue queda sin leer
-            BaseDelUltimo = 10;
+            Ultima.base = 10;
+            Ultima.numeroLeido = true;
             return true;
         }
     }
     if (ValorDeDigito(c, base) < 0) {
+        if (c < 0) {
+            Ultima.sinEntrada = true;
+        } else if (base == 16) {
+            Ultima.nadaTrasElPrefijo = true;
+        } else {
+            Ultima.sinCifra = true;
+        }
         MarcarEntradaFallida();
         return false;
     }
@@ -64,16 +80,17 @@ bool LeerEntero(uint32_t& valor) {
         Avanzar();
     }
     valor = negativo ? 0u - suma : suma;
-    BaseDelUltimo = base;
+    Ultima.base = base;
+    Ultima.numeroLeido = true;
     return true;
 }
 
 }  // namespace
 
-unsigned TomarBaseDelUltimoNumero() {
-    const unsigned base = BaseDelUltimo;
-    BaseDelUltimo = 0;
-    return base;
+UltimaLectura TomarUltimaLectura() {
+    const UltimaLectura ultima = Ultima;
+    Ultima = {};
+    return ultima;
 }
 
 void LeerNumero(uint16_t& destino) {
@@ -92,6 +109,7 @@ void LeerCadena(char* cadena, std::size_t capacidad) {
     if (capacidad < 2) return;
     cadena[0] = '\0';
     if (EstadoDeLaEntrada() != EstadoEntrada::Buena) return;
+    EmpezarLectura();
     const std::size_t cabe = capacidad - 1;
     std::size_t total = 0;
     // Una palabra que no cabe da la vuelta por la cadena y al final se endereza.
@@ -102,4 +120,6 @@ void LeerCadena(char* cadena, std::size_t capacidad) {
     }
     if (total > cabe) std::rotate(cadena, cadena + total % cabe, cadena + cabe);
     cadena[std::min(total, cabe)] = '\0';
+    Ultima.tecleados =
+        static_cast<int>(std::min<std::size_t>(total, std::numeric_limits<int>::max()));
 }

@@ -26,9 +26,19 @@ int VerCaracter();
 void Avanzar();
 void MarcarEntradaFallida();
 
-// Para las anotaciones. La base (8, 10 o 16) del último número leído desde
-// la vez anterior, o 0; la olvida al darla.
-unsigned TomarBaseDelUltimoNumero();
+// Para las anotaciones: lo que se sabe de las lecturas desde la vez
+// anterior (los campos del mismo nombre de anotacion.h); lo olvida al darlo.
+// base: la del último número leído (8, 10 o 16), o 0.
+struct UltimaLectura {
+    unsigned base = 0;
+    bool numeroLeido = false;
+    bool sinCifra = false;
+    bool nadaTrasElPrefijo = false;
+    bool sinEntrada = false;
+    bool deLoDeAntes = false;
+    int tecleados = 0;
+};
+UltimaLectura TomarUltimaLectura();
 // Si la línea que se está leyendo tiene aún algo que no es blanco antes de
 // su fin: lo tomará la próxima lectura de número o cadena, sin esperar.
 bool QuedaAlgoEnLaLinea();

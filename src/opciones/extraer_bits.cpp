@@ -7,6 +7,8 @@ void ExtraerBits(uint16_t Decimal, uint16_t& N, int16_t& Pos) {
     EscribirTexto("\nSe extraerán N bits de los 16, desde una posición: ");
     EscribirTexto("\nDigite el número de bits a extraer N(1 a 16): ");
     LeerNumero(N);
+    // Entre las dos lecturas, N ya es el que se tecleó.
+    Anotar({.opcion = 3, .valor = Decimal, .N = N, .Pos = Pos});
     EscribirTexto("\nDigite desde que posición de bit quiere extraer(");
     EscribirNumero(N);
     EscribirTexto(" a 16): ");
@@ -24,5 +26,6 @@ void ExtraerBits(uint16_t Decimal, uint16_t& N, int16_t& Pos) {
             .N = N,
             .Pos = Pos,
             .ancho = ancho,
-            .bajada = static_cast<int16_t>(Pos - ancho)});
+            .bajada = static_cast<int16_t>(Pos - ancho),
+            .diferencia = Pos - ancho});
 }
