@@ -213,7 +213,9 @@ TEST(Anotaciones, CadaOpcionDiceLoQueCalculoYMostro) {
           .cuenta = -3,
           .giroALaIzquierda = 13,
           .base = 10,
-          .numeroLeido = true}},
+          .numeroLeido = true,
+          .negativo = true,
+          .noCabia = true}},
         {"opción 4, 17: una vuelta y un lugar a la izquierda",
          "14660\nx417\nx",
          {.opcion = 4,
@@ -243,7 +245,9 @@ TEST(Anotaciones, CadaOpcionDiceLoQueCalculoYMostro) {
           .cuenta = -1,
           .giroALaIzquierda = 15,
           .base = 10,
-          .numeroLeido = true}},
+          .numeroLeido = true,
+          .negativo = true,
+          .noCabia = true}},
         {"opción 4, 40001: con signo, 25535 a la derecha",
          "14660\nx440001\nx",
          {.opcion = 4,
@@ -312,8 +316,12 @@ struct Lecturas {
     bool quedaEnLaLinea = false;
     bool entradaFallida = false;
     bool entradaTerminada = false;
+    bool negativo = false;
+    bool noCabia = false;
     int tecleados = 0;
+    int noAscii = 0;
     int caracteres = 0;
+    int noBinarios = 0;
     int diferencia = 0;
     int bajada = 0;
     bool operator==(const Lecturas&) const = default;
@@ -323,14 +331,17 @@ void PrintTo(const Lecturas& l, std::ostream* os) {
     *os << "{leído " << l.numeroLeido << ", sin cifra " << l.sinCifra << ", tras 0x "
         << l.nadaTrasElPrefijo << ", sin entrada " << l.sinEntrada << ", de antes " << l.deLoDeAntes
         << ", queda " << l.quedaEnLaLinea << ", fallida " << l.entradaFallida << ", terminada "
-        << l.entradaTerminada << ", tecleados " << l.tecleados << ", caracteres " << l.caracteres
-        << ", diferencia " << l.diferencia << ", bajada " << l.bajada << "}";
+        << l.entradaTerminada << ", negativo " << l.negativo << ", no cabía " << l.noCabia
+        << ", tecleados " << l.tecleados << ", no ASCII " << l.noAscii << ", caracteres "
+        << l.caracteres << ", no binarios " << l.noBinarios << ", diferencia " << l.diferencia
+        << ", bajada " << l.bajada << "}";
 }
 
 Lecturas DeLaAnotacion(const Anotacion& a) {
     return {a.numeroLeido, a.sinCifra,       a.nadaTrasElPrefijo, a.sinEntrada,
             a.deLoDeAntes, a.quedaEnLaLinea, a.entradaFallida,    a.entradaTerminada,
-            a.tecleados,   a.caracteres,     a.diferencia,        a.bajada};
+            a.negativo,    a.noCabia,        a.tecleados,         a.noAscii,
+            a.caracteres,  a.noBinarios,     a.diferencia,        a.bajada};
 }
 
 // Cada forma de acabar una lectura, con lo que dice de ella la última
@@ -345,6 +356,17 @@ TEST(Anotaciones, CadaLecturaDiceComoAcabo) {
         {"un número", "14660\nxq", {.numeroLeido = true}},
         {"sin cifra", "1abc\nxq", {.sinCifra = true, .entradaFallida = true}},
         {"un signo sin cifra", "1-\nxq", {.sinCifra = true, .entradaFallida = true}},
+        {"70000 no cabe", "170000\nxq", {.numeroLeido = true, .noCabia = true}},
+        {"65535 cabe", "165535\nxq", {.numeroLeido = true}},
+        {"99999999999 no cabe, aunque dé la vuelta en 32 bits",
+         "199999999999\nxq",
+         {.numeroLeido = true, .noCabia = true}},
+        {"4294967296 da la vuelta a 0 en 32 bits y no cabía",
+         "14294967296\nxq",
+         {.numeroLeido = true, .noCabia = true}},
+        {"-1", "1-1\nxq", {.numeroLeido = true, .negativo = true, .noCabia = true}},
+        {"-0 cabe", "1-0\nxq", {.numeroLeido = true, .negativo = true}},
+        {"-0x1f", "1-0x1f\nxq", {.numeroLeido = true, .negativo = true, .noCabia = true}},
         {"0x y nada más", "10x\nxq", {.nadaTrasElPrefijo = true, .entradaFallida = true}},
         {"0x y algo que no es hexadecimal",
          "10xg\nxq",
@@ -363,7 +385,13 @@ TEST(Anotaciones, CadaLecturaDiceComoAcabo) {
          "2" + veinte + "\nxq",
          {.tecleados = 20, .caracteres = 19}},
         {"una de 40", "2" + veinte + veinte + "\nxq", {.tecleados = 40, .caracteres = 19}},
-        {"á: dos bytes", "2\xc3\xa1\nxq", {.tecleados = 2, .caracteres = 2}},
+        {"á: dos bytes",
+         "2\xc3\xa1\nxq",
+         {.tecleados = 2, .noAscii = 2, .caracteres = 2, .noBinarios = 2}},
+        {"0b101: la b cuenta", "20b101\nxq", {.tecleados = 5, .caracteres = 5, .noBinarios = 1}},
+        {"solo cuentan los 16 últimos",
+         "2ab" + std::string(16, '1') + "\nxq",
+         {.tecleados = 18, .caracteres = 18}},
         {"una cadena del resto de antes",
          "11010 1010\nx2xq",
          {.deLoDeAntes = true, .tecleados = 4, .caracteres = 4}},
@@ -376,7 +404,11 @@ TEST(Anotaciones, CadaLecturaDiceComoAcabo) {
          {.numeroLeido = true, .diferencia = 32772, .bajada = -32764}},
         {"-32768 - 5",
          "35\n-32768\nxq",
-         {.numeroLeido = true, .diferencia = -32773, .bajada = 32763}},
+         {.numeroLeido = true,
+          .negativo = true,
+          .noCabia = true,
+          .diferencia = -32773,
+          .bajada = 32763}},
         {"4 - 2, sin vuelta", "32\n4\nxq", {.numeroLeido = true, .diferencia = 2, .bajada = 2}},
     };
     for (const auto& caso : casos) {

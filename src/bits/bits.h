@@ -17,6 +17,8 @@ int16_t LongitudCadena(const char* c);
 // último, 2 el anterior, módulo 65536: de una cadena larga solo cuentan los
 // 16 últimos.
 uint16_t ValorDeCadenaBinaria(const char* CadenaBinaria);
+// Cuántos de los caracteres que cuentan (los 16 últimos) no son '0' ni '1'.
+int16_t CaracteresNoBinarios(const char* CadenaBinaria);
 
 // ---- Extracción de un campo de bits (opción 3) ----
 // Los N bits cuyo bit más alto está en la posición Pos (1 a 16), bajados al bit 0.

@@ -42,8 +42,14 @@
 //   sinEntrada, la entrada se acabó.
 // - deLoDeAntes: la última lectura, de número o de cadena, empezó con lo que
 //   quedaba de una línea anterior: no esperó a que se tecleara nada.
-// - tecleados: en la última lectura de cadena, los caracteres de la palabra,
-//   también los que no cupieron.
+// - negativo y noCabia: el último número leído llevaba un signo menos; y,
+//   tal como se tecleó, no estaba entre 0 y 65535 (se guardan sus 16 bits
+//   menos significativos).
+// - tecleados: en la última lectura de cadena, los bytes de la palabra,
+//   también los que no cupieron; noAscii: cuántos de ellos no son ASCII
+//   (una letra con tilde o una ñ son dos bytes, cada uno con su código).
+// - noBinarios: en la opción 2, cuántos de los caracteres que cuentan no
+//   son ni «0» ni «1».
 #define BITS16_CAMPOS_DE_ANOTACION(CAMPO) \
     CAMPO(int, opcion)                    \
     CAMPO(bool, hecha)                    \
@@ -63,6 +69,7 @@
     CAMPO(int16_t, cuenta)                \
     CAMPO(uint16_t, giroALaIzquierda)     \
     CAMPO(int16_t, caracteres)            \
+    CAMPO(int, noBinarios)                \
     CAMPO(bool, entradaFallida)           \
     CAMPO(bool, entradaTerminada)         \
     CAMPO(int, base)                      \
@@ -72,7 +79,10 @@
     CAMPO(bool, nadaTrasElPrefijo)        \
     CAMPO(bool, sinEntrada)               \
     CAMPO(bool, deLoDeAntes)              \
-    CAMPO(int, tecleados)
+    CAMPO(bool, negativo)                 \
+    CAMPO(bool, noCabia)                  \
+    CAMPO(int, tecleados)                 \
+    CAMPO(int, noAscii)
 
 struct Anotacion {
 #define BITS16_MIEMBRO(tipo, nombre) tipo nombre{};

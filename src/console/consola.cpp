@@ -30,7 +30,10 @@ void Anotar(const Anotacion& anotacion) {
     completa.nadaTrasElPrefijo = lectura.nadaTrasElPrefijo;
     completa.sinEntrada = lectura.sinEntrada;
     completa.deLoDeAntes = lectura.deLoDeAntes;
+    completa.negativo = lectura.negativo;
+    completa.noCabia = lectura.noCabia;
     completa.tecleados = lectura.tecleados;
+    completa.noAscii = lectura.noAscii;
     // Con la entrada fallida o acabada, nada contestará ya a ninguna lectura.
     completa.quedaEnLaLinea = EstadoDeLaEntrada() == EstadoEntrada::Buena && QuedaAlgoEnLaLinea();
     AnotarEnLaPlataforma(completa);

@@ -60,6 +60,7 @@ bool LeerEntero(uint32_t& valor) {
             valor = 0;  // un 0 solo; lo que le sigue queda sin leer
             Ultima.base = 10;
             Ultima.numeroLeido = true;
+            Ultima.negativo = negativo;
             return true;
         }
     }
@@ -75,13 +76,17 @@ bool LeerEntero(uint32_t& valor) {
         return false;
     }
     uint32_t suma = 0;
+    bool grande = false;  // pasó de 65535 alguna vez, aunque luego diera la vuelta
     for (int digito; (digito = ValorDeDigito(c, base)) >= 0; c = VerCaracter()) {
         suma = suma * base + static_cast<uint32_t>(digito);
+        grande = grande || suma > UINT16_MAX;
         Avanzar();
     }
     valor = negativo ? 0u - suma : suma;
     Ultima.base = base;
     Ultima.numeroLeido = true;
+    Ultima.negativo = negativo;
+    Ultima.noCabia = grande || (negativo && suma != 0);
     return true;
 }
 
@@ -113,13 +118,16 @@ void LeerCadena(char* cadena, std::size_t capacidad) {
     const std::size_t cabe = capacidad - 1;
     std::size_t total = 0;
     // Una palabra que no cabe da la vuelta por la cadena y al final se endereza.
+    std::size_t noAscii = 0;
     for (int c = SaltarBlancos(); c >= 0 && !EsBlanco(c); c = VerCaracter()) {
         cadena[total % cabe] = static_cast<char>(c);
         ++total;
+        if (c >= 0x80) ++noAscii;
         Avanzar();
     }
     if (total > cabe) std::rotate(cadena, cadena + total % cabe, cadena + cabe);
     cadena[std::min(total, cabe)] = '\0';
-    Ultima.tecleados =
-        static_cast<int>(std::min<std::size_t>(total, std::numeric_limits<int>::max()));
+    constexpr std::size_t Tope = std::numeric_limits<int>::max();
+    Ultima.tecleados = static_cast<int>(std::min(total, Tope));
+    Ultima.noAscii = static_cast<int>(std::min(noAscii, Tope));
 }

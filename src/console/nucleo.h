@@ -36,7 +36,10 @@ struct UltimaLectura {
     bool nadaTrasElPrefijo = false;
     bool sinEntrada = false;
     bool deLoDeAntes = false;
+    bool negativo = false;
+    bool noCabia = false;
     int tecleados = 0;
+    int noAscii = 0;
 };
 UltimaLectura TomarUltimaLectura();
 // Si la línea que se está leyendo tiene aún algo que no es blanco antes de

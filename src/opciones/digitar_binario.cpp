@@ -16,7 +16,8 @@ int16_t LeerEnBinarioValor() {
             .hecha = true,
             .valor = suma,
             .resultado = suma,
-            .caracteres = LongitudCadena(CadenaBinaria)});
+            .caracteres = LongitudCadena(CadenaBinaria),
+            .noBinarios = CaracteresNoBinarios(CadenaBinaria)});
     return static_cast<int16_t>(suma);
 }
 
