@@ -8,7 +8,7 @@ void ExtraerBits(uint16_t Decimal, uint16_t& N, int16_t& Pos) {
     EscribirTexto("\nDigite el número de bits a extraer N(1 a 16): ");
     LeerNumero(N);
     // Entre las dos lecturas, N ya es el que se tecleó.
-    Anotar({.opcion = 3, .valor = Decimal, .N = N, .Pos = Pos});
+    Anotar({.opcion = 3, .valor = Decimal, .N = N, .Pos = Pos, .ancho = static_cast<int16_t>(N)});
     EscribirTexto("\nDigite desde que posición de bit quiere extraer(");
     EscribirNumero(N);
     EscribirTexto(" a 16): ");

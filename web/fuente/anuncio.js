@@ -1,17 +1,23 @@
 // Lo que se anuncia a un lector de pantalla, con lo que anota el programa.
+import { deAntes, fallo, motivoDelFallo } from "./lecturas.js";
 import { binarioEnGrupos } from "./textos.js";
 
+const enBinario = (v) => `${v}; en binario ${binarioEnGrupos(v)}`;
+
 // Lo que se anuncia, breve y sin prisa, a quien usa un lector de pantalla:
-// al empezar una opción, qué teclear; al acabar, su resultado. El menú, solo
-// al empezar cada ejecución. En los ejercicios la página teclea cada tarea:
-// no se pide teclear, y tras el resultado se sigue con «Siguiente ejercicio».
+// al empezar una opción, qué teclear; al acabar, su resultado, y si una
+// lectura falló o la contestó lo de antes. El menú, solo al empezar cada
+// ejecución. En los ejercicios la página teclea cada tarea: no se pide
+// teclear, y tras el resultado se sigue con «Siguiente ejercicio».
 export function anuncio(a, primeraVez, enEjercicios = false) {
-  const enBinario = (v) => `${v}; en binario ${binarioEnGrupos(v)}`;
   if (a.opcion === 0) {
-    return primeraVez ? "bits16: pulse una tecla del 1 al 6 para elegir una opción; cualquier otra termina." : "";
+    return primeraVez
+      ? "bits16: pulse una tecla del 1 al 6 para elegir una opción; cualquier otra tecla termina el programa."
+      : "";
   }
   if (!a.hecha) {
-    if (enEjercicios || a.entradaFallida || a.entradaTerminada) return "";
+    if (enEjercicios || a.entradaFallida || a.entradaTerminada) return fallo(a) ? motivoDelFallo(a) : "";
+    if (a.numeroLeido) return "Teclee la posición y pulse Intro.";
     return {
       1: "Opción 1: teclee un número en decimal y pulse Intro.",
       2: "Opción 2: teclee dígitos binarios y pulse Intro.",
@@ -19,7 +25,14 @@ export function anuncio(a, primeraVez, enEjercicios = false) {
       4: "Opción 4: teclee la cuenta y pulse Intro.",
     }[a.opcion] ?? "";
   }
-  const que = { 1: "Valor actual", 2: "Valor actual", 3: "Campo extraído", 4: "Rotado", 5: "En espejo", 6: "Intercambio de bytes" };
+  const antes = [];
+  if (fallo(a)) antes.push(motivoDelFallo(a));
+  else if (a.deLoDeAntes && (a.numeroLeido || a.opcion === 2)) antes.push(deAntes);
+  const que = { 1: "Valor actual", 2: "Valor actual", 3: "Campo extraído", 4: "Rotado", 5: "En espejo" };
+  const resultado =
+    a.opcion === 6
+      ? `Byte más significativo: ${a.byteAlto}; byte menos significativo: ${a.byteBajo}; intercambio de bytes: ${enBinario(a.resultado)}.`
+      : `${que[a.opcion]}: ${enBinario(a.resultado)}.`;
   const despues = enEjercicios ? "Pulse «Siguiente ejercicio» para seguir." : "Pulse una tecla para volver al menú.";
-  return `${que[a.opcion]}: ${enBinario(a.resultado)}. ${despues}`;
+  return [...antes, resultado, despues].join(" ");
 }

@@ -17,13 +17,13 @@ export function filasDe(a) {
     case 3:
       return [
         { ...valor, marcados: a.marcadosEnValor },
-        { nombre: "resultado", titulo: "El campo, bajado a la derecha", valor: a.resultado, marcados: a.marcadosEnResultado },
+        { nombre: "resultado", titulo: "El campo, desplazado a la derecha", valor: a.resultado, marcados: a.marcadosEnResultado },
       ];
     case 4:
       return [
         { ...valor, marcados: a.marcadosEnValor },
-        { nombre: "izquierda", titulo: "Rotado 1 lugar a la izquierda", valor: a.izquierda, marcados: 0, origen: giro(1) },
-        { nombre: "derecha", titulo: "Rotado 1 lugar a la derecha", valor: a.derecha, marcados: 0, origen: giro(15) },
+        { nombre: "izquierda", titulo: "Rotado 1 posición a la izquierda", valor: a.izquierda, marcados: 0, origen: giro(1) },
+        { nombre: "derecha", titulo: "Rotado 1 posición a la derecha", valor: a.derecha, marcados: 0, origen: giro(15) },
         {
           nombre: "resultado",
           titulo: `Rotado ${cuentaEnPalabras(a.cuenta)}`,
@@ -37,7 +37,7 @@ export function filasDe(a) {
     case 6:
       return [
         valor,
-        { nombre: "alto", titulo: "Byte más significativo, bajado a las posiciones 8 a 1", valor: a.byteAlto, marcados: 0,
+        { nombre: "alto", titulo: "Byte más significativo, desplazado a las posiciones 8 a 1", valor: a.byteAlto, marcados: 0,
           origen: (p) => (p <= 8 ? p + 8 : null) },
         { nombre: "bajo", titulo: "Byte menos significativo", valor: a.byteBajo, marcados: 0,
           origen: (p) => (p <= 8 ? p : null) },

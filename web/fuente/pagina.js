@@ -123,6 +123,7 @@ function terminar(texto = "El programa ha terminado.") {
   ponerTeclas();
   $("motivo").textContent = texto;
   $("fin").hidden = false;
+  panel.terminar(texto);
   terminal.focus();
 }
 

@@ -116,7 +116,7 @@ function ponerFila(fila, { nombre, titulo, valor, marcados, pesos = false, orige
     const marcada = ((marcados >> (c.posicion - 1)) & 1) === 1;
     const de = origen ? origen(c.posicion) : null;
     poner(c.bit, bit);
-    poner(c.origen, origen ? (de === null ? "0" : `de ${de}`) : "");
+    poner(c.origen, origen ? (de === null ? "entra" : `de ${de}`) : "");
     if (c.li.classList.contains("marcada") !== marcada) c.li.classList.toggle("marcada", marcada);
     const viene = origen ? (de === null ? ", entra un 0" : `, viene de la posición ${de}`) : "";
     // Lo que lee un lector de pantalla de la celda, en su nombre.
@@ -132,7 +132,10 @@ export class Panel {
   #hechas = [];
   #pendiente = null;
   #pedido = false;
-  #inicio = null; // la anotación con la que empezó la opción en pantalla
+  // Las anotaciones de la opción en pantalla: con la que empezó y la de
+  // entre sus dos lecturas (la opción 3).
+  #inicio = null;
+  #entre = null;
   #menus = 0;
 
   #breve;
@@ -182,17 +185,28 @@ export class Panel {
   // Empieza otra ejecución: el menú se vuelve a anunciar una vez.
   empezar() {
     this.#menus = 0;
-    this.#inicio = null;
+    this.#inicio = this.#entre = null;
   }
 
   // Lo que el programa anota de la pantalla que acaba de mostrar; se dibuja
   // en el fotograma siguiente. El anuncio va en el acto: no se pierde ninguno.
   anotar(anotacion) {
-    if (anotacion.opcion !== 0 && !anotacion.hecha) this.#inicio = anotacion;
+    if (anotacion.opcion === 0) this.#inicio = this.#entre = null;
+    else if (!anotacion.hecha && this.#inicio === null) this.#inicio = anotacion;
+    else if (!anotacion.hecha) this.#entre = anotacion;
     const texto = anuncio(anotacion, anotacion.opcion === 0 && this.#menus++ === 0, this.enEjercicios);
     if (texto && !this.callado) this.anunciar(texto);
-    this.#pendiente = { anotacion, inicio: this.#inicio };
+    this.#pendiente = { anotacion, inicio: this.#inicio, entre: this.#entre };
     this.redibujar();
+  }
+
+  // El programa ha terminado: la explicación lo dice, y cómo seguir.
+  terminar(motivo) {
+    this.#pendiente = null;
+    const texto = `${motivo} Para empezar de nuevo, pulse «Empezar de nuevo» o cualquier tecla en el terminal.`;
+    this.#explicacion.replaceChildren(crear("p", {}, texto));
+    this.#breve.textContent = texto;
+    this.anunciar(texto);
   }
 
   anunciar(texto) {
@@ -205,11 +219,11 @@ export class Panel {
     this.#pedido = true;
     requestAnimationFrame(() => {
       this.#pedido = false;
-      this.#dibujar(this.#pendiente);
+      if (this.#pendiente !== null) this.#dibujar(this.#pendiente);
     });
   }
 
-  #dibujar({ anotacion, inicio }) {
+  #dibujar({ anotacion, inicio, entre }) {
     const filas = filasDe(anotacion);
     this.#hechas.forEach((fila, i) => {
       if (fila.figura.hidden !== i >= filas.length) fila.figura.hidden = i >= filas.length;
@@ -218,7 +232,7 @@ export class Panel {
     // La parada del tabulador, siempre en una celda que se ve.
     const visibles = this.#visibles();
     if (!visibles.some((c) => c.tabIndex === 0)) this.#pararEn(visibles[0]);
-    const parrafos = explicar(anotacion, anotacion.opcion === 0 ? null : inicio, { prediciendo: this.prediciendo });
+    const parrafos = explicar(anotacion, { inicio, entre, prediciendo: this.prediciendo });
     this.#explicacion.replaceChildren(...parrafos.map((t) => crear("p", {}, t)));
     // Lo primero de la explicación, a la vista mientras se teclea en un
     // teléfono: sus primeras frases enteras.

@@ -8,16 +8,17 @@ import { leerBits, leerDecimal, veredictoDeBits, veredictoDecimal } from "./juic
 import { binarioEnGrupos, cuentaEnPalabras } from "./textos.js";
 
 // Si lo que anota el programa pide una predicción: el resultado de una opción
-// que leyó bien lo que pedía (una lectura fallida, o una entrada ya fallida
-// o acabada, no la pide).
-export const pidePrediccion = (a) => a.hecha && a.opcion >= 1 && !a.entradaFallida && !a.entradaTerminada;
+// que leyó bien lo que pedía (una lectura fallida, o una entrada ya
+// bloqueada o acabada, no la pide), o el de las opciones 5 y 6, que no leen.
+export const pidePrediccion = (a) =>
+  a.hecha && a.opcion >= 1 && (a.opcion >= 5 || (!a.entradaFallida && !a.entradaTerminada));
 
 // La pregunta, con lo tecleado tal como se tecleó (tarea.entradas) si lo
 // tecleó la página; si no, sin repetirlo: lo que guardó el programa (N sin
 // signo, la cuenta con signo) ya diría parte de la respuesta.
 export function pregunta(a, tarea = null) {
   const v = `${a.valor} (${binarioEnGrupos(a.valor)})`;
-  const [x, y] = tarea?.entradas ?? [];
+  const [x, y] = (tarea?.entradas ?? []).map((e) => e.replace(/^-/, "−"));
   switch (a.opcion) {
     case 1:
       return `¿Qué 16 bits mostrará el programa para el número ${tarea ? x : "que tecleó"}?`;

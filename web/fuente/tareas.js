@@ -67,7 +67,8 @@ export function teclasDe(tarea) {
 
 // Lo que pide una tarea, en palabras.
 export function enunciado(tarea) {
-  const [a, b] = tarea.entradas;
+  // Con el signo menos de la tipografía, como todo lo que se lee.
+  const [a, b] = tarea.entradas.map((e) => e.replace(/^-/, "−"));
   return {
     1: `Opción 1 con el número ${a}.`,
     2: `Opción 2 con la cadena ${a}.`,

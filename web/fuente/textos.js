@@ -26,22 +26,29 @@ export function enPalabras(marcados) {
   if (lista.length === 0) return "ninguna posición";
   if (lista.length === 1) return `la posición ${lista[0]}`;
   const seguidas = lista.every((p, i) => i === 0 || p === lista[i - 1] - 1);
-  if (seguidas) return `las posiciones ${lista[0]} a ${lista.at(-1)}`;
+  if (seguidas && lista.length > 2) return `las posiciones ${lista[0]} a ${lista.at(-1)}`;
   return `las posiciones ${lista.slice(0, -1).join(", ")} y ${lista.at(-1)}`;
 }
 
 // "4660 = 4096 + 512 + 32 + 16 + 4": el valor como la suma de los pesos de
-// sus bits a 1.
+// sus bits a 1; con ninguno o con uno solo, una frase entera.
 export function sumaDePesos(valor) {
   const pesos = posiciones(valor).map((p) => 2 ** (p - 1));
-  if (pesos.length === 0) return "0: ningún bit está a 1";
-  if (pesos.length === 1) return `${valor}: solo el bit de peso ${valor} está a 1`;
+  if (pesos.length === 0) return "Ningún bit está a 1: el valor es 0.";
+  if (pesos.length === 1) return `Solo está a 1 el bit de peso ${valor}.`;
   return `${valor} = ${pesos.join(" + ")}`;
 }
 
-// La cuenta de la opción 4, tal como la usó la rotación: "3 lugares a la
-// derecha".
+// La suma de los pesos, dicha en una frase.
+export function sumaEnFrase(valor) {
+  const suma = sumaDePesos(valor);
+  return suma.endsWith(".") ? suma : `Como suma de los pesos de sus bits a 1: ${suma}.`;
+}
+
+// La cuenta de la opción 4, tal como la usó la rotación: "3 posiciones a
+// la derecha".
 export function cuentaEnPalabras(cuenta) {
-  if (cuenta === 0) return "0 lugares: sin rotar";
-  return cuenta > 0 ? `${cuantos(cuenta, "lugar", "lugares")} a la izquierda` : `${cuantos(-cuenta, "lugar", "lugares")} a la derecha`;
+  if (cuenta === 0) return "0 posiciones: sin rotar";
+  const n = Math.abs(cuenta);
+  return `${cuantos(n, "posición", "posiciones")} a la ${cuenta > 0 ? "izquierda" : "derecha"}`;
 }

@@ -28,7 +28,7 @@ const pasos = [
     filas: [["valor", b16(v), []]],
     dice: ["El valor actual es ahora 4660 (0001 0010 0011 0100, 0x1234)", "4660 = 4096 + 512 + 32 + 16 + 4"],
   },
-  { teclas: "z2", filas: [["valor", b16(v), []]], dice: ["su código menos el código de «0»", "solo cuentan los 16 últimos"] },
+  { teclas: "z2", filas: [["valor", b16(v), []]], dice: ["su código ASCII menos el código ASCII de «0»", "solo cuentan los 16 últimos"] },
   { teclas: "1a\r", filas: [["valor", b16(51), []]], dice: ["Se leyeron 2 caracteres", "El valor actual es ahora 51"] },
   { teclas: "z14660\rz3", filas: [["valor", b16(v), []]], dice: ["comparten N"] },
   {
@@ -49,7 +49,7 @@ const pasos = [
       ["derecha", b16(rotr(v, 1)), []],
       ["resultado", b16(rotr(v, 3)), [16, 15, 14]],
     ],
-    dice: ["rotado 3 lugares a la derecha", "salen por un extremo", "de qué posición viene su bit"],
+    dice: ["rotado 3 posiciones a la derecha", "salen por un extremo", "de qué posición viene su bit"],
   },
   {
     teclas: "z5",
@@ -69,7 +69,7 @@ const pasos = [
     ],
     dice: ["vale 18", "vale 52", "13330"],
   },
-  { teclas: "z1abc\r", filas: [["valor", b16(v), []]], dice: ["no empieza por un número", "queda fallida hasta el final"] },
+  { teclas: "z1abc\r", filas: [["valor", b16(v), []]], dice: ["no empieza por una cifra", "queda bloqueada hasta el final"] },
 ];
 
 async function comprobar(pagina, paso) {

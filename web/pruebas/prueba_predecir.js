@@ -109,7 +109,7 @@ describe("predecir antes de ver", () => {
     });
   }
 
-  test("una lectura que falla no pide predicción, y el menú y la pausa tampoco", async () => {
+  test("una lectura que falla no pide predicción, y el menú y la pausa tampoco; las opciones 5 y 6 sí", async () => {
     const pagina = await abrir();
     await esperarTexto(pagina, "terminar");
     await pagina.click("#predecir");
@@ -121,6 +121,9 @@ describe("predecir antes de ver", () => {
     await teclear(pagina, "z");
     await esperarTexto(pagina, "terminar");
     assert.equal(await visible(pagina, "#prediccion"), false);
+    // La opción 5 no lee nada: con la entrada bloqueada, también se predice.
+    await teclear(pagina, "5");
+    await esperarPregunta(pagina);
     await cerrarPagina(pagina);
   });
 });

@@ -140,6 +140,6 @@ test("un lector de pantalla: el terminal con nombre en castellano y un anuncio b
   await esperarTexto(pagina, "terminar");
   assert.match(await anuncio(), /^Valor actual: 4660/);
   await teclear(pagina, "6");
-  await esperar(async () => (await anuncio()).startsWith("Intercambio de bytes: 13330; en binario 0011 0100 0001 0010"), "el de la opción 6");
+  await esperar(async () => (await anuncio()).startsWith("Byte más significativo: 18; byte menos significativo: 52; intercambio de bytes: 13330; en binario 0011 0100 0001 0010"), "el de la opción 6");
   await cerrarPagina(pagina);
 });

@@ -1,0 +1,98 @@
+// La explicación de la opción 3, extraer N bits desde una posición: antes
+// de leer, entre sus dos lecturas y con el campo extraído.
+import { antesDeLeer, deAntes, fallo, motivoDelFallo, queda } from "./lecturas.js";
+import { binarioEnGrupos, cuantos, enPalabras, menos, unos } from "./textos.js";
+
+const sinSigno = (a) =>
+  a.N !== a.ancho ? [`N se guarda sin signo, ${a.N}; como ancho, con signo, vale ${menos(a.ancho)}.`] : [];
+
+// Antes de la primera lectura, y entre las dos: N ya se tecleó.
+function alEmpezar(a, { v, estado }) {
+  if (a.numeroLeido) {
+    return [
+      `Ha tecleado N = ${menos(a.ancho)}. Ahora teclee la posición del bit más alto del campo: las posiciones cuentan ` +
+        "desde 1, el bit menos significativo, hasta 16, el más significativo.",
+      ...sinSigno(a),
+      ...(a.deLoDeAntes ? [deAntes] : []),
+      ...(a.quedaEnLaLinea ? ["Lo que tecleó después de N se queda en la entrada y contestará la posición sin esperar."] : []),
+    ];
+  }
+  if (fallo(a)) return [motivoDelFallo(a), `La opción sigue con el N que ya tenía, ${a.N}, y no esperará la posición.`];
+  return [
+    `El valor actual, ${v}, está arriba. Se extraerá un campo de N bits: teclee N, el ancho, y luego la ` +
+      "posición de su bit más alto. Las posiciones cuentan desde 1, el bit menos significativo, hasta 16, el " +
+      "más significativo.",
+    `Las opciones 3 y 4 comparten N: ahora vale ${a.N}, lo que dejó la última de las dos (0 si ninguna lo cambió).`,
+    ...antesDeLeer(a, estado),
+  ];
+}
+
+// Por qué el campo no tiene los N bits que se pidieron.
+function menosBits(a, bits) {
+  if (a.ancho < 1) {
+    return (
+      `El programa no comprueba N: la máscara tiene siempre al menos un bit, y se desplaza Pos − N posiciones hacia ` +
+      `arriba; con N = ${menos(a.ancho)} y la posición ${menos(a.Pos)}, toma un solo bit, el de ${enPalabras(a.marcadosEnValor)}.`
+    );
+  }
+  const dentro = `${bits === 1 ? `el de ${enPalabras(a.marcadosEnValor)}, está` : `los de ${enPalabras(a.marcadosEnValor)}, están`} en el valor`;
+  if (a.Pos > 16) {
+    return (
+      `El programa no comprueba la posición: el campo acabaría en la posición ${a.Pos}, por encima de la 16, y solo ` +
+      `${bits} de sus ${cuantos(a.ancho, "bit", "bits")}, ${dentro}.`
+    );
+  }
+  return (
+    `El programa no comprueba N: un campo de ${cuantos(a.ancho, "bit", "bits")} no cabe en los 16 del valor; ` +
+    `la máscara tiene como mucho 16 bits, y solo ${bits} de ellos, ${dentro}.`
+  );
+}
+
+export function explicarCampo(a, c) {
+  if (!a.hecha) return alEmpezar(a, c);
+  const { estado, entre } = c;
+  const textos = [];
+  if (estado === "falla aquí") {
+    // Falló N (y la posición ya no se leyó) o, con N recién leído, la posición.
+    if (entre && fallo(entre)) {
+      textos.push(`${motivoDelFallo(entre)} La opción sigue con lo que ya tenía: N = ${a.N} y la posición ${menos(a.Pos)}.`);
+    } else if (fallo(a)) {
+      textos.push(`${motivoDelFallo(a)} N = ${menos(a.ancho)} se acaba de teclear; la posición sigue con la que ya tenía, ${menos(a.Pos)}.`);
+    }
+  } else if (a.numeroLeido && a.deLoDeAntes) {
+    textos.push(deAntes);
+  }
+  textos.push(...sinSigno(a));
+  const bits = unos(a.marcadosEnValor);
+  if (a.diferencia !== a.bajada) {
+    textos.push(
+      `Pos − N = ${menos(a.Pos)} − (${menos(a.ancho)}) = ${menos(a.diferencia)}, que no cabe en 16 bits con signo ` +
+        `(de −32768 a 32767): da la vuelta y queda en ${menos(a.bajada)}.`,
+    );
+  }
+  if (bits === 0) {
+    if (a.diferencia !== a.bajada) textos.push("Con ese desplazamiento no hay campo, y el resultado es 0.");
+    else if (a.bajada < 0) {
+      textos.push(
+        `La posición ${menos(a.Pos)} es menor que N = ${menos(a.ancho)}: el campo empezaría por debajo de la posición 1, y no hay campo. El resultado es 0.`,
+      );
+    } else {
+      textos.push(
+        `Con N = ${menos(a.ancho)} y la posición ${menos(a.Pos)}, el campo quedaría por encima de la posición 16, y no hay campo. El resultado es 0.`,
+      );
+    }
+  } else {
+    const donde = bits === 1 ? `está en ${enPalabras(a.marcadosEnValor)}` : `ocupa ${enPalabras(a.marcadosEnValor)}`;
+    textos.push(
+      `El campo ${donde} del valor, ${bits === 1 ? "marcada" : "marcadas"} arriba. ` +
+        (a.bajada === 0
+          ? "Ya empieza en la posición 1"
+          : `Se desplaza ${cuantos(a.bajada, "posición", "posiciones")} a la derecha, hasta empezar en la posición 1`) +
+        `: el campo vale ${a.resultado} (${binarioEnGrupos(a.resultado)}).`,
+    );
+    if (bits !== a.ancho) textos.push(menosBits(a, bits));
+  }
+  textos.push("El valor actual no cambia.");
+  if (a.quedaEnLaLinea) textos.push(queda);
+  return textos;
+}

@@ -1,0 +1,48 @@
+// Lo que se dice de las lecturas con lo que anota la consola de cada una
+// (src/console/anotacion.h): por qué falló, si la contestó lo que quedaba
+// de una línea anterior, y cómo queda la entrada.
+
+export const Bloqueada = "la entrada queda bloqueada hasta el final de la ejecución: ninguna lectura espera ya nada.";
+
+// Si en esa anotación acabó una lectura de número que falló.
+export const fallo = (a) => a.sinCifra || a.nadaTrasElPrefijo || a.sinEntrada;
+// Si acabó una lectura de número, bien o mal.
+export const acaboUnaLectura = (a) => a.numeroLeido || fallo(a);
+
+// Por qué falló la lectura de esa anotación, en una frase.
+export function motivoDelFallo(a) {
+  if (a.sinEntrada) return `La entrada se acabó (Ctrl-D) antes de que llegara un número, y ${Bloqueada}`;
+  if (a.nadaTrasElPrefijo) {
+    return `Tras «0x» no venía ninguna cifra hexadecimal (de 0 a 9 y de A a F): la lectura falla, y ${Bloqueada}`;
+  }
+  if (a.deLoDeAntes) {
+    return (
+      "Aquí usted no tecleó nada: contestó lo que quedaba de una línea anterior, que no empieza por una cifra. " +
+      `La lectura falla, y ${Bloqueada}`
+    );
+  }
+  return `Lo tecleado no empieza por una cifra (tras los blancos y un signo, si los hay): la lectura falla, y ${Bloqueada}`;
+}
+
+export const deAntes = "Aquí usted no tecleó nada: contestó lo que quedaba de una línea anterior.";
+export const queda =
+  "Lo que tecleó después del número se queda en la entrada y contestará la próxima pregunta sin esperar a que teclee.";
+export const quedaDeAntes = "Aún queda algo de una línea anterior: contestará esta pregunta sin esperar a que teclee.";
+
+export const noEspera = {
+  fallida: "La entrada ya está bloqueada: esta opción no espera nada.",
+  acabada: "La entrada ya se acabó: esta opción no espera nada.",
+};
+
+// Antes de la lectura de una opción: si no esperará, o si la contestará lo
+// que quedó de antes.
+export const antesDeLeer = (a, estado) => [
+  ...(estado in noEspera ? [noEspera[estado]] : []),
+  ...(a.quedaEnLaLinea ? [quedaDeAntes] : []),
+];
+
+// El final de una opción que leyó un número: por qué falló, o de dónde vino.
+export function trasLeer(a, estado) {
+  if (estado === "falla aquí" && fallo(a)) return [motivoDelFallo(a)];
+  return a.numeroLeido && a.deLoDeAntes ? [deAntes] : [];
+}
