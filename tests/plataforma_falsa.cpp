@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
+#include <type_traits>
 
 #include "console/plataforma.h"
 
@@ -71,8 +73,32 @@ bool AnotacionesQueSirven() {
     return true;
 }
 
-void AnotarEnLaPlataforma(const Anotacion& anotacion) {
-    Falsa().anotaciones.push_back(anotacion);
+// Cada hecho, en su campo por su nombre. Uno que no se conoce, uno que
+// falta o uno repetido rompen el contrato.
+void AnotarEnLaPlataforma(const Hecho* hechos, std::size_t cuantos) {
+    PlataformaFalsa& f = Falsa();
+    Anotada a;
+    std::size_t vistos = 0;
+    for (std::size_t i = 0; i < cuantos; ++i) {
+        const std::string_view nombre = hechos[i].nombre;
+        bool conocido = false;
+#define BITS16_PONER(tipo, campo)                                 \
+    if (nombre == #campo) {                                       \
+        a.campo = static_cast<tipo>(hechos[i].valor);             \
+        conocido = hechos[i].siONo == std::is_same_v<tipo, bool>; \
+    }
+        BITS16_CAMPOS_DE_ANOTACION(BITS16_PONER)
+        BITS16_HECHOS_DE_LA_CONSOLA(BITS16_PONER)
+#undef BITS16_PONER
+        if (!conocido) f.errorDeContrato = true;
+        ++vistos;
+    }
+#define BITS16_UNO(tipo, campo) +1
+    constexpr std::size_t Todos =
+        0 BITS16_CAMPOS_DE_ANOTACION(BITS16_UNO) BITS16_HECHOS_DE_LA_CONSOLA(BITS16_UNO);
+#undef BITS16_UNO
+    if (vistos != Todos || cuantos > MaximoDeHechos) f.errorDeContrato = true;
+    f.anotaciones.push_back(a);
 }
 
 void CerrarPlataforma() {

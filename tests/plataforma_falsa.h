@@ -7,7 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "console/anotacion.h"
+#include "console/hechos.h"
+#include "opciones/anotacion.h"
+
+// Lo anotado, leído por sus nombres: los campos de las opciones y, tras
+// ellos, los que pone la consola.
+struct Anotada {
+#define BITS16_MIEMBRO(tipo, nombre) tipo nombre{};
+    BITS16_CAMPOS_DE_ANOTACION(BITS16_MIEMBRO)
+    BITS16_HECHOS_DE_LA_CONSOLA(BITS16_MIEMBRO)
+#undef BITS16_MIEMBRO
+};
 
 struct PlataformaFalsa {
     // Lo que se prepara antes de AbrirConsola.
@@ -26,7 +36,7 @@ struct PlataformaFalsa {
     bool enModoTecla = false;
     bool cerrada = false;
     bool errorDeContrato = false;  // el núcleo pidió algo que el contrato no deja
-    std::vector<Anotacion> anotaciones;
+    std::vector<Anotada> anotaciones;
     std::size_t rafaga = 0;  // la que se está leyendo
     std::size_t leido = 0;   // lo tomado de ella
 };

@@ -10,15 +10,15 @@
 
 #include "bits/bits.h"
 #include "consola_de_prueba.h"
-#include "console/anotacion.h"
 #include "menu.h"
+#include "opciones/anotacion.h"
 
 namespace {
 
 struct CasoAnotacion {
     const char* que;
     std::string guion;  // desde el menú; la última anotación hecha es la que cuenta
-    Anotacion esperada;
+    Anotada esperada;
 };
 
 constexpr uint16_t Uno(int b) {
@@ -26,9 +26,9 @@ constexpr uint16_t Uno(int b) {
 }
 
 // La última anotación de una opción ya hecha.
-Anotacion UltimaHecha() {
-    Anotacion ultima;
-    for (const Anotacion& a : Falsa().anotaciones) {
+Anotada UltimaHecha() {
+    Anotada ultima;
+    for (const Anotada& a : Falsa().anotaciones) {
         if (a.hecha) ultima = a;
     }
     return ultima;
@@ -297,12 +297,14 @@ TEST(Anotaciones, CadaOpcionDiceLoQueCalculoYMostro) {
         SCOPED_TRACE(caso.que);
         ConsolaDePrueba consola(caso.guion + "q");
         EjecutarMenu();
-        const Anotacion a = UltimaHecha();
-        const Anotacion& e = caso.esperada;
+        const Anotada a = UltimaHecha();
+        const Anotada& e = caso.esperada;
         // Cada campo, de la misma lista que la estructura: uno nuevo también se mira.
 #define COMPARAR(tipo, nombre) EXPECT_EQ(a.nombre, e.nombre) << #nombre;
         BITS16_CAMPOS_DE_ANOTACION(COMPARAR)
+        BITS16_HECHOS_DE_LA_CONSOLA(COMPARAR)
 #undef COMPARAR
+        EXPECT_FALSE(Falsa().errorDeContrato);
     }
 }
 
@@ -337,7 +339,7 @@ void PrintTo(const Lecturas& l, std::ostream* os) {
         << ", bajada " << l.bajada << "}";
 }
 
-Lecturas DeLaAnotacion(const Anotacion& a) {
+Lecturas DeLaAnotacion(const Anotada& a) {
     return {a.numeroLeido, a.sinCifra,       a.nadaTrasElPrefijo, a.sinEntrada,
             a.deLoDeAntes, a.quedaEnLaLinea, a.entradaFallida,    a.entradaTerminada,
             a.negativo,    a.noCabia,        a.tecleados,         a.noAscii,

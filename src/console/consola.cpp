@@ -2,6 +2,8 @@
 // la plataforma.
 #include "console/consola.h"
 
+#include <algorithm>
+
 #include "console/nucleo.h"
 #include "console/plataforma.h"
 
@@ -9,7 +11,7 @@ void AbrirConsola(int entrada, int salida) {
     const Terminales terminales = AbrirPlataforma(entrada, salida);
     ReiniciarEntrada(terminales.entrada);
     ReiniciarSalida(terminales.salida);
-    TomarUltimaLectura();  // nada de la sesión anterior
+    ReiniciarLectura(AnotacionesQueSirven());  // nada de la sesión anterior
 }
 
 void CerrarConsola() {
@@ -17,26 +19,45 @@ void CerrarConsola() {
     CerrarPlataforma();
 }
 
+bool HayQuienAnote() {
+    return AnotacionesQueSirven();
+}
+
 // Lo que sabe la entrada lo pone la consola, no quien anota.
-void Anotar(const Anotacion& anotacion) {
+void AnotarHechos(const Hecho* hechos, std::size_t cuantos) {
     if (!AnotacionesQueSirven()) return;
-    Anotacion completa = anotacion;
-    completa.entradaFallida = EstadoDeLaEntrada() == EstadoEntrada::Fallida;
-    completa.entradaTerminada = EstadoDeLaEntrada() == EstadoEntrada::Terminada;
     const UltimaLectura lectura = TomarUltimaLectura();
-    completa.base = static_cast<int>(lectura.base);
-    completa.numeroLeido = lectura.numeroLeido;
-    completa.sinCifra = lectura.sinCifra;
-    completa.nadaTrasElPrefijo = lectura.nadaTrasElPrefijo;
-    completa.sinEntrada = lectura.sinEntrada;
-    completa.deLoDeAntes = lectura.deLoDeAntes;
-    completa.negativo = lectura.negativo;
-    completa.noCabia = lectura.noCabia;
-    completa.tecleados = lectura.tecleados;
-    completa.noAscii = lectura.noAscii;
-    // Con la entrada fallida o acabada, nada contestará ya a ninguna lectura.
-    completa.quedaEnLaLinea = EstadoDeLaEntrada() == EstadoEntrada::Buena && QuedaAlgoEnLaLinea();
-    AnotarEnLaPlataforma(completa);
+    struct {
+#define BITS16_MIEMBRO(tipo, nombre) tipo nombre;
+        BITS16_HECHOS_DE_LA_CONSOLA(BITS16_MIEMBRO)
+#undef BITS16_MIEMBRO
+    } const consola{
+        .entradaFallida = EstadoDeLaEntrada() == EstadoEntrada::Fallida,
+        .entradaTerminada = EstadoDeLaEntrada() == EstadoEntrada::Terminada,
+        .base = static_cast<int>(lectura.base),
+        // Con la entrada fallida o acabada, nada contestará ya a ninguna lectura.
+        .quedaEnLaLinea = EstadoDeLaEntrada() == EstadoEntrada::Buena && QuedaAlgoEnLaLinea(),
+        .numeroLeido = lectura.numeroLeido,
+        .sinCifra = lectura.sinCifra,
+        .nadaTrasElPrefijo = lectura.nadaTrasElPrefijo,
+        .sinEntrada = lectura.sinEntrada,
+        .deLoDeAntes = lectura.deLoDeAntes,
+        .negativo = lectura.negativo,
+        .noCabia = lectura.noCabia,
+        .tecleados = lectura.tecleados,
+        .noAscii = lectura.noAscii,
+    };
+    const Hecho suyos[] = {
+#define BITS16_DE_LA_CONSOLA(tipo, nombre) BITS16_HECHO(tipo, nombre, consola),
+        BITS16_HECHOS_DE_LA_CONSOLA(BITS16_DE_LA_CONSOLA)
+#undef BITS16_DE_LA_CONSOLA
+    };
+    constexpr std::size_t Suyos = sizeof suyos / sizeof suyos[0];
+    if (cuantos > MaximoDeHechos - Suyos) AcabarConFallo();
+    Hecho todos[MaximoDeHechos];
+    std::copy(hechos, hechos + cuantos, todos);
+    std::copy(suyos, suyos + Suyos, todos + cuantos);
+    AnotarEnLaPlataforma(todos, cuantos + Suyos);
 }
 
 void AcabarConFallo() {

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "console/anotacion.h"
+#include "console/hechos.h"
 
 // Prepara la consola sobre dos descriptores: el programa usa 0 y 1, las
 // pruebas cualquier par. Vuelve a empezar todo su estado.
@@ -49,8 +49,12 @@ void LeerNumero(int16_t& destino);
 void LeerCadena(char* cadena, std::size_t capacidad);
 
 // Dice a la plataforma lo que muestra la pantalla, para que lo explique si
-// sabe (la web); no escribe nada en la consola. entradaFallida la pone ella.
-void Anotar(const Anotacion& anotacion);
+// sabe (la web): los hechos de quien anota y, tras ellos, los de la entrada
+// (console/hechos.h). No escribe nada en la consola. Más de MaximoDeHechos
+// en total acaba el programa como un fallo, en toda construcción.
+void AnotarHechos(const Hecho* hechos, std::size_t cuantos);
+// Si la plataforma hace algo con lo que se anota: si no, ni se anota.
+bool HayQuienAnote();
 
 // Un solo estado para toda la ejecución: una vez fallida o terminada, las
 // lecturas de números vuelven en seguida y las de cadenas dan "".

@@ -10,13 +10,11 @@
 
 namespace {
 
+// Lo que se sabe de las lecturas para la anotación siguiente. Sin nadie que
+// lea las anotaciones (Anotando), no se mira nada: cada lectura tiene dos
+// formas, Mirar o no, y la de las consolas es la de siempre.
 UltimaLectura Ultima;
-
-// Al empezar una lectura: lo de la anterior ya no cuenta, salvo la base del
-// último número, si este no llega a leerse.
-void EmpezarLectura() {
-    Ultima = {.base = Ultima.base, .deLoDeAntes = QuedaAlgoEnLaLinea()};
-}
+bool Anotando = false;
 
 int SaltarBlancos() {
     int c = VerCaracter();
@@ -35,11 +33,17 @@ int ValorDeDigito(int c, unsigned base) {
     return valor < static_cast<int>(base) ? valor : -1;
 }
 
+// Al empezar una lectura: lo de la anterior ya no cuenta, salvo la base del
+// último número, si este no llega a leerse.
+void EmpezarLectura() {
+    Ultima = {.base = Ultima.base, .deLoDeAntes = QuedaAlgoEnLaLinea()};
+}
+
 // Un entero con signo y prefijo de base, en 32 bits que dan la vuelta sin
 // comprobar nada. Falso si no había número: la entrada queda fallida.
+template <bool Mirar>
 bool LeerEntero(uint32_t& valor) {
-    if (EstadoDeLaEntrada() != EstadoEntrada::Buena) return false;
-    EmpezarLectura();
+    if constexpr (Mirar) EmpezarLectura();
     int c = SaltarBlancos();
     const bool negativo = c == '-';
     if (c == '+' || c == '-') {
@@ -58,19 +62,23 @@ bool LeerEntero(uint32_t& valor) {
             base = 8;
         } else {
             valor = 0;  // un 0 solo; lo que le sigue queda sin leer
-            Ultima.base = 10;
-            Ultima.numeroLeido = true;
-            Ultima.negativo = negativo;
+            if constexpr (Mirar) {
+                Ultima.base = 10;
+                Ultima.numeroLeido = true;
+                Ultima.negativo = negativo;
+            }
             return true;
         }
     }
     if (ValorDeDigito(c, base) < 0) {
-        if (c < 0) {
-            Ultima.sinEntrada = true;
-        } else if (base == 16) {
-            Ultima.nadaTrasElPrefijo = true;
-        } else {
-            Ultima.sinCifra = true;
+        if constexpr (Mirar) {
+            if (c < 0) {
+                Ultima.sinEntrada = true;
+            } else if (base == 16) {
+                Ultima.nadaTrasElPrefijo = true;
+            } else {
+                Ultima.sinCifra = true;
+            }
         }
         MarcarEntradaFallida();
         return false;
@@ -79,18 +87,52 @@ bool LeerEntero(uint32_t& valor) {
     bool grande = false;  // pasó de 65535 alguna vez, aunque luego diera la vuelta
     for (int digito; (digito = ValorDeDigito(c, base)) >= 0; c = VerCaracter()) {
         suma = suma * base + static_cast<uint32_t>(digito);
-        grande = grande || suma > UINT16_MAX;
+        if constexpr (Mirar) grande |= suma > UINT16_MAX;
         Avanzar();
     }
     valor = negativo ? 0u - suma : suma;
-    Ultima.base = base;
-    Ultima.numeroLeido = true;
-    Ultima.negativo = negativo;
-    Ultima.noCabia = grande || (negativo && suma != 0);
+    if constexpr (Mirar) {
+        Ultima.base = base;
+        Ultima.numeroLeido = true;
+        Ultima.negativo = negativo;
+        Ultima.noCabia = grande || (negativo && suma != 0);
+    }
     return true;
 }
 
+bool LeerEntero(uint32_t& valor) {
+    if (EstadoDeLaEntrada() != EstadoEntrada::Buena) return false;
+    return Anotando ? LeerEntero<true>(valor) : LeerEntero<false>(valor);
+}
+
+// La palabra, en la cadena de cabe caracteres y su cero.
+template <bool Mirar>
+void LeerPalabra(char* cadena, std::size_t cabe) {
+    if constexpr (Mirar) EmpezarLectura();
+    std::size_t total = 0;
+    [[maybe_unused]] std::size_t noAscii = 0;
+    // Una palabra que no cabe da la vuelta por la cadena y al final se endereza.
+    for (int c = SaltarBlancos(); c >= 0 && !EsBlanco(c); c = VerCaracter()) {
+        cadena[total % cabe] = static_cast<char>(c);
+        ++total;
+        if constexpr (Mirar) noAscii += static_cast<unsigned>(c) >> 7;  // c es de 0 a 255
+        Avanzar();
+    }
+    if (total > cabe) std::rotate(cadena, cadena + total % cabe, cadena + cabe);
+    cadena[std::min(total, cabe)] = '\0';
+    if constexpr (Mirar) {
+        constexpr std::size_t Tope = std::numeric_limits<int>::max();
+        Ultima.tecleados = static_cast<int>(std::min(total, Tope));
+        Ultima.noAscii = static_cast<int>(std::min(noAscii, Tope));
+    }
+}
+
 }  // namespace
+
+void ReiniciarLectura(bool anotando) {
+    Anotando = anotando;
+    Ultima = {};
+}
 
 UltimaLectura TomarUltimaLectura() {
     const UltimaLectura ultima = Ultima;
@@ -114,20 +156,9 @@ void LeerCadena(char* cadena, std::size_t capacidad) {
     if (capacidad < 2) return;
     cadena[0] = '\0';
     if (EstadoDeLaEntrada() != EstadoEntrada::Buena) return;
-    EmpezarLectura();
-    const std::size_t cabe = capacidad - 1;
-    std::size_t total = 0;
-    // Una palabra que no cabe da la vuelta por la cadena y al final se endereza.
-    std::size_t noAscii = 0;
-    for (int c = SaltarBlancos(); c >= 0 && !EsBlanco(c); c = VerCaracter()) {
-        cadena[total % cabe] = static_cast<char>(c);
-        ++total;
-        if (c >= 0x80) ++noAscii;
-        Avanzar();
+    if (Anotando) {
+        LeerPalabra<true>(cadena, capacidad - 1);
+    } else {
+        LeerPalabra<false>(cadena, capacidad - 1);
     }
-    if (total > cabe) std::rotate(cadena, cadena + total % cabe, cadena + cabe);
-    cadena[std::min(total, cabe)] = '\0';
-    constexpr std::size_t Tope = std::numeric_limits<int>::max();
-    Ultima.tecleados = static_cast<int>(std::min(total, Tope));
-    Ultima.noAscii = static_cast<int>(std::min(noAscii, Tope));
 }

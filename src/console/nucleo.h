@@ -42,6 +42,9 @@ struct UltimaLectura {
     int noAscii = 0;
 };
 UltimaLectura TomarUltimaLectura();
+// Olvida lo que sabía de las lecturas; anotando: si alguien lee las
+// anotaciones (solo entonces se mira lo que queda de una línea al leer).
+void ReiniciarLectura(bool anotando);
 // Si la línea que se está leyendo tiene aún algo que no es blanco antes de
 // su fin: lo tomará la próxima lectura de número o cadena, sin esperar.
 bool QuedaAlgoEnLaLinea();

@@ -12,7 +12,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "console/anotacion.h"
+#include "console/hechos.h"
 
 struct Terminales {
     bool entrada;  // la entrada es un teclado de verdad, no un fichero ni una tubería
@@ -65,12 +65,14 @@ constexpr std::string_view SecuenciaDeLimpiar = "\x1b[H\x1b[2J\x1b[3J";
 // que se fue). Nunca en modo tecla: el núcleo vacía su salida antes.
 bool EscribirBytes(const char* bytes, std::size_t cuantos);
 
-// Lo que muestra la pantalla, para explicarlo al lado. No escribe nada en la
-// salida ni cambia lo que el programa hace: una consola no hace nada con
-// ello, y la web dibuja los bits. AnotacionesQueSirven dice si hace algo
-// con ellas: si no, el núcleo ni las completa ni las da.
+// Lo que muestra la pantalla, para explicarlo al lado: una lista de hechos
+// con nombre (hechos.h), que la plataforma no interpreta. No escribe nada en
+// la salida ni cambia lo que el programa hace: una consola no hace nada con
+// ella, y la web la da a la página. AnotacionesQueSirven dice si hace algo
+// con ellas: si no, el núcleo ni las completa ni las da. Los nombres viven
+// lo que el programa; la lista, solo mientras dura la llamada.
 bool AnotacionesQueSirven();
-void AnotarEnLaPlataforma(const Anotacion& anotacion);
+void AnotarEnLaPlataforma(const Hecho* hechos, std::size_t cuantos);
 
 // Deja el terminal como estaba al abrir, también desde el modo tecla, y
 // deja cada señal o aviso vigilado como lo encontró al abrir. Ni aquí ni al

@@ -17,7 +17,8 @@ int16_t LeerEnBinarioValor() {
             .valor = suma,
             .resultado = suma,
             .caracteres = LongitudCadena(CadenaBinaria),
-            .noBinarios = CaracteresNoBinarios(CadenaBinaria)});
+            // Solo sirve para anotar: sin nadie que lo lea, no se cuenta.
+            .noBinarios = HayQuienAnote() ? CaracteresNoBinarios(CadenaBinaria) : 0});
     return static_cast<int16_t>(suma);
 }
 

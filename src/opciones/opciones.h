@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "opciones/anotacion.h"
+
 // Los 16 dígitos binarios del valor y un fin de línea.
 void EscribirBitsDeEntero(uint16_t Decimal);
 

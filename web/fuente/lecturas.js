@@ -1,5 +1,5 @@
 // Lo que se dice de las lecturas con lo que anota la consola de cada una
-// (src/console/anotacion.h): por qué falló, si la contestó lo que quedaba
+// (src/console/hechos.h): por qué falló, si la contestó lo que quedaba
 // de una línea anterior, y cómo queda la entrada.
 
 export const Bloqueada = "la entrada queda bloqueada hasta el final de la ejecución: ninguna lectura espera ya nada.";

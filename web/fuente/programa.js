@@ -34,7 +34,7 @@ function compilar() {
 
 // Una ejecución: toma las teclas de su cola y dice a la página lo que
 // escribe, lo que anota (un objeto con los nombres de
-// src/console/anotacion.h), cuándo termina y si falla. Sin bits16.js no hay
+// src/opciones/anotacion.h y src/console/hechos.h), cuándo termina y si falla. Sin bits16.js no hay
 // programa que crear: falso.
 export function ejecutar(cola, { escribir, anotar, alTerminar, fallar }) {
   if (typeof crearBits16 !== "function") return false;

@@ -1,4 +1,4 @@
-// Cómo se dicen los números que anota el programa (src/console/anotacion.h):
+// Cómo se dicen los números que anota el programa (src/opciones/anotacion.h):
 // en binario, en hexadecimal, sus posiciones en palabras, la suma de sus
 // pesos, con el singular o el plural que les toca. Aquí no se calcula
 // ninguna opción.

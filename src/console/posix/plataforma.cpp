@@ -211,7 +211,7 @@ bool EscribirBytes(const char* bytes, std::size_t cuantos) {
 bool AnotacionesQueSirven() {
     return false;
 }
-void AnotarEnLaPlataforma(const Anotacion&) {}
+void AnotarEnLaPlataforma(const Hecho*, std::size_t) {}
 
 void CerrarPlataforma() {
     if (TerminalGuardado == 0) return;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "console/editor.h"
 
@@ -18,15 +19,15 @@ EM_JS(int, HayBytesEnLaCola, (), { return Module.hayBytes() ? 1 : 0; });
 EM_JS(void, EscribirEnLaPagina, (const char* bytes, std::size_t cuantos),
       { Module.escribir(HEAPU8.slice(bytes, bytes + cuantos)); });
 EM_JS(void, AvisarFin, (), { Module.alTerminar(); });
-// Lo que se anota, como un objeto con los nombres de los campos: campos
-// dice «tipo nombre,» de cada uno, en el orden de valores.
-EM_JS(void, AnotarEnLaPagina, (const char* campos, const int* valores), {
+// Lo que se anota, como un objeto con los nombres de los hechos: nombres
+// dice «nombre,» de cada uno, en el orden de valores; siONo, cuáles son un
+// sí o no.
+EM_JS(void, AnotarEnLaPagina, (const char* nombres, const int* valores, const char* siONo), {
     if (!Module.anotar) return;
     var anotacion = {};
-    UTF8ToString(campos).split(",").slice(0, -1).forEach(function(campo, i) {
-        var partes = campo.split(" ");
+    UTF8ToString(nombres).split(",").slice(0, -1).forEach(function(nombre, i) {
         var valor = HEAP32[(valores >> 2) + i];
-        anotacion[partes[1]] = partes[0] == "bool" ? valor != 0 : valor;
+        anotacion[nombre] = HEAPU8[siONo + i] ? valor != 0 : valor;
     });
     Module.anotar(anotacion);
 });
@@ -108,25 +109,23 @@ bool EscribirBytes(const char* bytes, std::size_t cuantos) {
     return true;
 }
 
-// La página dibuja los bits al lado del terminal. Los campos salen de la
-// misma lista que la estructura: uno nuevo llega solo a la página.
-constexpr char CamposDeLaAnotacion[] =
-#define BITS16_CAMPO(tipo, nombre) #tipo " " #nombre ","
-    BITS16_CAMPOS_DE_ANOTACION(BITS16_CAMPO)
-#undef BITS16_CAMPO
-    ;
-
 bool AnotacionesQueSirven() {
     return true;
 }
 
-void AnotarEnLaPlataforma(const Anotacion& a) {
-    const int valores[] = {
-#define BITS16_VALOR(tipo, nombre) static_cast<int>(a.nombre),
-        BITS16_CAMPOS_DE_ANOTACION(BITS16_VALOR)
-#undef BITS16_VALOR
-    };
-    AnotarEnLaPagina(CamposDeLaAnotacion, valores);
+// La página dibuja los bits al lado del terminal con la lista que le llega,
+// sea cual sea: un hecho nuevo llega solo a la página.
+void AnotarEnLaPlataforma(const Hecho* hechos, std::size_t cuantos) {
+    cuantos = std::min(cuantos, MaximoDeHechos);
+    std::string nombres;
+    int valores[MaximoDeHechos];
+    char siONo[MaximoDeHechos];
+    for (std::size_t i = 0; i < cuantos; ++i) {
+        nombres.append(hechos[i].nombre).push_back(',');
+        valores[i] = hechos[i].valor;
+        siONo[i] = hechos[i].siONo ? 1 : 0;
+    }
+    AnotarEnLaPagina(nombres.c_str(), valores, siONo);
 }
 
 void CerrarPlataforma() {

@@ -196,7 +196,7 @@ bool EscribirBytes(const char* bytes, std::size_t cuantos) {
 bool AnotacionesQueSirven() {
     return false;
 }
-void AnotarEnLaPlataforma(const Anotacion&) {}
+void AnotarEnLaPlataforma(const Hecho*, std::size_t) {}
 
 void CerrarPlataforma() {
     EnModoTecla = 0;

@@ -3,8 +3,10 @@
 // valores son los que el programa calculó y mostró, nunca otros.
 //
 // Los campos se escriben una sola vez, aquí: de esta lista salen la
-// estructura y el objeto con nombres que recibe la página. Cada campo es un
-// número o un sí o no; lo que no usa una pantalla queda a 0.
+// estructura y los hechos con nombre que se dan a la consola (la página los
+// recibe como un objeto con esos nombres, con los de la entrada que pone la
+// consola, console/hechos.h). Cada campo es un número o un sí o no; lo que
+// no usa una pantalla queda a 0.
 #pragma once
 
 #include <cstdint>
@@ -27,29 +29,9 @@
 //   diferencia: Pos - N sin límite, que no es bajada si no cabe en 16 bits.
 // - cuenta y giroALaIzquierda: en la opción 4, N tomado con signo, como
 //   cuenta, y la rotación a la izquierda, de 0 a 15, a la que equivale.
-// - caracteres: en la opción 2, los caracteres de la cadena que se guardó.
-// Los que pone la consola en cada anotación:
-// - entradaFallida: una lectura de número ya falló en esta ejecución;
-//   entradaTerminada: la entrada se acabó (Ctrl-D).
-// - base: la del último número leído desde la anotación anterior (8, 10 o
-//   16; 0 si no se leyó ninguno).
-// - quedaEnLaLinea: tras lo leído, la línea tecleada aún tiene algo que no
-//   es blanco, y contestará la próxima lectura sin esperar.
-// - De la última lectura de número desde la anotación anterior (todo false
-//   si no hubo ninguna, o si la entrada ya no daba nada): numeroLeido, se
-//   leyó; si falló, por qué: sinCifra, no había cifra donde tocaba;
-//   nadaTrasElPrefijo, tras 0x no venía ninguna cifra hexadecimal;
-//   sinEntrada, la entrada se acabó.
-// - deLoDeAntes: la última lectura, de número o de cadena, empezó con lo que
-//   quedaba de una línea anterior: no esperó a que se tecleara nada.
-// - negativo y noCabia: el último número leído llevaba un signo menos; y,
-//   tal como se tecleó, no estaba entre 0 y 65535 (se guardan sus 16 bits
-//   menos significativos).
-// - tecleados: en la última lectura de cadena, los bytes de la palabra,
-//   también los que no cupieron; noAscii: cuántos de ellos no son ASCII
-//   (una letra con tilde o una ñ son dos bytes, cada uno con su código).
-// - noBinarios: en la opción 2, cuántos de los caracteres que cuentan no
-//   son ni «0» ni «1».
+// - caracteres: en la opción 2, los caracteres de la cadena que se guardó;
+//   noBinarios: cuántos de los que cuentan (los 16 últimos) no son ni «0» ni
+//   «1».
 #define BITS16_CAMPOS_DE_ANOTACION(CAMPO) \
     CAMPO(int, opcion)                    \
     CAMPO(bool, hecha)                    \
@@ -69,23 +51,14 @@
     CAMPO(int16_t, cuenta)                \
     CAMPO(uint16_t, giroALaIzquierda)     \
     CAMPO(int16_t, caracteres)            \
-    CAMPO(int, noBinarios)                \
-    CAMPO(bool, entradaFallida)           \
-    CAMPO(bool, entradaTerminada)         \
-    CAMPO(int, base)                      \
-    CAMPO(bool, quedaEnLaLinea)           \
-    CAMPO(bool, numeroLeido)              \
-    CAMPO(bool, sinCifra)                 \
-    CAMPO(bool, nadaTrasElPrefijo)        \
-    CAMPO(bool, sinEntrada)               \
-    CAMPO(bool, deLoDeAntes)              \
-    CAMPO(bool, negativo)                 \
-    CAMPO(bool, noCabia)                  \
-    CAMPO(int, tecleados)                 \
-    CAMPO(int, noAscii)
+    CAMPO(int, noBinarios)
 
 struct Anotacion {
 #define BITS16_MIEMBRO(tipo, nombre) tipo nombre{};
     BITS16_CAMPOS_DE_ANOTACION(BITS16_MIEMBRO)
 #undef BITS16_MIEMBRO
 };
+
+// Da a la consola los hechos de esa pantalla; no escribe nada. Sin nadie que
+// los use (una consola de verdad), no hace nada.
+void Anotar(const Anotacion& anotacion);

@@ -1,0 +1,58 @@
+// Lo que se anota para explicar una pantalla al lado (la web dibuja con ello
+// los bits): una lista de hechos con nombre, cada uno un número o un sí o
+// no. La consola no sabe qué significan los que pone quien anota; añade los
+// suyos, los de la entrada, y da la lista entera a la plataforma.
+#pragma once
+
+#include <cstddef>
+#include <type_traits>
+
+struct Hecho {
+    const char* nombre;
+    int valor;
+    bool siONo;  // se lee como sí (distinto de 0) o no
+};
+
+// Como mucho, los que caben en una anotación con los de la consola.
+constexpr std::size_t MaximoDeHechos = 64;
+
+// Los que pone la consola en cada anotación, con su tipo y su nombre:
+// - entradaFallida: una lectura de número ya falló en esta ejecución;
+//   entradaTerminada: la entrada se acabó (Ctrl-D).
+// - base: la del último número leído desde la anotación anterior (8, 10 o
+//   16; 0 si no se leyó ninguno).
+// - quedaEnLaLinea: tras lo leído, la línea tecleada aún tiene algo que no
+//   es blanco, y contestará la próxima lectura sin esperar.
+// - De la última lectura de número desde la anotación anterior (todo no si
+//   no hubo ninguna, o si la entrada ya no daba nada): numeroLeido, se leyó;
+//   si falló, por qué: sinCifra, no había cifra donde tocaba;
+//   nadaTrasElPrefijo, tras 0x no venía ninguna cifra hexadecimal;
+//   sinEntrada, la entrada se acabó.
+// - deLoDeAntes: la última lectura, de número o de cadena, empezó con lo que
+//   quedaba de una línea anterior: no esperó a que se tecleara nada.
+// - negativo y noCabia: el último número leído llevaba un signo menos; y,
+//   tal como se tecleó, no estaba entre 0 y 65535 (se guardan sus 16 bits
+//   menos significativos).
+// - tecleados: en la última lectura de cadena, los bytes de la palabra,
+//   también los que no cupieron; noAscii: cuántos de ellos no son ASCII
+//   (una letra con tilde o una ñ son dos bytes, cada uno con su código).
+#define BITS16_HECHOS_DE_LA_CONSOLA(CAMPO) \
+    CAMPO(bool, entradaFallida)            \
+    CAMPO(bool, entradaTerminada)          \
+    CAMPO(int, base)                       \
+    CAMPO(bool, quedaEnLaLinea)            \
+    CAMPO(bool, numeroLeido)               \
+    CAMPO(bool, sinCifra)                  \
+    CAMPO(bool, nadaTrasElPrefijo)         \
+    CAMPO(bool, sinEntrada)                \
+    CAMPO(bool, deLoDeAntes)               \
+    CAMPO(bool, negativo)                  \
+    CAMPO(bool, noCabia)                   \
+    CAMPO(int, tecleados)                  \
+    CAMPO(int, noAscii)
+
+// Un hecho de una de esas listas: su nombre, su valor y si es un sí o no.
+#define BITS16_HECHO(tipo, nombre, de)                                       \
+    Hecho {                                                                  \
+#nombre, static_cast < int>(de.nombre), std::is_same_v < tipo, bool> \
+    }

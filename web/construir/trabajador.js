@@ -1,0 +1,24 @@
+// El service worker guarda cada fichero de la carpeta con su resumen (el de
+// "./" es el de index.html), en una caché cuyo nombre sale del contenido:
+// otra construcción, otro nombre. Su primera línea es la marca de la carpeta.
+import { createHash } from "node:crypto";
+import { readFileSync, writeFileSync } from "node:fs";
+import { join } from "node:path";
+
+import { Marca } from "./carpeta.js";
+import { fuente, leer } from "./rutas.js";
+
+export function escribirTrabajador(carpeta, guardados) {
+  const resumen = createHash("sha256");
+  const integridad = (nombre) =>
+    `sha256-${createHash("sha256").update(readFileSync(join(carpeta, nombre))).digest("base64")}`;
+  for (const nombre of guardados) resumen.update(nombre).update(readFileSync(join(carpeta, nombre)));
+  const ficheros = [["./", integridad("index.html")], ...guardados.map((nombre) => [nombre, integridad(nombre)])];
+  writeFileSync(
+    join(carpeta, "sw.js"),
+    Marca +
+      leer(join(fuente, "sw.js"))
+        .replace("@VERSION@", resumen.digest("hex").slice(0, 16))
+        .replace('"@FICHEROS@"', JSON.stringify(ficheros)),
+  );
+}

@@ -1,0 +1,40 @@
+// Un solo fichero: los estilos y cada <script>, dentro, y el WebAssembly en
+// base64 dentro de la página. Los <script>, permitidos por su resumen:
+// ninguno más puede ejecutarse.
+import { createHash } from "node:crypto";
+
+import { parar } from "./rutas.js";
+
+const seguro = (codigo) =>
+  codigo.replace(/\n\/\/# sourceMappingURL=\S*\s*$/, "\n").replaceAll("</script", "<\\/script");
+
+// plantilla: el index.html de la carpeta; programa: bits16.js; pagina: la
+// página juntada con el WebAssembly dentro.
+export function unSoloFichero({ plantilla, estilo, programa, pagina }) {
+  const resumenes = [];
+  const etiquetaScript = (codigo, tipo = "") => {
+    const texto = seguro(codigo);
+    resumenes.push(`'sha256-${createHash("sha256").update(texto).digest("base64")}'`);
+    return `<script${tipo}>${texto}</script>`;
+  };
+  const cuerpo = [etiquetaScript(programa), etiquetaScript(pagina, ' type="module"'), "</body>"].join("\n");
+  // xterm.js pone en la página elementos <style> hechos al vuelo (colores,
+  // medidas de la letra): no hay resumen posible para ellos. Ninguna
+  // dirección de la red vale.
+  const politica =
+    `default-src 'none'; script-src ${resumenes.join(" ")} 'wasm-unsafe-eval'; ` +
+    "style-src 'unsafe-inline'; img-src data:; base-uri 'none'; form-action 'none'";
+  const sola = plantilla
+    .replace(/ *<link rel="manifest"[^>]*>\n/, "")
+    .replace(/ *<link rel="preload"[^>]*>\n/, "")
+    .replace('<link rel="stylesheet" href="estilo.css">', () => `<style>${estilo}</style>`)
+    // En un solo fichero no hay nada que pedir: los <script>, tras la página.
+    .replace(/ *<!-- El programa y la página[\s\S]*?<script type="module" src="pagina.js"><\/script>\n/, "")
+    .replace("</body>", () => cuerpo)
+    .replace(/content="default-src[^"]*"/, `content="${politica}"`);
+  // Nada de lo que se pediría por la red queda en ella.
+  for (const pedido of ['src="bits16.js"', 'src="pagina.js"', 'href="estilo.css"', 'href="bits16.wasm"']) {
+    if (sola.includes(pedido)) parar(`la página de un fichero aún pide ${pedido}`);
+  }
+  return sola;
+}
