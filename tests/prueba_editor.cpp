@@ -176,3 +176,22 @@ TEST(EditorDeLinea, CtrlUBorraDeLaPantallaTodaLaLinea) {
 }
 
 }  // namespace
+
+// Un eco que no se olvida nunca se llena: lo que no cabe no se escribe, y
+// lo que cabía sigue en su orden (con AddressSanitizer, una escritura de más
+// pararía la prueba).
+TEST(EditorDeLinea, UnEcoLlenoNoPasaDeSuSitio) {
+    EditorDeLinea editor;
+    for (int i = 0; i < 5000; ++i)
+        editor.Teclear('a', false);
+    editor.Teclear(0x15, false);  // Ctrl-U: 4095 veces "\b \b"
+    const std::string_view eco = editor.Eco();
+    const std::size_t cabe = 3 * EditorDeLinea::LargoMaximo + 8;
+    ASSERT_EQ(eco.size(), cabe);
+    EXPECT_EQ(eco.substr(0, EditorDeLinea::LargoMaximo),
+              std::string(EditorDeLinea::LargoMaximo, 'a'));
+    EXPECT_EQ(eco.substr(EditorDeLinea::LargoMaximo, 3), "\b \b");
+    editor.OlvidarEco();
+    editor.Teclear('b', false);
+    EXPECT_EQ(editor.Eco(), "b");
+}

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 #include "console/plataforma.h"
 
@@ -62,11 +63,28 @@ class PlataformaPosix : public testing::Test {
     }
 };
 
+// Las señales bloqueadas del proceso, una a una.
+std::vector<int> Bloqueadas() {
+    sigset_t mascara;
+    sigprocmask(SIG_SETMASK, nullptr, &mascara);
+    std::vector<int> bloqueadas;
+    for (int s = 1; s < NSIG; ++s)
+        if (sigismember(&mascara, s) == 1) bloqueadas.push_back(s);
+    return bloqueadas;
+}
+
 TEST_F(PlataformaPosix, CerrarDejaElTerminalYCadaSenalComoAlAbrirYOtraVezNoHaceNada) {
     int maestro, esclavo;
     ASSERT_EQ(openpty(&maestro, &esclavo, nullptr, nullptr, nullptr), 0);
     termios antes{};
     tcgetattr(esclavo, &antes);
+    // Una señal bloqueada por el proceso antes de abrir sigue así al cerrar,
+    // y ninguna más.
+    sigset_t usr1;
+    sigemptyset(&usr1);
+    sigaddset(&usr1, SIGUSR1);
+    sigprocmask(SIG_BLOCK, &usr1, nullptr);
+    const std::vector<int> bloqueadas = Bloqueadas();
     const Terminales t = AbrirPlataforma(esclavo, esclavo);
     EXPECT_TRUE(t.entrada);
     EXPECT_TRUE(t.salida);
@@ -78,6 +96,8 @@ TEST_F(PlataformaPosix, CerrarDejaElTerminalYCadaSenalComoAlAbrirYOtraVezNoHaceN
     tcgetattr(esclavo, &crudo);
     EXPECT_EQ(crudo.c_lflag & (ICANON | ECHO), 0u);
     CerrarPlataforma();  // desde el modo tecla
+    EXPECT_EQ(Bloqueadas(), bloqueadas);
+    sigprocmask(SIG_UNBLOCK, &usr1, nullptr);
     termios despues{};
     tcgetattr(esclavo, &despues);
     EXPECT_TRUE(MismosAjustes(despues, antes));

@@ -177,15 +177,25 @@ TEST(DecodificarCaracter, UnCaracterUtf8EsUnaTeclaConSuCodigoDeLaPagina437) {
         {"\xef\xbf\xbf", false, 3, S},      // U+FFFF
         {"\xf0\x90\x80\x80", false, 4, S},  // U+10000
         {"\xf4\x8f\xbf\xbf", false, 4, S},  // U+10FFFF
+        // Los cuatro bytes con los otros primeros bytes que los empiezan.
+        {"\xf1\x80\x80\x80", false, 4, S},  // U+40000
+        {"\xf3\xbf\xbf\xbf", false, 4, S},  // U+FFFFF
+        {"\xf1\x80\x80", false, 0, 0},      // a medias
+        {"\xf3\x80\x80", true, 1, 0xf3},
+        // Un byte ASCII es su tecla, sin mirar lo que sigue.
+        {"a", false, 1, 'a'},
+        {"a\xc3", false, 1, 'a'},
+        {"\x7f", false, 1, 0x7f},
+        {std::string(1, '\0'), false, 1, 0},
     };
     Comprobar(DecodificarCaracter, casos);
 }
 
 TEST(CodigoDeAlt, LasLetrasYLasCifrasDanLosCodigosDelTecladoDelPc) {
     const std::pair<unsigned char, int> casos[] = {
-        {'q', 16}, {'Q', 16},  {'p', 25},    {'a', 30},    {'l', 38},  {'z', 44},  {'Z', 44},
-        {'m', 50}, {'1', 120}, {'9', 128},   {'0', 129},   {'-', 130}, {'=', 131}, {' ', 0},
-        {'~', 0},  {',', 0},   {'\x1f', -1}, {'\x7f', -1}, {0xa4, -1},
+        {'q', 16}, {'Q', 16}, {'p', 25},  {'A', 30},    {'a', 30},    {'l', 38},  {'z', 44},
+        {'Z', 44}, {'m', 50}, {'1', 120}, {'9', 128},   {'0', 129},   {'-', 130}, {'=', 131},
+        {' ', 0},  {'~', 0},  {',', 0},   {'\x1f', -1}, {'\x7f', -1}, {0xa4, -1},
     };
     for (const auto& [tecla, codigo] : casos) {
         EXPECT_EQ(CodigoDeAlt(tecla), codigo) << "tecla " << int{tecla};
