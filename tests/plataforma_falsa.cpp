@@ -73,31 +73,46 @@ bool AnotacionesQueSirven() {
     return true;
 }
 
-// Cada hecho, en su campo por su nombre. Uno que no se conoce, uno que
-// falta o uno repetido rompen el contrato.
+namespace {
+
+// Un hecho en su campo, si es de su tipo.
+bool Poner(bool& campo, const Hecho& h) {
+    campo = h.valor != 0;
+    return h.tipo == Hecho::Tipo::SiONo;
+}
+template <typename Numero>
+bool Poner(Numero& campo, const Hecho& h) {
+    campo = static_cast<Numero>(h.valor);
+    return h.tipo == Hecho::Tipo::Numero;
+}
+bool Poner(Origenes& campo, const Hecho& h) {
+    if (h.tipo != Hecho::Tipo::Posiciones || h.posiciones == nullptr) return false;
+    std::copy(h.posiciones, h.posiciones + PosicionesDeUnHecho, campo.de);
+    return true;
+}
+
+}  // namespace
+
+// Cada hecho, en su campo por su nombre. Uno que no se conoce, de otro tipo,
+// uno que falta o uno repetido rompen el contrato.
 void AnotarEnLaPlataforma(const Hecho* hechos, std::size_t cuantos) {
     PlataformaFalsa& f = Falsa();
     Anotada a;
-    std::size_t vistos = 0;
     for (std::size_t i = 0; i < cuantos; ++i) {
         const std::string_view nombre = hechos[i].nombre;
         bool conocido = false;
-#define BITS16_PONER(tipo, campo)                                 \
-    if (nombre == #campo) {                                       \
-        a.campo = static_cast<tipo>(hechos[i].valor);             \
-        conocido = hechos[i].siONo == std::is_same_v<tipo, bool>; \
-    }
+#define BITS16_PONER(tipo, campo) \
+    if (nombre == #campo) conocido = Poner(a.campo, hechos[i]);
         BITS16_CAMPOS_DE_ANOTACION(BITS16_PONER)
         BITS16_HECHOS_DE_LA_CONSOLA(BITS16_PONER)
 #undef BITS16_PONER
         if (!conocido) f.errorDeContrato = true;
-        ++vistos;
     }
 #define BITS16_UNO(tipo, campo) +1
     constexpr std::size_t Todos =
         0 BITS16_CAMPOS_DE_ANOTACION(BITS16_UNO) BITS16_HECHOS_DE_LA_CONSOLA(BITS16_UNO);
 #undef BITS16_UNO
-    if (vistos != Todos || cuantos > MaximoDeHechos) f.errorDeContrato = true;
+    if (cuantos != Todos || cuantos > MaximoDeHechos) f.errorDeContrato = true;
     f.anotaciones.push_back(a);
 }
 

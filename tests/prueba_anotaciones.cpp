@@ -5,8 +5,10 @@
 
 #include <bit>
 #include <cstdint>
+#include <iterator>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "bits/bits.h"
 #include "consola_de_prueba.h"
@@ -24,6 +26,13 @@ struct CasoAnotacion {
 constexpr uint16_t Uno(int b) {
     return static_cast<uint16_t>(1u << b);
 }
+
+// Campo a campo; de dónde viene cada bit se mira aparte (DeDondeVieneCadaBit).
+template <typename T>
+void Comparar(const T& a, const T& e, const char* nombre) {
+    EXPECT_EQ(a, e) << nombre;
+}
+void Comparar(const Origenes&, const Origenes&, const char*) {}
 
 // La última anotación de una opción ya hecha.
 Anotada UltimaHecha() {
@@ -300,7 +309,7 @@ TEST(Anotaciones, CadaOpcionDiceLoQueCalculoYMostro) {
         const Anotada a = UltimaHecha();
         const Anotada& e = caso.esperada;
         // Cada campo, de la misma lista que la estructura: uno nuevo también se mira.
-#define COMPARAR(tipo, nombre) EXPECT_EQ(a.nombre, e.nombre) << #nombre;
+#define COMPARAR(tipo, nombre) Comparar(a.nombre, e.nombre, #nombre);
         BITS16_CAMPOS_DE_ANOTACION(COMPARAR)
         BITS16_HECHOS_DE_LA_CONSOLA(COMPARAR)
 #undef COMPARAR
@@ -491,6 +500,53 @@ TEST(Anotaciones, ElGiroALaIzquierdaEsLaRotacionPorN) {
         for (uint16_t valor : {uint16_t{1}, uint16_t{4660}, uint16_t{0xA5A5}})
             EXPECT_EQ(RotarBits(valor, n), std::rotl(valor, GiroALaIzquierda(n))) << N;
     }
+}
+
+// De dónde viene cada bit de una fila: lo que dice <bit> de un bit solo,
+// rotado, y la aritmética de las posiciones en el espejo y en los bytes.
+std::vector<int> DeDonde(const Origenes& o) {
+    return {std::begin(o.de), std::end(o.de)};
+}
+
+TEST(Anotaciones, DeDondeVieneCadaBit) {
+    for (int N = -40; N <= 40; ++N) {
+        // k a la izquierda, con k de 0 a 15, es lo que hace cualquier N.
+        const int k = ((N % 16) + 16) % 16;
+        std::vector<int> esperado(16, 0);
+        for (int q = 1; q <= 16; ++q) {
+            const auto bit = static_cast<uint16_t>(1u << (q - 1));
+            esperado[static_cast<std::size_t>(std::countr_zero(std::rotl(bit, k)))] = q;
+        }
+        EXPECT_EQ(DeDonde(OrigenesDeLaRotacion(static_cast<int16_t>(N))), esperado) << "N = " << N;
+    }
+    EXPECT_EQ(DeDonde(OrigenesDeLaRotacion(-32768)), DeDonde(OrigenesDeLaRotacion(0)));
+    std::vector<int> espejo, alto, bajo, cruzado;
+    for (int p = 1; p <= 16; ++p) {
+        espejo.push_back(17 - p);
+        alto.push_back(p <= 8 ? p + 8 : 0);
+        bajo.push_back(p <= 8 ? p : 0);
+        cruzado.push_back(p <= 8 ? p + 8 : p - 8);
+    }
+    EXPECT_EQ(DeDonde(OrigenesDelEspejo()), espejo);
+    EXPECT_EQ(DeDonde(OrigenesDelByteAlto()), alto);
+    EXPECT_EQ(DeDonde(OrigenesDelByteBajo()), bajo);
+    EXPECT_EQ(DeDonde(OrigenesDelIntercambio()), cruzado);
+
+    // Y cada opción anota las de sus filas.
+    ConsolaDePrueba consola("14660\nx4-3\nx5x6xq");
+    EjecutarMenu();
+    std::vector<Anotada> hechas;
+    for (const Anotada& a : Falsa().anotaciones)
+        if (a.hecha) hechas.push_back(a);
+    ASSERT_EQ(hechas.size(), 4u);
+    EXPECT_FALSE(Falsa().errorDeContrato);
+    EXPECT_EQ(DeDonde(hechas[1].origenIzquierda), DeDonde(OrigenesDeLaRotacion(1)));
+    EXPECT_EQ(DeDonde(hechas[1].origenDerecha), DeDonde(OrigenesDeLaRotacion(-1)));
+    EXPECT_EQ(DeDonde(hechas[1].origenDelResultado), DeDonde(OrigenesDeLaRotacion(-3)));
+    EXPECT_EQ(DeDonde(hechas[2].origenDelResultado), espejo);
+    EXPECT_EQ(DeDonde(hechas[3].origenAlto), alto);
+    EXPECT_EQ(DeDonde(hechas[3].origenBajo), bajo);
+    EXPECT_EQ(DeDonde(hechas[3].origenDelResultado), cruzado);
 }
 
 }  // namespace

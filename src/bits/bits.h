@@ -49,3 +49,16 @@ uint16_t InvertirBits(uint16_t Valor);
 uint16_t ByteMasSignificativo(uint16_t DosBytes);
 uint16_t ByteMenosSignificativo(uint16_t DosBytes);
 uint16_t IntercambiarBytesIzquierdoyDerec(uint16_t DosBytes);
+
+// ---- De dónde viene cada bit (opciones 4 a 6) ----
+// En el resultado de una operación que solo cambia bits de sitio, de qué
+// posición (1 a 16) viene el bit de cada posición p: de[p - 1]; 0 donde no
+// viene ninguno y entra un 0. Se sacan de la operación misma.
+struct Origenes {
+    int8_t de[Bits];
+};
+Origenes OrigenesDeLaRotacion(int16_t N);
+Origenes OrigenesDelEspejo();
+Origenes OrigenesDelByteAlto();
+Origenes OrigenesDelByteBajo();
+Origenes OrigenesDelIntercambio();

@@ -1,17 +1,32 @@
 // Lo que se anota para explicar una pantalla al lado (la web dibuja con ello
-// los bits): una lista de hechos con nombre, cada uno un número o un sí o
-// no. La consola no sabe qué significan los que pone quien anota; añade los
-// suyos, los de la entrada, y da la lista entera a la plataforma.
+// los bits): una lista de hechos con nombre, cada uno un número, un sí o no
+// o una lista de 16 posiciones. La consola no sabe qué significan los que
+// pone quien anota; añade los suyos, los de la entrada, y da la lista entera
+// a la plataforma.
 #pragma once
 
 #include <cstddef>
-#include <type_traits>
+#include <cstdint>
 
 struct Hecho {
+    enum class Tipo : std::uint8_t {
+        Numero,
+        SiONo,       // valor se lee como sí (distinto de 0) o no
+        Posiciones,  // posiciones[i], de 0 a 16, es lo de la posición i + 1
+    };
     const char* nombre;
     int valor;
-    bool siONo;  // se lee como sí (distinto de 0) o no
+    Tipo tipo;
+    const std::int8_t* posiciones;  // con Posiciones, las 16; si no, nada
 };
+constexpr std::size_t PosicionesDeUnHecho = 16;
+
+constexpr Hecho HechoDe(const char* nombre, bool valor) {
+    return {nombre, valor ? 1 : 0, Hecho::Tipo::SiONo, nullptr};
+}
+constexpr Hecho HechoDe(const char* nombre, int valor) {
+    return {nombre, valor, Hecho::Tipo::Numero, nullptr};
+}
 
 // Como mucho, los que caben en una anotación con los de la consola.
 constexpr std::size_t MaximoDeHechos = 64;
@@ -51,8 +66,5 @@ constexpr std::size_t MaximoDeHechos = 64;
     CAMPO(int, tecleados)                  \
     CAMPO(int, noAscii)
 
-// Un hecho de una de esas listas: su nombre, su valor y si es un sí o no.
-#define BITS16_HECHO(tipo, nombre, de)                                       \
-    Hecho {                                                                  \
-#nombre, static_cast < int>(de.nombre), std::is_same_v < tipo, bool> \
-    }
+// Un hecho de una de esas listas, con su nombre: de.nombre.
+#define BITS16_HECHO(tipo, nombre, de) HechoDe(#nombre, de.nombre)

@@ -11,6 +11,9 @@
 
 #include <cstdint>
 
+#include "bits/bits.h"
+#include "console/hechos.h"
+
 // CAMPO(tipo, nombre), en el orden de la estructura:
 // - opcion: 0, el menú; 1 a 6, la opción en pantalla.
 // - hecha: false, la opción empieza; true, ya mostró su resultado.
@@ -29,6 +32,9 @@
 //   diferencia: Pos - N sin límite, que no es bajada si no cabe en 16 bits.
 // - cuenta y giroALaIzquierda: en la opción 4, N tomado con signo, como
 //   cuenta, y la rotación a la izquierda, de 0 a 15, a la que equivale.
+// - origenIzquierda, origenDerecha (opción 4), origenAlto, origenBajo
+//   (opción 6) y origenDelResultado (opciones 4 a 6): de qué posición viene
+//   el bit de cada posición de esas filas, sacado de la operación misma.
 // - caracteres: en la opción 2, los caracteres de la cadena que se guardó;
 //   noBinarios: cuántos de los que cuentan (los 16 últimos) no son ni «0» ni
 //   «1».
@@ -51,13 +57,22 @@
     CAMPO(int16_t, cuenta)                \
     CAMPO(uint16_t, giroALaIzquierda)     \
     CAMPO(int16_t, caracteres)            \
-    CAMPO(int, noBinarios)
+    CAMPO(int, noBinarios)                \
+    CAMPO(Origenes, origenIzquierda)      \
+    CAMPO(Origenes, origenDerecha)        \
+    CAMPO(Origenes, origenAlto)           \
+    CAMPO(Origenes, origenBajo)           \
+    CAMPO(Origenes, origenDelResultado)
 
 struct Anotacion {
 #define BITS16_MIEMBRO(tipo, nombre) tipo nombre{};
     BITS16_CAMPOS_DE_ANOTACION(BITS16_MIEMBRO)
 #undef BITS16_MIEMBRO
 };
+
+inline Hecho HechoDe(const char* nombre, const Origenes& origenes) {
+    return {nombre, 0, Hecho::Tipo::Posiciones, origenes.de};
+}
 
 // Da a la consola los hechos de esa pantalla; no escribe nada. Sin nadie que
 // los use (una consola de verdad), no hace nada.

@@ -7,5 +7,7 @@ void InvertirTodosLosBits(uint16_t Decimal) {
     EscribirBitsDeEntero(Decimal);
     EscribirTexto("\nSe invierten todos los bits:\n");
     EscribirBitsDeEntero(espejo);
-    Anotar({.opcion = 5, .hecha = true, .valor = Decimal, .resultado = espejo});
+    Anotacion anotacion{.opcion = 5, .hecha = true, .valor = Decimal, .resultado = espejo};
+    if (HayQuienAnote()) anotacion.origenDelResultado = OrigenesDelEspejo();
+    Anotar(anotacion);
 }

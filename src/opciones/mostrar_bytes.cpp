@@ -14,10 +14,16 @@ void MostrarBytes(uint16_t Decimal) {
     EscribirBitsDeEntero(bajo);
     EscribirTexto("\nIntercambio de bytes    : ");
     EscribirBitsDeEntero(intercambio);
-    Anotar({.opcion = 6,
-            .hecha = true,
-            .valor = Decimal,
-            .resultado = intercambio,
-            .byteAlto = alto,
-            .byteBajo = bajo});
+    Anotacion anotacion{.opcion = 6,
+                        .hecha = true,
+                        .valor = Decimal,
+                        .resultado = intercambio,
+                        .byteAlto = alto,
+                        .byteBajo = bajo};
+    if (HayQuienAnote()) {
+        anotacion.origenAlto = OrigenesDelByteAlto();
+        anotacion.origenBajo = OrigenesDelByteBajo();
+        anotacion.origenDelResultado = OrigenesDelIntercambio();
+    }
+    Anotar(anotacion);
 }

@@ -18,15 +18,22 @@ void RotarIzquierdaYDerecha(uint16_t Decimal, uint16_t& N) {
     EscribirBitsDeEntero(rotado);
     // Los que dieron la vuelta, y dónde quedan tras la misma rotación.
     const uint16_t vuelta = BitsQueDanLaVuelta(cuenta);
-    Anotar({.opcion = 4,
-            .hecha = true,
-            .valor = Decimal,
-            .resultado = rotado,
-            .marcadosEnValor = vuelta,
-            .marcadosEnResultado = RotarBits(vuelta, cuenta),
-            .izquierda = izquierda,
-            .derecha = derecha,
-            .N = N,
-            .cuenta = cuenta,
-            .giroALaIzquierda = GiroALaIzquierda(cuenta)});
+    Anotacion anotacion{.opcion = 4,
+                        .hecha = true,
+                        .valor = Decimal,
+                        .resultado = rotado,
+                        .marcadosEnValor = vuelta,
+                        .marcadosEnResultado = RotarBits(vuelta, cuenta),
+                        .izquierda = izquierda,
+                        .derecha = derecha,
+                        .N = N,
+                        .cuenta = cuenta,
+                        .giroALaIzquierda = GiroALaIzquierda(cuenta)};
+    // De dónde viene cada bit de las tres filas rotadas, solo para quien lo lea.
+    if (HayQuienAnote()) {
+        anotacion.origenIzquierda = OrigenesDeLaRotacion(1);
+        anotacion.origenDerecha = OrigenesDeLaRotacion(-1);
+        anotacion.origenDelResultado = OrigenesDeLaRotacion(cuenta);
+    }
+    Anotar(anotacion);
 }

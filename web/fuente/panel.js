@@ -8,6 +8,7 @@
 // dibuja una vez por fotograma la última anotación: una opción anota al
 // empezar y al acabar, y una tecla no debe esperar a dos dibujos.
 import { anuncio } from "./anuncio.js";
+import { Contexto } from "./contexto.js";
 import { explicar } from "./explicaciones.js";
 import { filasDe } from "./filas.js";
 import { binarioEnGrupos, binario, enPalabras, hex, sumaDePesos } from "./textos.js";
@@ -132,10 +133,7 @@ export class Panel {
   #hechas = [];
   #pendiente = null;
   #pedido = false;
-  // Las anotaciones de la opción en pantalla: con la que empezó y la de
-  // entre sus dos lecturas (la opción 3).
-  #inicio = null;
-  #entre = null;
+  #contexto = new Contexto();
   #menus = 0;
 
   #breve;
@@ -185,18 +183,16 @@ export class Panel {
   // Empieza otra ejecución: el menú se vuelve a anunciar una vez.
   empezar() {
     this.#menus = 0;
-    this.#inicio = this.#entre = null;
+    this.#contexto.olvidar();
   }
 
   // Lo que el programa anota de la pantalla que acaba de mostrar; se dibuja
   // en el fotograma siguiente. El anuncio va en el acto: no se pierde ninguno.
   anotar(anotacion) {
-    if (anotacion.opcion === 0) this.#inicio = this.#entre = null;
-    else if (!anotacion.hecha && this.#inicio === null) this.#inicio = anotacion;
-    else if (!anotacion.hecha) this.#entre = anotacion;
+    const contexto = this.#contexto.anotar(anotacion);
     const texto = anuncio(anotacion, anotacion.opcion === 0 && this.#menus++ === 0, this.enEjercicios);
     if (texto && !this.callado) this.anunciar(texto);
-    this.#pendiente = { anotacion, inicio: this.#inicio, entre: this.#entre };
+    this.#pendiente = { anotacion, ...contexto };
     this.redibujar();
   }
 

@@ -166,3 +166,40 @@ test("el panel se lee como texto", async () => {
   }
   await cerrarPagina(pagina);
 });
+
+// De dónde viene el bit de cada celda y el título de cada fila, como se ven
+// y como se leen; lo esperado sale de la aritmética de las posiciones.
+test("cada celda dice de qué posición viene su bit, y cada fila qué es", async () => {
+  const pagina = await nuevaPagina(e.navegador);
+  await pagina.goto(e.direccion);
+  await esperarTexto(pagina, "terminar");
+  const filaVista = (nombre) =>
+    pagina.$eval(`.fila-de-bits[data-nombre="${nombre}"]`, (f) => ({
+      titulo: f.querySelector(".titulo").textContent,
+      origenes: [...f.querySelectorAll(".celda")].map((c) => [c.querySelector(".origen").textContent, c.getAttribute("aria-label")]),
+    }));
+  const de = (p, q) => [q === null ? "entra" : `de ${q}`, q === null ? ", entra un 0" : `, viene de la posición ${q}`];
+  const posiciones = Array.from({ length: 16 }, (_, i) => 16 - i);
+  for (const [teclas, hasta, nombre, titulo, origen] of [
+    ["14660\rz4-3\r", "izquierda:-3", "resultado", "Rotado 3 posiciones a la derecha", (p) => ((p + 2) % 16) + 1],
+    ["z4-3\r", "izquierda:-3", "izquierda", "Rotado 1 posición a la izquierda", (p) => ((p + 14) % 16) + 1],
+    ["z417\r", "izquierda:17", "resultado", "Rotado 17 posiciones a la izquierda", (p) => ((p + 14) % 16) + 1],
+    ["z5", "Se invierten", "resultado", "En espejo", (p) => 17 - p],
+    ["z6", "Intercambio", "alto", "Byte más significativo, desplazado a las posiciones 8 a 1", (p) => (p <= 8 ? p + 8 : null)],
+    ["z6", "Intercambio", "bajo", "Byte menos significativo", (p) => (p <= 8 ? p : null)],
+    ["z6", "Intercambio", "resultado", "Los bytes intercambiados", (p) => (p <= 8 ? p + 8 : p - 8)],
+  ]) {
+    await teclear(pagina, teclas);
+    await esperarTexto(pagina, hasta);
+    await esperar(async () => (await pagina.$(`.fila-de-bits[data-nombre="${nombre}"]:not([hidden])`)) !== null, nombre);
+    const vista = await filaVista(nombre);
+    assert.equal(vista.titulo, titulo);
+    posiciones.forEach((p, i) => {
+      const [texto, etiqueta] = vista.origenes[i];
+      const [esperado, dicho] = de(p, origen(p));
+      assert.equal(texto, esperado, `${titulo}, posición ${p}`);
+      assert.ok(etiqueta.includes(dicho), `${titulo}, posición ${p}: ${etiqueta}`);
+    });
+  }
+  await cerrarPagina(pagina);
+});

@@ -7,6 +7,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -20,14 +21,18 @@ EM_JS(void, EscribirEnLaPagina, (const char* bytes, std::size_t cuantos),
       { Module.escribir(HEAPU8.slice(bytes, bytes + cuantos)); });
 EM_JS(void, AvisarFin, (), { Module.alTerminar(); });
 // Lo que se anota, como un objeto con los nombres de los hechos: nombres
-// dice «nombre,» de cada uno, en el orden de valores; siONo, cuáles son un
-// sí o no.
-EM_JS(void, AnotarEnLaPagina, (const char* nombres, const int* valores, const char* siONo), {
+// dice «nombre,» de cada uno, en el orden de valores y de tipos (0, un
+// número; 1, un sí o no; 2, una lista de 16 posiciones, con valor su
+// dirección).
+EM_JS(void, AnotarEnLaPagina, (const char* nombres, const int* valores, const char* tipos), {
     if (!Module.anotar) return;
     var anotacion = {};
     UTF8ToString(nombres).split(",").slice(0, -1).forEach(function(nombre, i) {
         var valor = HEAP32[(valores >> 2) + i];
-        anotacion[nombre] = HEAPU8[siONo + i] ? valor != 0 : valor;
+        var tipo = HEAPU8[tipos + i];
+        anotacion[nombre] = tipo == 2   ? Array.from(HEAP8.subarray(valor, valor + 16))
+                            : tipo == 1 ? valor != 0
+                                        : valor;
     });
     Module.anotar(anotacion);
 });
@@ -119,13 +124,17 @@ void AnotarEnLaPlataforma(const Hecho* hechos, std::size_t cuantos) {
     cuantos = std::min(cuantos, MaximoDeHechos);
     std::string nombres;
     int valores[MaximoDeHechos];
-    char siONo[MaximoDeHechos];
+    char tipos[MaximoDeHechos];
     for (std::size_t i = 0; i < cuantos; ++i) {
         nombres.append(hechos[i].nombre).push_back(',');
-        valores[i] = hechos[i].valor;
-        siONo[i] = hechos[i].siONo ? 1 : 0;
+        const bool lista = hechos[i].tipo == Hecho::Tipo::Posiciones;
+        // En WebAssembly una dirección cabe en un int.
+        valores[i] = lista
+                         ? static_cast<int>(reinterpret_cast<std::uintptr_t>(hechos[i].posiciones))
+                         : hechos[i].valor;
+        tipos[i] = static_cast<char>(hechos[i].tipo);
     }
-    AnotarEnLaPagina(nombres.c_str(), valores, siONo);
+    AnotarEnLaPagina(nombres.c_str(), valores, tipos);
 }
 
 void CerrarPlataforma() {
