@@ -1,0 +1,94 @@
+// Las tareas de una semilla, sin navegador: la misma semilla da las mismas
+// tareas en cualquier página y en cualquier versión (toda una clase las
+// comparte), con las teclas que las dan y su enunciado.
+import assert from "node:assert/strict";
+import test from "node:test";
+
+import { Cuantas, enunciado, tareas, teclasDe } from "../fuente/tareas.js";
+
+test("la semilla 42 da siempre las mismas ocho tareas", () => {
+  assert.equal(Cuantas, 8);
+  assert.deepEqual(tareas(42), GRABADAS_42);
+});
+
+test("las opciones dadas, en su orden, y cada tercera un caso que sorprende", () => {
+  const lista = tareas(7, [5, 3]);
+  assert.deepEqual(lista.map((t) => t.opcion), [5, 3, 5, 3, 5, 3, 5, 3]);
+  for (const [i, t] of lista.entries()) {
+    if (t.opcion !== 3) continue;
+    const [N, Pos] = t.entradas.map(Number);
+    assert.ok(N >= 1 && N <= 8, `N = ${N}`);
+    // Cada tercera, la posición por debajo de N (o 0).
+    assert.equal(i % 3 === 2, Pos < N, `${i}: N = ${N}, posición ${Pos}`);
+  }
+  assert.notDeepEqual(tareas(7, [5, 3]), tareas(8, [5, 3]));
+});
+
+test("las teclas de una tarea ponen antes su valor, y el enunciado lo dice con el signo menos", () => {
+  for (const [tarea, teclas, dice] of [
+    [{ opcion: 1, valor: 9, entradas: ["017"] }, "1017\r", "Opción 1 con el número 017."],
+    [{ opcion: 2, valor: 5, entradas: ["101"] }, "2101\r", "Opción 2 con la cadena 101."],
+    [{ opcion: 3, valor: 251, entradas: ["4", "3"] }, "1251\rz34\r3\r", "Opción 3 sobre 251, con N = 4 y la posición 3."],
+    [{ opcion: 4, valor: 7, entradas: ["-9"] }, "17\rz4-9\r", "Opción 4 sobre 7, con la cuenta −9."],
+    [{ opcion: 6, valor: 4660, entradas: [] }, "14660\rz6", "Opción 6 sobre 4660."],
+  ]) {
+    assert.equal(teclasDe(tarea), teclas);
+    assert.equal(enunciado(tarea), dice);
+  }
+});
+
+const GRABADAS_42 = [
+  {
+    opcion: 1,
+    valor: 39393,
+    entradas: [
+      "39393"
+    ]
+  },
+  {
+    opcion: 2,
+    valor: 29379,
+    entradas: [
+      "101011001100111"
+    ]
+  },
+  {
+    opcion: 3,
+    valor: 251,
+    entradas: [
+      "4",
+      "3"
+    ]
+  },
+  {
+    opcion: 4,
+    valor: 3356,
+    entradas: [
+      "-9"
+    ]
+  },
+  {
+    opcion: 5,
+    valor: 17495,
+    entradas: []
+  },
+  {
+    opcion: 6,
+    valor: 4048,
+    entradas: []
+  },
+  {
+    opcion: 1,
+    valor: 12169,
+    entradas: [
+      "12169"
+    ]
+  },
+  {
+    opcion: 2,
+    valor: 51350,
+    entradas: [
+      "0010100001"
+    ]
+  }
+];
