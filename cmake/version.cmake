@@ -3,7 +3,9 @@
 # la versión, y la página de manual el mes y el año. Con cmake -P, escribe
 # la línea del título que debe llevar la página de manual.
 file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/../debian/changelog entrada LIMIT_COUNT 1)
-if(NOT entrada MATCHES "^bits16 \\(([0-9]+(\\.[0-9]+)*)(-[0-9A-Za-z.+~]+)?\\) ")
+# La revisión de Debian, la que sea (-1, -0ubuntu1, -1~bpo12+1, -1ppa1), como
+# en scripts/version.sh; sin ella no hay paquete de fuentes 3.0 (quilt).
+if(NOT entrada MATCHES "^bits16 \\(([0-9]+(\\.[0-9]+)*)(-[0-9A-Za-z.+~]+)\\) ")
     message(FATAL_ERROR "debian/changelog no empieza por una versión de bits16: «${entrada}»")
 endif()
 set(BITS16_VERSION ${CMAKE_MATCH_1})

@@ -13,13 +13,13 @@ fallos=0
 # Un proyecto con lo que lee la comprobación: sus guiones, cmake/version.cmake
 # y debian/changelog, con una entrada nueva si se da una versión.
 proyecto() {
-    local t=$1 nueva=${2:-}
+    local t=$1 nueva=${2:-} revision=${3--1}
     mkdir -p "$t/scripts" "$t/cmake" "$t/debian"
     cp "$raiz"/scripts/{version,comprobar_version}.sh "$t/scripts/"
     cp "$raiz/cmake/version.cmake" "$t/cmake/"
     if [[ -n $nueva ]]; then
-        printf 'bits16 (%s-1) unstable; urgency=medium\n\n  * Otra.\n\n -- x <x@example.org>  Fri, 01 Jan 2027 12:00:00 +0000\n\n' \
-            "$nueva" >"$t/debian/changelog"
+        printf 'bits16 (%s%s) unstable; urgency=medium\n\n  * Otra.\n\n -- x <x@example.org>  Fri, 01 Jan 2027 12:00:00 +0000\n\n' \
+            "$nueva" "$revision" >"$t/debian/changelog"
     fi
     cat "$raiz/debian/changelog" >>"$t/debian/changelog"
 }
@@ -93,6 +93,25 @@ caso subida-con-lo-de-antes falla "falta bits16_1.0.1-1.dsc" "$t"
 rm -rf "$t/dist"
 piezas "$t" 1.0.1 "$nuevo_titulo" "bits16 1.0.1"
 caso subida 0 "versión 1.0.1" "$t"
+
+# Cada forma de revisión: version.sh y version.cmake leen la misma versión,
+# o las dos la rechazan.
+for forma in "1.0.1 -1 bien" "1.0.1 -0ubuntu1 bien" "1.0.1 -1~bpo12+1 bien" "1.0.1 -1ppa1 bien" \
+    "1.0.1 -12 bien" "1.0.1 '' mal" "1.x -1 mal"; do
+    read -r nueva revision esperado <<<"$forma"
+    [[ $revision == "''" ]] && revision=""
+    f=$base/forma$revision-$nueva; proyecto "$f" "$nueva" "$revision"
+    dice=$("$f/scripts/version.sh" 2>/dev/null) || dice=mal
+    debian=$("$f/scripts/version.sh" --debian 2>/dev/null) || debian=mal
+    cm=$(cmake -P "$f/cmake/version.cmake" 2>/dev/null) || cm=mal
+    if [[ $esperado == bien ]]; then
+        [[ $dice == "$nueva" && $debian == "$nueva$revision" && $cm == *"\"bits16 $nueva\""* ]] ||
+            { echo "MAL: $nueva$revision: version.sh dice $dice ($debian), version.cmake $cm"; fallos=$((fallos + 1)); }
+    else
+        [[ $dice == mal && $cm == mal ]] ||
+            { echo "MAL: $nueva$revision se aceptó: version.sh $dice, version.cmake $cm"; fallos=$((fallos + 1)); }
+    fi
+done
 
 # Lo que configura CMake con esa subida: project() y la página de manual.
 fuentes=$base/fuentes

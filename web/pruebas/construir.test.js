@@ -7,13 +7,13 @@ import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, 
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, test } from "node:test";
-import { construccion, construirJs } from "./lugares.js";
+import { Version, construccion, construirJs } from "./lugares.js";
 
 const base = mkdtempSync(join(tmpdir(), "bits16-construir-"));
 after(() => rmSync(base, { recursive: true, force: true }));
 
 const construir = (carpeta, fichero = join(base, "sola.html")) =>
-  spawnSync("node", [construirJs, construccion, carpeta, fichero, "1.0.0"], { encoding: "utf8" });
+  spawnSync("node", [construirJs, construccion, carpeta, fichero, Version], { encoding: "utf8" });
 
 test("una carpeta con ficheros ajenos no se toca", () => {
   const casa = join(base, "casa");

@@ -2,6 +2,7 @@
 // del repositorio: las pruebas corren desde cualquier carpeta, sin variables.
 // Cada variable, si se da, manda sobre su valor de siempre (así se mide o
 // se prueba otra página).
+import { execFileSync } from "node:child_process";
 import { existsSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -34,3 +35,7 @@ export function leerPantallas() {
 // El teléfono de las pruebas: 360 x 740, táctil, con pantalla de densidad 2.
 export const Telefono = { width: 360, height: 740, isMobile: true, hasTouch: true, deviceScaleFactor: 2 };
 export const telefono = (width, height) => ({ ...Telefono, width, height });
+
+// La versión, del único sitio donde se escribe (debian/changelog, por
+// scripts/version.sh): ninguna prueba la escribe a mano.
+export const Version = execFileSync(join(raiz, "scripts", "version.sh"), { encoding: "utf8" }).trim();

@@ -22,7 +22,7 @@ import {
   servir,
   teclear,
 } from "./navegador.js";
-import { carpeta, construccion, construirJs, unFichero } from "./lugares.js";
+import { Version, carpeta, construccion, construirJs, unFichero } from "./lugares.js";
 
 let raiz, servidor, navegador;
 
@@ -96,7 +96,7 @@ test("otra aplicación del sitio y otra copia en otra carpeta conservan sus cach
 
   for (const [pagina, esperada] of [
     [uno, "bits16 9.9.9"],
-    [dos, "bits16 1.0.0"],
+    [dos, `bits16 ${Version}`],
   ]) {
     await pagina.bringToFront(); // una pestaña de atrás no dibuja el terminal
     await pagina.setOfflineMode(true);
@@ -124,7 +124,7 @@ test("una versión publicada a medias no se instala: sigue la que había, y la e
   assert.deepEqual(await cachesDelSitio(pagina), antes);
   await pagina.reload();
   await esperarTexto(pagina, "terminar");
-  assert.equal(await version(pagina), "bits16 1.0.0");
+  assert.equal(await version(pagina), `bits16 ${Version}`);
   await teclear(pagina, "5");
   await esperarTexto(pagina, "Se invierten todos los bits:");
 
@@ -148,12 +148,16 @@ test("un servidor que da index.html por el bits16.wasm que falta no instala nada
   try {
     const pagina = await nuevaPagina(navegador);
     await pagina.goto(direccion("cuatro/"));
+    // Se espera al final de la instalación, acabe como acabe: una que falló
+    // antes de mirarla ya no deja trabajador en el registro.
     const estado = await pagina.evaluate(async () => {
       const registro = await navigator.serviceWorker.register("sw.js");
-      const trabajador = registro.installing ?? registro.waiting ?? registro.active;
-      const acabado = () => trabajador.state === "activated" || trabajador.state === "redundant";
-      if (!acabado()) await new Promise((listo) => trabajador.addEventListener("statechange", () => acabado() && listo()));
-      return trabajador.state;
+      for (;;) {
+        if (registro.active?.state === "activated") return "activated";
+        const trabajador = registro.installing ?? registro.waiting ?? registro.active;
+        if (trabajador === null || trabajador.state === "redundant") return "redundant";
+        await new Promise((listo) => setTimeout(listo, 20));
+      }
     });
     assert.equal(estado, "redundant");
     assert.deepEqual(await cachesDelSitio(pagina), []);

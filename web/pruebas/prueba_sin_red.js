@@ -17,7 +17,7 @@ import {
   servir,
   teclear,
 } from "./navegador.js";
-import { carpeta, construccion, construirJs } from "./lugares.js";
+import { Version, carpeta, construccion, construirJs } from "./lugares.js";
 
 let servidor, navegador, copia;
 
@@ -110,7 +110,7 @@ test("una versión nueva no se mezcla con la abierta y llega en la carga siguien
   await esperarTexto(pagina, "terminar");
   await teclear(pagina, "6");
   await esperarTexto(pagina, "Intercambio de bytes    : 0000000000000000");
-  assert.equal(await version(pagina), "bits16 1.0.0");
+  assert.equal(await version(pagina), `bits16 ${Version}`);
   assert.deepEqual([...servidor.pedidos], []);
 
   await pagina.reload();
