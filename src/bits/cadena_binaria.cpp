@@ -27,7 +27,8 @@ int16_t CaracteresNoBinarios(const char* CadenaBinaria) {
     const int16_t longitud = LongitudCadena(CadenaBinaria);
     int16_t otros = 0;
     // Solo los 16 últimos: los de antes pesan 65536 o más y no suman nada.
-    for (int16_t i = longitud > 16 ? static_cast<int16_t>(longitud - 16) : 0; i < longitud; ++i) {
+    const int16_t desde = longitud > 16 ? static_cast<int16_t>(longitud - 16) : int16_t{0};
+    for (int16_t i = desde; i < longitud; ++i) {
         if (CadenaBinaria[i] != '0' && CadenaBinaria[i] != '1') ++otros;
     }
     return otros;

@@ -67,4 +67,4 @@ constexpr std::size_t MaximoDeHechos = 64;
     CAMPO(int, noAscii)
 
 // Un hecho de una de esas listas, con su nombre: de.nombre.
-#define BITS16_HECHO(tipo, nombre, de) HechoDe(#nombre, de.nombre)
+#define BITS16_HECHO(tipo, nombre, de) HechoDe(#nombre, (de).nombre)
