@@ -26,10 +26,29 @@ inline bool EsperarEstado(pid_t pid, char estado) {
     return EstadoDelProceso(pid) == estado;
 }
 
-// Espera dormido, sin gastar CPU: en veinte miradas seguidas, siempre 'S'.
-// Un bucle que reintenta sin esperar estaría en marcha ('R').
+// La llamada al sistema en la que está el proceso, como la da /proc: su
+// número y lo demás, o "running".
+inline std::string LlamadaDelProceso(pid_t pid) {
+    std::ifstream llamada("/proc/" + std::to_string(pid) + "/syscall");
+    std::string linea;
+    std::getline(llamada, linea);
+    return linea;
+}
+
+// Espera dormido, sin gastar CPU: primero, a que esté dentro de poll (un 'S'
+// del arranque, antes, no cuenta); luego, en veinte miradas seguidas,
+// siempre 'S'. Un bucle que reintenta sin esperar estaría en marcha ('R').
 inline bool DuermeMientrasEspera(pid_t pid) {
-    if (!EsperarEstado(pid, 'S')) return false;
+    const std::string enPoll = std::to_string(SYS_poll) + " ";
+    const std::string enPpoll = std::to_string(SYS_ppoll) + " ";
+    bool esperando = false;
+    for (int i = 0; i < 2000 && !esperando; ++i) {
+        const std::string linea = LlamadaDelProceso(pid);
+        esperando = (linea.starts_with(enPoll) || linea.starts_with(enPpoll)) &&
+                    EstadoDelProceso(pid) == 'S';
+        if (!esperando) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (!esperando) return false;
     for (int i = 0; i < 20; ++i) {
         if (EstadoDelProceso(pid) != 'S') return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
