@@ -44,10 +44,7 @@ const suyos = new Set([...Object.keys(hechos), ...Iconos.map(([, nombre]) => nom
 prepararCarpeta(carpeta, suyos);
 for (const [nombre, contenido] of Object.entries(hechos)) writeFileSync(join(carpeta, nombre), contenido);
 dibujarIconos(carpeta);
-// El icono grande solo lo pide el navegador al instalar la página: guardarlo
-// de antemano costaría a cada primera visita lo que pesa.
-const guardados = [...suyos].filter((nombre) => nombre !== "sw.js" && nombre !== "icono-512.png");
-escribirTrabajador(carpeta, guardados.sort());
+escribirTrabajador(carpeta, [...suyos].filter((nombre) => nombre !== "sw.js").sort());
 for (const nombre of suyos) chmodSync(join(carpeta, nombre), 0o644);
 
 // 4. La página entera en un solo fichero.
