@@ -2,12 +2,10 @@
 // (src/console/hechos.h): por qué falló, si la contestó lo que quedaba
 // de una línea anterior, y cómo queda la entrada.
 
-export const Bloqueada = "la entrada queda bloqueada hasta el final de la ejecución: ninguna lectura espera ya nada.";
+const Bloqueada = "la entrada queda bloqueada hasta el final de la ejecución: ninguna lectura espera ya nada.";
 
 // Si en esa anotación acabó una lectura de número que falló.
 export const fallo = (a) => a.sinCifra || a.nadaTrasElPrefijo || a.sinEntrada;
-// Si acabó una lectura de número, bien o mal.
-export const acaboUnaLectura = (a) => a.numeroLeido || fallo(a);
 
 // Por qué falló la lectura de esa anotación, en una frase.
 export function motivoDelFallo(a) {

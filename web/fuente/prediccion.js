@@ -5,7 +5,7 @@
 // el programa, marca lo distinto con forma y palabra, y entonces da a la
 // página lo retenido, tal como llegó.
 import { leerBits, leerDecimal, veredictoDeBits, veredictoDecimal } from "./juicio.js";
-import { binarioEnGrupos, cuentaEnPalabras } from "./textos.js";
+import { binarioEnGrupos, conSignoMenos } from "./textos.js";
 
 // Si lo que anota el programa pide una predicción: el resultado de una opción
 // que leyó bien lo que pedía (una lectura fallida, o una entrada ya
@@ -18,7 +18,7 @@ export const pidePrediccion = (a) =>
 // signo, la cuenta con signo) ya diría parte de la respuesta.
 export function pregunta(a, tarea = null) {
   const v = `${a.valor} (${binarioEnGrupos(a.valor)})`;
-  const [x, y] = (tarea?.entradas ?? []).map((e) => e.replace(/^-/, "−"));
+  const [x, y] = (tarea?.entradas ?? []).map(conSignoMenos);
   switch (a.opcion) {
     case 1:
       return `¿Qué 16 bits mostrará el programa para el número ${tarea ? x : "que tecleó"}?`;

@@ -3,6 +3,8 @@
 // en cualquier página, para que una clase entera tenga las mismas. Aquí
 // solo se eligen las teclas: el resultado lo da el programa.
 
+import { conSignoMenos } from "./textos.js";
+
 // Un generador pequeño y repetible (mulberry32): de la semilla, números en [0, 1).
 function generador(semilla) {
   let s = semilla >>> 0;
@@ -68,7 +70,7 @@ export function teclasDe(tarea) {
 // Lo que pide una tarea, en palabras.
 export function enunciado(tarea) {
   // Con el signo menos de la tipografía, como todo lo que se lee.
-  const [a, b] = tarea.entradas.map((e) => e.replace(/^-/, "−"));
+  const [a, b] = tarea.entradas.map(conSignoMenos);
   return {
     1: `Opción 1 con el número ${a}.`,
     2: `Opción 2 con la cadena ${a}.`,

@@ -9,6 +9,8 @@ export const binario = (valor) => valor.toString(2).padStart(16, "0");
 export const binarioEnGrupos = (valor) => binario(valor).match(/.{4}/g).join(" ");
 export const unos = (valor) => [...binario(valor)].filter((b) => b === "1").length;
 export const menos = (n) => (n < 0 ? `−${-n}` : `${n}`);
+// Lo tecleado tal cual, con el signo menos de la tipografía: "-9" es "−9".
+export const conSignoMenos = (tecleado) => tecleado.replace(/^-/, "−");
 
 // "1 lugar", "3 lugares": el número y la palabra que le toca.
 export const cuantos = (n, uno, varios) => `${menos(n)} ${Math.abs(n) === 1 ? uno : varios}`;
