@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <vector>
 
@@ -137,7 +138,12 @@ TEST_F(PlataformaPosix, SinTerminalNoTocaNingunaSenal) {
 // la propia prueba): acaba aunque lleguen una tras otra, y lo que llega
 // tras una señal aún se junta con el Esc.
 int MaestroDelTemporizador = -1;
+int SenalesAntesDelResto = 0;  // las que llegan antes de escribir el resto
 void AlSonar(int) {
+    if (SenalesAntesDelResto > 0) {
+        --SenalesAntesDelResto;
+        return;
+    }
     if (MaestroDelTemporizador >= 0) {
         const int error = errno;
         (void)!write(MaestroDelTemporizador, "[A", 2);
@@ -182,6 +188,40 @@ TEST_F(PlataformaPosix, LaEsperaDeUnaSecuenciaAcabaYJuntaLoQueLlegaTrasUnaSenal)
     EXPECT_EQ(byte, '[');
     SalirModoTecla();
     Callar();
+    CerrarPlataforma();
+    close(maestro);
+    close(esclavo);
+}
+
+// Tras una señal la espera sigue con lo que le falta de sus 30 ms según el
+// reloj: una señal a los 5 ms y el resto de una flecha a los 15 ms son la
+// flecha, no un Esc solo; y sin nada que llegue, la espera no se alarga.
+TEST_F(PlataformaPosix, TrasUnaSenalLaEsperaSigueConLoQueLeFalta) {
+    int maestro, esclavo;
+    ASSERT_EQ(openpty(&maestro, &esclavo, nullptr, nullptr, nullptr), 0);
+    AbrirPlataforma(esclavo, esclavo);
+    EntrarModoTecla();
+    MaestroDelTemporizador = maestro;
+    SenalesAntesDelResto = 2;  // a los 5 y 10 ms; el resto a los 15
+    Sonar(5000);
+    EXPECT_TRUE(LleganMasPronto());
+    Callar();
+    unsigned char resto[2] = {};
+    EXPECT_EQ(LeerBytes(resto, 2), 1u);
+    EXPECT_EQ(resto[0], '[');
+    EXPECT_EQ(LeerBytes(resto + 1, 1), 1u);
+    EXPECT_EQ(resto[1], 'A');
+    // Nada que llegue, con una señal cada 5 ms: acaba a los 30 ms, no
+    // después de mucho más (un reloj en otra unidad la alargaría o cortaría).
+    MaestroDelTemporizador = -1;
+    Sonar(5000);
+    const auto antes = std::chrono::steady_clock::now();
+    EXPECT_FALSE(LleganMasPronto());
+    const auto tardo = std::chrono::steady_clock::now() - antes;
+    Callar();
+    EXPECT_GE(tardo, std::chrono::milliseconds(30));
+    EXPECT_LT(tardo, std::chrono::milliseconds(1000));
+    SalirModoTecla();
     CerrarPlataforma();
     close(maestro);
     close(esclavo);

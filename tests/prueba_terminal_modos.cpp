@@ -142,6 +142,22 @@ TEST(TerminalModos, ParadoEnUnNumeroAlSeguirLaLineaTieneEco) {
     TerminaBien(t);
 }
 
+// Dos Ctrl-Z de otro proceso en la misma pausa: el segundo también devuelve
+// el terminal mientras está parado, y al seguir la tecla va sin eco.
+TEST(TerminalModos, DosVecesParadoEnLaPausaCadaVezDevuelveElTerminal) {
+    TerminalDePrueba t(Arranque::ComoTrabajo);
+    ASSERT_NO_FATAL_FAILURE(OpcionUno(t, "5"));
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        ASSERT_NO_FATAL_FAILURE(PararYSeguir(t));
+        ASSERT_TRUE(t.EsperarModoCrudo());
+    }
+    t.Teclear("z");
+    ASSERT_NO_FATAL_FAILURE(AlMenu(t));
+    t.Teclear("q");
+    TerminaBien(t);
+}
+
 // Parado en la breve espera que decide si un Esc va solo: al seguir, el Esc
 // solo, las teclas y Ctrl-D funcionan.
 TEST(TerminalModos, ParadoTrasUnEscTodoSigueFuncionando) {
