@@ -114,7 +114,7 @@ test-web: web
 		prueba_predecir.js prueba_ejercicios.js prueba_movil.js prueba_sin_red.js prueba_publicar.js \
 		prueba_accesible.js)
 	# Sobre lo que grabó prueba_explicaciones.js, ya acabada: sin navegador.
-	node --test web/pruebas/explicaciones.test.js
+	node --test web/pruebas/explicaciones.test.js web/pruebas/filas.test.js
 	node web/medidas/cifras.js
 
 # Las cifras de rendimiento del programa de "make run" y del del paquete; los

@@ -1,5 +1,5 @@
 // Lo que se anuncia a un lector de pantalla, con lo que anota el programa.
-import { deAntes, fallo, motivoDelFallo } from "./lecturas.js";
+import { deAntes, fallo, motivoDelFallo, quedaDeAntes } from "./lecturas.js";
 import { binarioEnGrupos } from "./textos.js";
 
 const enBinario = (v) => `${v}; en binario ${binarioEnGrupos(v)}`;
@@ -17,6 +17,7 @@ export function anuncio(a, primeraVez, enEjercicios = false) {
   }
   if (!a.hecha) {
     if (enEjercicios || a.entradaFallida || a.entradaTerminada) return fallo(a) ? motivoDelFallo(a) : "";
+    if (a.quedaEnLaLinea) return quedaDeAntes;
     if (a.numeroLeido) return "Teclee la posición y pulse Intro.";
     return {
       1: "Opción 1: teclee un número en decimal y pulse Intro.",

@@ -10,7 +10,7 @@ export class Contexto {
     if (anotacion.opcion === 0) this.#inicio = this.#entre = null;
     else if (!anotacion.hecha && this.#inicio === null) this.#inicio = anotacion;
     else if (!anotacion.hecha) this.#entre = anotacion;
-    return { inicio: anotacion.opcion === 0 ? null : this.#inicio, entre: this.#entre };
+    return { inicio: this.#inicio, entre: this.#entre };
   }
 
   olvidar() {

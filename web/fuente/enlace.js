@@ -71,11 +71,10 @@ export function leerEnlace(hash) {
   if (motivo) return malo(motivo);
   if ("guion" in partes) {
     if (Object.keys(partes).length > 1) return malo("Un enlace con un guion no lleva nada más.");
-    const teclas = [...(partes.guion ?? "")];
-    if (teclas.length > MaximoDeTeclas) {
-      return malo(`El guion del enlace tiene ${teclas.length} teclas; como mucho, ${MaximoDeTeclas}.`);
-    }
-    return { tipo: "guion", teclas: partes.guion ?? "" };
+    const teclas = partes.guion ?? "";
+    const cuantas = [...teclas].length;
+    if (cuantas > MaximoDeTeclas) return malo(`El guion del enlace tiene ${cuantas} teclas; como mucho, ${MaximoDeTeclas}.`);
+    return { tipo: "guion", teclas };
   }
   if (!("ejercicios" in partes)) return malo("El enlace no trae «ejercicios» ni «guion».");
   return ejercicios(partes);

@@ -9,13 +9,16 @@ const sinSigno = (a) =>
 // Antes de la primera lectura, y entre las dos: N ya se tecleó.
 function alEmpezar(a, { v, estado }) {
   if (a.numeroLeido) {
-    return [
-      `Ha tecleado N = ${menos(a.ancho)}. Ahora teclee la posición del bit más alto del campo: las posiciones cuentan ` +
-        "desde 1, el bit menos significativo, hasta 16, el más significativo.",
-      ...sinSigno(a),
-      ...(a.deLoDeAntes ? [deAntes] : []),
-      ...(a.quedaEnLaLinea ? ["Lo que tecleó después de N se queda en la entrada y contestará la posición sin esperar."] : []),
-    ];
+    // Si N vino de una línea anterior no se tecleó aquí, y si queda algo
+    // en la línea, eso contesta la posición: no hay que teclearla.
+    const n = a.deLoDeAntes
+      ? `N = ${menos(a.ancho)}: aquí usted no tecleó nada, contestó lo que quedaba de una línea anterior.`
+      : `Ha tecleado N = ${menos(a.ancho)}.`;
+    const posicion = a.quedaEnLaLinea
+      ? `Lo que ${a.deLoDeAntes ? "quedaba" : "tecleó"} después de N se queda en la entrada y contestará la posición sin esperar.`
+      : "Ahora teclee la posición del bit más alto del campo: las posiciones cuentan desde 1, el bit menos " +
+        "significativo, hasta 16, el más significativo.";
+    return [`${n} ${posicion}`, ...sinSigno(a)];
   }
   if (fallo(a)) return [motivoDelFallo(a), `La opción sigue con el N que ya tenía, ${a.N}, y no esperará la posición.`];
   return [

@@ -32,7 +32,7 @@ export function explicar(a, { inicio = null, entre = null, prediciendo = false }
   const v = `${a.valor} (${binarioEnGrupos(a.valor)}, ${hex(a.valor)})`;
   const estado = entrada(a, inicio);
   const c = { v, estado, inicio, entre, prediciendo };
-  const textos = (explicaciones[a.opcion] ?? (() => []))(a, c);
+  const textos = explicaciones[a.opcion](a, c);
   if (estado === "fallida" || estado === "acabada") textos.push(nota[estado]);
   return textos;
 }
@@ -114,7 +114,6 @@ const explicaciones = {
     if (n === 0) cambio = "no hay ningún 1, y el resultado es 0.";
     else if (n === 1) cambio = "el único 1 sigue siendo 1, en otro sitio.";
     else if (igual) cambio = `los ${n} unos siguen siendo unos, y este valor se lee igual en los dos sentidos: el resultado es el mismo valor.`;
-    else if (n === 16) cambio = "los 16 bits son unos, y el resultado es el mismo valor.";
     return [
       `Los 16 bits de ${a.valor} en orden inverso, como en un espejo: el de la posición 16 pasa a la 1, el de la ` +
         `15 a la 2, y así; cada celda del espejo dice de qué posición viene su bit. Da ${a.resultado} (${binarioEnGrupos(a.resultado)}).`,
@@ -139,7 +138,7 @@ function leidos(a) {
   if (n > a.caracteres) texto = `Se teclearon ${n} caracteres.`;
   if (a.noAscii > 0) {
     texto =
-      `La palabra ocupa ${n} bytes, y cada byte cuenta como un carácter: ${a.noAscii === 1 ? "uno de ellos es" : `${a.noAscii} de ellos son`} ` +
+      `La palabra ocupa ${n} bytes, y cada byte cuenta como un carácter: ${a.noAscii} de ellos son ` +
       "de letras con tilde, ñ u otros caracteres que no son ASCII (ocupan dos bytes o más), con un código negativo.";
   }
   if (n > a.caracteres) return `${texto} El programa guarda los ${a.caracteres} últimos, y de ellos solo cuentan los 16 últimos.`;

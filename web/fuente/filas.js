@@ -10,44 +10,38 @@ import { cuentaEnPalabras } from "./textos.js";
 // (de[p - 1]; 0, entra un 0): null si no viene de ninguna.
 const desde = (de) => (p) => de[p - 1] || null;
 
+// Las filas de cada opción hecha; el menú y las opciones 1 y 2 (y cualquier
+// opción antes de acabar) tienen solo el valor.
+const filasDeLaOpcion = {
+  3: (a, valor) => [
+    { ...valor, marcados: a.marcadosEnValor },
+    { nombre: "resultado", titulo: "El campo, desplazado a la derecha", valor: a.resultado, marcados: a.marcadosEnResultado },
+  ],
+  4: (a, valor) => [
+    { ...valor, marcados: a.marcadosEnValor },
+    { nombre: "izquierda", titulo: "Rotado 1 posición a la izquierda", valor: a.izquierda, marcados: 0, origen: desde(a.origenIzquierda) },
+    { nombre: "derecha", titulo: "Rotado 1 posición a la derecha", valor: a.derecha, marcados: 0, origen: desde(a.origenDerecha) },
+    {
+      nombre: "resultado",
+      titulo: `Rotado ${cuentaEnPalabras(a.cuenta)}`,
+      valor: a.resultado,
+      marcados: a.marcadosEnResultado,
+      origen: desde(a.origenDelResultado),
+    },
+  ],
+  5: (a, valor) => [valor, { nombre: "resultado", titulo: "En espejo", valor: a.resultado, marcados: 0, origen: desde(a.origenDelResultado) }],
+  6: (a, valor) => [
+    valor,
+    { nombre: "alto", titulo: "Byte más significativo, desplazado a las posiciones 8 a 1", valor: a.byteAlto, marcados: 0,
+      origen: desde(a.origenAlto) },
+    { nombre: "bajo", titulo: "Byte menos significativo", valor: a.byteBajo, marcados: 0, origen: desde(a.origenBajo) },
+    { nombre: "resultado", titulo: "Los bytes intercambiados", valor: a.resultado, marcados: 0, origen: desde(a.origenDelResultado) },
+  ],
+};
+
 export function filasDe(a) {
   const valor = { nombre: "valor", titulo: "Valor actual", valor: a.valor, marcados: 0 };
-  const conPesos = { ...valor, pesos: true };
-  if (!a.hecha) return a.opcion === 1 || a.opcion === 2 || a.opcion === 0 ? [conPesos] : [valor];
-  switch (a.opcion) {
-    case 1:
-    case 2:
-      return [conPesos];
-    case 3:
-      return [
-        { ...valor, marcados: a.marcadosEnValor },
-        { nombre: "resultado", titulo: "El campo, desplazado a la derecha", valor: a.resultado, marcados: a.marcadosEnResultado },
-      ];
-    case 4:
-      return [
-        { ...valor, marcados: a.marcadosEnValor },
-        { nombre: "izquierda", titulo: "Rotado 1 posición a la izquierda", valor: a.izquierda, marcados: 0, origen: desde(a.origenIzquierda) },
-        { nombre: "derecha", titulo: "Rotado 1 posición a la derecha", valor: a.derecha, marcados: 0, origen: desde(a.origenDerecha) },
-        {
-          nombre: "resultado",
-          titulo: `Rotado ${cuentaEnPalabras(a.cuenta)}`,
-          valor: a.resultado,
-          marcados: a.marcadosEnResultado,
-          origen: desde(a.origenDelResultado),
-        },
-      ];
-    case 5:
-      return [valor, { nombre: "resultado", titulo: "En espejo", valor: a.resultado, marcados: 0, origen: desde(a.origenDelResultado) }];
-    case 6:
-      return [
-        valor,
-        { nombre: "alto", titulo: "Byte más significativo, desplazado a las posiciones 8 a 1", valor: a.byteAlto, marcados: 0,
-          origen: desde(a.origenAlto) },
-        { nombre: "bajo", titulo: "Byte menos significativo", valor: a.byteBajo, marcados: 0, origen: desde(a.origenBajo) },
-        { nombre: "resultado", titulo: "Los bytes intercambiados", valor: a.resultado, marcados: 0,
-          origen: desde(a.origenDelResultado) },
-      ];
-    default:
-      return [conPesos];
-  }
+  // En el menú y en las opciones 1 y 2, con los pesos y las cifras hexadecimales.
+  if (a.opcion <= 2) return [{ ...valor, pesos: true }];
+  return a.hecha ? filasDeLaOpcion[a.opcion](a, valor) : [valor];
 }

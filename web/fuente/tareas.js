@@ -51,8 +51,6 @@ export function tareas(semilla, opciones = [1, 2, 3, 4, 5, 6], cuantas = Cuantas
         entradas = [`${cuenta}`];
         break;
       }
-      default:
-        break;
     }
     lista.push({ opcion, valor, entradas });
   }

@@ -21,6 +21,7 @@ test("los enlaces que valen", () => {
     ["#", { tipo: "nada" }],
     ["#guion=14660%0D", { tipo: "guion", teclas: "14660\r" }],
     ["#guion", { tipo: "guion", teclas: "" }],
+    [`#guion=${"1".repeat(2000)}`, { tipo: "guion", teclas: "1".repeat(2000) }],
     ["#ejercicios=42", ejercicios(42)],
     ["#ejercicios=000000007", ejercicios(7)],
     ["#ejercicios=999999999&opciones=52", ejercicios(999999999, { opciones: [5, 2] })],
@@ -28,6 +29,10 @@ test("los enlaces que valen", () => {
     ["#ejercicios=42&hechas=8&aciertos=8", ejercicios(42, { hechas: 8, aciertos: 8 })],
     ["#ejercicios=42&profesor", ejercicios(42, { profesor: true })],
     ["#profesor&ejercicios=42", ejercicios(42, { profesor: true })],
+    ["#ejercicios=42&profesor=", ejercicios(42, { profesor: true })],
+    ["#ejercicios=42&hechas=03&aciertos=1", ejercicios(42, { hechas: 3, aciertos: 1 })],
+    // Sin «#» delante, igual.
+    ["ejercicios=42", ejercicios(42)],
   ]) {
     assert.deepEqual(leerEnlace(hash), esperado, hash);
   }
@@ -36,11 +41,13 @@ test("los enlaces que valen", () => {
 test("los que no valen dicen exactamente por qué", () => {
   for (const [hash, motivo] of [
     ["#otro=1", "El enlace trae «otro», que esta página no conoce."],
+    ["#=42", "El enlace trae «», que esta página no conoce."],
     ["#ejercicios=42&", "El enlace trae un parámetro vacío: sobra un «&»."],
     ["#&ejercicios=42", "El enlace trae un parámetro vacío: sobra un «&»."],
     ["#ejercicios=42&ejercicios=43", "El enlace trae «ejercicios» más de una vez."],
     ["#guion=%E0%A4%A", "El enlace trae «guion» mal codificado."],
     [`#guion=${"1".repeat(2001)}`, "El guion del enlace tiene 2001 teclas; como mucho, 2000."],
+    [`#guion=${"ñ".repeat(2001)}`, "El guion del enlace tiene 2001 teclas; como mucho, 2000."],
     ["#guion=1&ejercicios=2", "Un enlace con un guion no lleva nada más."],
     ["#opciones=12", "El enlace no trae «ejercicios» ni «guion»."],
     ["#ejercicios", "El enlace trae «ejercicios» sin semilla: la semilla es un número de 1 a 9 cifras."],
@@ -57,9 +64,22 @@ test("los que no valen dicen exactamente por qué", () => {
     ["#ejercicios=1&hechas=3&aciertos=4", "«aciertos» es cuántas acertó de las hechas, de 0 a 3: 4 es más."],
     ["#ejercicios=1&hechas=3", "«aciertos» es cuántas acertó de las hechas, de 0 a 3, escrito solo con cifras: «» no lo es."],
     ["#ejercicios=1&aciertos=0", "«hechas» es cuántas tareas lleva hechas, de 0 a 8, escrito solo con cifras: «» no lo es."],
+    ["#ejercicios=1&hechas=3x&aciertos=0", "«hechas» es cuántas tareas lleva hechas, de 0 a 8, escrito solo con cifras: «3x» no lo es."],
+    ["#ejercicios=1&opciones=x12", "Las opciones de los ejercicios son cifras del 1 al 6, sin repetir."],
     ["#ejercicios=1&hechas=-1&aciertos=0", "«hechas» es cuántas tareas lleva hechas, de 0 a 8, escrito solo con cifras: «-1» no lo es."],
   ]) {
     assert.deepEqual(leerEnlace(hash), { tipo: "malo", motivo }, hash);
+  }
+});
+
+test("el enlace de unos ejercicios lleva el avance solo si hay alguna hecha", () => {
+  for (const [avance, enlace] of [
+    [{}, "#ejercicios=42&opciones=12"],
+    [{ hechas: 0, aciertos: 0 }, "#ejercicios=42&opciones=12"],
+    [{ hechas: 2, aciertos: 0 }, "#ejercicios=42&opciones=12&hechas=2&aciertos=0"],
+    [{ profesor: true }, "#ejercicios=42&opciones=12&profesor"],
+  ]) {
+    assert.equal(enlaceDeEjercicios(42, [1, 2], avance), enlace, JSON.stringify(avance));
   }
 });
 

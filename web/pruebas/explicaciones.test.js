@@ -11,6 +11,7 @@ import { test } from "node:test";
 import { anuncio } from "../fuente/anuncio.js";
 import { Contexto } from "../fuente/contexto.js";
 import { explicar } from "../fuente/explicaciones.js";
+import { comoLoGrabado } from "./grabado.js";
 import { capturas, raiz } from "./lugares.js";
 import { anuncios, casos } from "./tabla_de_explicaciones.js";
 
@@ -34,6 +35,26 @@ function comprobar(tabla, anotadas, decir) {
   assert.deepEqual(faltas, []);
 }
 
+// El contexto de una pantalla: la anotación con la que empezó la opción y la
+// de entre sus dos lecturas; el menú y olvidar los borran.
+test("el contexto guarda el inicio y lo de entre las lecturas hasta el menú", () => {
+  const contexto = new Contexto();
+  const inicio = { opcion: 3, hecha: false };
+  const entre = { opcion: 3, hecha: false, numeroLeido: true };
+  for (const [a, esperado] of [
+    [{ opcion: 0, hecha: false }, { inicio: null, entre: null }],
+    [inicio, { inicio, entre: null }],
+    [entre, { inicio, entre }],
+    [{ opcion: 3, hecha: true }, { inicio, entre }],
+    [{ opcion: 0, hecha: false }, { inicio: null, entre: null }],
+    [inicio, { inicio, entre: null }],
+  ]) {
+    assert.deepEqual(contexto.anotar(a), esperado, JSON.stringify(a));
+  }
+  contexto.olvidar();
+  assert.deepEqual(contexto.anotar({ opcion: 3, hecha: true }), { inicio: null, entre: null });
+});
+
 test("cada explicación, de lo que anotó el programa", () => {
   comprobar(casos, grabadas("anotaciones.json"), (anotaciones) => {
     const contexto = new Contexto();
@@ -50,4 +71,36 @@ test("cada anuncio, de lo que anotó el programa: el último que se dijo", () =>
     for (const a of anotaciones) dicho = anuncio(a, a.opcion === 0 && menus++ === 0) || dicho;
     return dicho;
   });
+});
+
+// Cada frase entera, tras cada anotación (también prediciendo y en una
+// serie de ejercicios), como la grabada: ninguna cambia sin verse.
+test("cada texto entero, tras cada anotación, como el grabado", () => {
+  const dichos = {};
+  // Lo ya dicho en otra fila (el menú, sobre todo) se graba una vez.
+  const vistos = new Set();
+  const nuevo = (dicho) => !vistos.has(JSON.stringify(dicho)) && vistos.add(JSON.stringify(dicho));
+  for (const [que, anotaciones] of grabadas("anotaciones.json")) {
+    const contexto = new Contexto();
+    let menus = 0;
+    dichos[que] = anotaciones.flatMap((a) => {
+      const c = contexto.anotar(a);
+      const primeraVez = a.opcion === 0 && menus++ === 0;
+      const explica = explicar(a, c);
+      const prediciendo = explicar(a, { ...c, prediciendo: true });
+      const anuncia = [anuncio(a, primeraVez), anuncio(a, primeraVez, true)];
+      // Prediciendo o en ejercicios, solo si dice otra cosa.
+      const dicho = {
+        explica,
+        ...(JSON.stringify(prediciendo) !== JSON.stringify(explica) && { prediciendo }),
+        anuncia: anuncia[0] === anuncia[1] ? anuncia[0] : anuncia,
+      };
+      return nuevo(dicho) ? [dicho] : [];
+    });
+  }
+  for (const [que, anotaciones] of grabadas("anotaciones_de_los_anuncios.json")) {
+    let menus = 0;
+    dichos[`anuncio: ${que}`] = anotaciones.map((a) => anuncio(a, a.opcion === 0 && menus++ === 0)).filter(nuevo);
+  }
+  comoLoGrabado("explicaciones", dichos);
 });

@@ -15,12 +15,14 @@ test("un valor en decimal se compara como número", () => {
     ["-422", "Ha predicho −422; el programa da 422."],
     ["−422", "Ha predicho −422; el programa da 422."],
     ["4220000000000000000000", "Ha predicho 4220000000000000000000; el programa da 422."],
+    ["0", "Ha predicho 0; el programa da 422."],
+    ["-0", "Ha predicho 0; el programa da 422."],
   ]) {
     const leido = leerDecimal(texto);
     assert.notEqual(leido, null, texto);
     assert.equal(veredictoDecimal(leido, 422).texto, texto_del_veredicto, texto);
   }
-  for (const texto of ["", "  ", "42a", "4 22", "422.", "4,22", "0x1A6", "+-4", "--4"]) {
+  for (const texto of ["", "  ", "42a", "4 22", "422.", "4,22", "0x1A6", "+-4", "--4", "4−22", "42−"]) {
     assert.equal(leerDecimal(texto), null, JSON.stringify(texto));
   }
 });

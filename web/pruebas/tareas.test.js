@@ -5,10 +5,23 @@ import assert from "node:assert/strict";
 import test from "node:test";
 
 import { Cuantas, enunciado, tareas, teclasDe } from "../fuente/tareas.js";
+import { comoLoGrabado } from "./grabado.js";
 
 test("la semilla 42 da siempre las mismas ocho tareas", () => {
   assert.equal(Cuantas, 8);
   assert.deepEqual(tareas(42), GRABADAS_42);
+});
+
+// Más semillas, y cada opción sola, para que también sus casos raros queden
+// fijos: lo grabado es lo que tiene toda clase que ya los usa.
+test("otras semillas y cada opción sola dan siempre las mismas tareas", () => {
+  const dadas = {};
+  for (const semilla of [1, 2, 3, 99, 123456789]) {
+    for (const opciones of [[1, 2, 3, 4, 5, 6], [1], [2], [3], [4]]) {
+      dadas[`${semilla} ${opciones.join("")}`] = tareas(semilla, opciones).map((t) => `${t.opcion} ${t.valor} ${t.entradas.join(" ")}`.trim());
+    }
+  }
+  comoLoGrabado("tareas", dadas);
 });
 
 test("las opciones dadas, en su orden, y cada tercera un caso que sorprende", () => {
@@ -30,6 +43,7 @@ test("las teclas de una tarea ponen antes su valor, y el enunciado lo dice con e
     [{ opcion: 2, valor: 5, entradas: ["101"] }, "2101\r", "Opción 2 con la cadena 101."],
     [{ opcion: 3, valor: 251, entradas: ["4", "3"] }, "1251\rz34\r3\r", "Opción 3 sobre 251, con N = 4 y la posición 3."],
     [{ opcion: 4, valor: 7, entradas: ["-9"] }, "17\rz4-9\r", "Opción 4 sobre 7, con la cuenta −9."],
+    [{ opcion: 5, valor: 4660, entradas: [] }, "14660\rz5", "Opción 5 sobre 4660."],
     [{ opcion: 6, valor: 4660, entradas: [] }, "14660\rz6", "Opción 6 sobre 4660."],
   ]) {
     assert.equal(teclasDe(tarea), teclas);

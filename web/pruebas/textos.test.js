@@ -2,7 +2,7 @@
 import assert from "node:assert/strict";
 import test from "node:test";
 
-import { binarioEnGrupos, cuantos, cuentaEnPalabras, enPalabras, hex, menos, sumaDePesos, sumaEnFrase } from "../fuente/textos.js";
+import { binarioEnGrupos, conSignoMenos, cuantos, cuentaEnPalabras, enPalabras, hex, menos, sumaDePesos, sumaEnFrase } from "../fuente/textos.js";
 
 test("cada número, dicho como toca", () => {
   for (const [dicho, esperado] of [
@@ -30,6 +30,10 @@ test("cada número, dicho como toca", () => {
     [cuentaEnPalabras(1), "1 posición a la izquierda"],
     [cuentaEnPalabras(-3), "3 posiciones a la derecha"],
     [cuentaEnPalabras(-32768), "32768 posiciones a la derecha"],
+    // Solo el signo de delante pasa a ser el de la tipografía.
+    [conSignoMenos("-9"), "−9"],
+    [conSignoMenos("9"), "9"],
+    [conSignoMenos("1-2"), "1-2"],
   ]) {
     assert.equal(dicho, esperado);
   }
