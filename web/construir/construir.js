@@ -6,11 +6,12 @@
 // Solo escribe en la carpeta y en el fichero que se le dan, y no borra una
 // carpeta que no sea suya.
 import { chmodSync, readFileSync, writeFileSync } from "node:fs";
-import { join } from "node:path";
+import { basename, dirname, join, resolve } from "node:path";
 import { argv } from "node:process";
 
-import { prepararCarpeta } from "./carpeta.js";
+import { carpetaNueva, comprobarQueEsSuya, destinoDe, ocuparSuSitio } from "./carpeta.js";
 import { Iconos, dibujarIconos, manifiesto } from "./iconos.js";
+import { conIntegridad, resumen } from "./integridad.js";
 import { juntar } from "./juntar.js";
 import { fuente, icono, leer, parar } from "./rutas.js";
 import { escribirTrabajador } from "./trabajador.js";
@@ -27,25 +28,39 @@ const wasm = readFileSync(join(construido, "bits16.wasm"));
 const programa = leer(join(construido, "bits16.js"));
 const estilo = juntar("estilo.css");
 const plantilla = leer(join(fuente, "index.html")).replaceAll("@VERSION@", version);
-
-// 2. Todo lo que esta construcción deja en la carpeta, y solo eso.
-const hechos = {
-  "index.html": plantilla,
-  "pagina.js": juntar("pagina.js"),
+const pedidos = {
+  "pagina.js": juntar("pagina.js", { integridadWasm: resumen(wasm) }),
   "estilo.css": estilo,
   "bits16.js": programa,
   "bits16.wasm": wasm,
+};
+
+// 2. Todo lo que esta construcción deja en la carpeta, y solo eso; el
+// index.html, con el resumen de cada fichero que pide.
+const hechos = {
+  "index.html": conIntegridad(plantilla, pedidos),
+  ...pedidos,
   "icono.svg": readFileSync(icono),
   "manifest.webmanifest": manifiesto(),
 };
-const suyos = new Set([...Object.keys(hechos), ...Iconos.map(([, nombre]) => nombre), "sw.js"]);
+const guardados = [...Object.keys(hechos), ...Iconos.map(([, nombre]) => nombre)].sort();
+// El fichero solo puede ir dentro de la carpeta, sin que el service worker lo guarde.
+const destino = destinoDe(carpeta);
+const solo = resolve(unFichero);
+const soloDentro = dirname(solo) === destino ? basename(solo) : null;
+const suyos = new Set([...guardados, "sw.js", ...(soloDentro ? [soloDentro] : [])]);
+const sola = unSoloFichero({ plantilla, estilo, programa, pagina: juntar("pagina.js", { incrustado: wasm.toString("base64") }) });
 
-// 3. La carpeta, si es suya; los ficheros, los iconos y el service worker.
-prepararCarpeta(carpeta, suyos);
-for (const [nombre, contenido] of Object.entries(hechos)) writeFileSync(join(carpeta, nombre), contenido);
-dibujarIconos(carpeta);
-escribirTrabajador(carpeta, [...suyos].filter((nombre) => nombre !== "sw.js").sort());
-for (const nombre of suyos) chmodSync(join(carpeta, nombre), 0o644);
+// 3. En una carpeta nueva, los ficheros, los iconos y el service worker; ya
+// entera, ocupa el sitio de la anterior, si era suya.
+comprobarQueEsSuya(destino, suyos);
+const nueva = carpetaNueva(destino, suyos);
+for (const [nombre, contenido] of Object.entries(hechos)) writeFileSync(join(nueva, nombre), contenido);
+dibujarIconos(nueva);
+escribirTrabajador(nueva, guardados);
+if (soloDentro) writeFileSync(join(nueva, soloDentro), sola);
+for (const nombre of suyos) chmodSync(join(nueva, nombre), 0o644);
+ocuparSuSitio(nueva, destino, suyos);
 
-// 4. La página entera en un solo fichero.
-writeFileSync(unFichero, unSoloFichero({ plantilla, estilo, programa, pagina: juntar("pagina.js", wasm.toString("base64")) }));
+// 4. La página entera en un solo fichero, si no iba en la carpeta.
+if (!soloDentro) writeFileSync(solo, sola);

@@ -6,19 +6,19 @@ import { readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 
 import { Marca } from "./carpeta.js";
+import { resumen } from "./integridad.js";
 import { fuente, leer } from "./rutas.js";
 
 export function escribirTrabajador(carpeta, guardados) {
-  const resumen = createHash("sha256");
-  const integridad = (nombre) =>
-    `sha256-${createHash("sha256").update(readFileSync(join(carpeta, nombre))).digest("base64")}`;
-  for (const nombre of guardados) resumen.update(nombre).update(readFileSync(join(carpeta, nombre)));
+  const deTodo = createHash("sha256");
+  const integridad = (nombre) => resumen(readFileSync(join(carpeta, nombre)));
+  for (const nombre of guardados) deTodo.update(nombre).update(readFileSync(join(carpeta, nombre)));
   const ficheros = [["./", integridad("index.html")], ...guardados.map((nombre) => [nombre, integridad(nombre)])];
   writeFileSync(
     join(carpeta, "sw.js"),
     Marca +
       leer(join(fuente, "sw.js"))
-        .replace("@VERSION@", resumen.digest("hex").slice(0, 16))
+        .replace("@VERSION@", deTodo.digest("hex").slice(0, 16))
         .replace('"@FICHEROS@"', JSON.stringify(ficheros)),
   );
 }

@@ -3,8 +3,10 @@
 
 // En la página de un solo fichero, el WebAssembly viene dentro, en base64
 // (lo pone construir.js); en la carpeta publicada, es null y se pide.
-/* global INCRUSTADO, crearBits16 */
+/* global INCRUSTADO, INTEGRIDAD_WASM, crearBits16 */
 const incrustado = INCRUSTADO;
+// El resumen del bits16.wasm de esta construcción: el de otra no se compila.
+const integridadWasm = INTEGRIDAD_WASM;
 // La página de un solo fichero no tiene service worker que registrar.
 export const enUnFichero = incrustado !== null;
 
@@ -21,7 +23,7 @@ function compilar() {
   compilado ??= (
     incrustado !== null
       ? WebAssembly.compile(Uint8Array.from(atob(incrustado), (c) => c.charCodeAt(0)))
-      : fetch("bits16.wasm").then((respuesta) => {
+      : fetch("bits16.wasm", { integrity: integridadWasm ?? "" }).then((respuesta) => {
           if (!respuesta.ok) throw new Error(`bits16.wasm: ${respuesta.status}`);
           return WebAssembly.compileStreaming(respuesta);
         })
