@@ -28,10 +28,13 @@ export function destinoDe(carpeta) {
   return ruta;
 }
 
+// Lo que hacían construcciones anteriores y esta ya no hace.
+const DeAntes = ["icono-512.png"];
+
 // Lo que hay en una carpeta que no se puede borrar por ser de la página: un
 // nombre ajeno, o una carpeta o un enlace con el nombre de un fichero suyo.
 function ajenos(carpeta, suyos) {
-  return readdirSync(carpeta, { withFileTypes: true }).filter((f) => !suyos.has(f.name) || !f.isFile());
+  return readdirSync(carpeta, { withFileTypes: true }).filter((f) => !(suyos.has(f.name) || DeAntes.includes(f.name)) || !f.isFile());
 }
 
 // Que la carpeta de destino sea de la página, o no exista o esté vacía.

@@ -6,7 +6,9 @@ import { join } from "node:path";
 
 import { icono } from "./rutas.js";
 
-export const Iconos = [192, 512].map((lado) => [lado, `icono-${lado}.png`]);
+// Un PNG de 192 para quien no lee SVG; los tamaños grandes (la pantalla de
+// inicio de un teléfono), del SVG, que vale para cualquiera.
+export const Iconos = [192].map((lado) => [lado, `icono-${lado}.png`]);
 
 export const manifiesto = () =>
   `${JSON.stringify(

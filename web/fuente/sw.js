@@ -15,48 +15,82 @@
 const VERSION = "@VERSION@";
 const FICHEROS = "@FICHEROS@"; // [dirección, "sha256-…"] de cada uno
 
-const PREFIJO = `bits16 ${self.registration.scope} `;
+const ALCANCE = self.registration.scope;
+const PREFIJO = `bits16 ${ALCANCE} `;
 const CACHE = PREFIJO + VERSION;
+// Las de antes, con otro nombre: bits16-<resumen>.
+const NombreAntiguo = /^bits16-[0-9a-f]{16}$/;
+
+// Cada fichero está fijado por su resumen: las cabeceras Vary del servidor
+// (User-Agent, Accept, Origin…) no añaden nada, y con ellas una página sin
+// red no encontraría lo suyo. No crea la caché si falta.
+const guardada = (pedido) => caches.match(pedido, { cacheName: CACHE, ignoreSearch: true, ignoreVary: true });
+
+// Un fichero de esta construcción, comprobado por su resumen. Un servidor
+// que redirige (…/ a …/index.html, o al revés) da una respuesta redirigida,
+// que el navegador no acepta para cargar la página: se guarda una nueva,
+// con los mismos bytes.
+async function recibir([direccion, integridad]) {
+  const respuesta = await fetch(new Request(direccion, { cache: "no-cache", integrity: integridad }));
+  if (!respuesta.ok) throw new Error(`${direccion}: ${respuesta.status}`);
+  if (!respuesta.redirected) return [direccion, respuesta];
+  const { status, statusText, headers } = respuesta;
+  return [direccion, new Response(await respuesta.arrayBuffer(), { status, statusText, headers })];
+}
 
 async function instalar() {
-  const recibidos = await Promise.all(
-    FICHEROS.map(async ([direccion, integridad]) => {
-      const pedido = new Request(direccion, { cache: "no-cache", integrity: integridad });
-      const respuesta = await fetch(pedido);
-      if (!respuesta.ok) throw new Error(`${direccion}: ${respuesta.status}`);
-      return [pedido, respuesta];
-    }),
-  );
+  const recibidos = await Promise.all(FICHEROS.map(recibir));
   // Solo con todo recibido y comprobado se abre la caché.
   const cache = await caches.open(CACHE);
-  await Promise.all(recibidos.map(([pedido, respuesta]) => cache.put(pedido, respuesta)));
+  await Promise.all(recibidos.map(([direccion, respuesta]) => cache.put(direccion, respuesta)));
   await self.skipWaiting();
+}
+
+// Si otra aplicación del sitio (o quien usa el navegador) borró la caché o
+// parte de ella, se vuelve a llenar por detrás, con los mismos resúmenes.
+async function rellenar() {
+  const faltan = [];
+  for (const fichero of FICHEROS) if ((await guardada(new URL(fichero[0], ALCANCE).href)) === undefined) faltan.push(fichero);
+  if (faltan.length === 0) return;
+  const recibidos = await Promise.all(faltan.map(recibir));
+  const cache = await caches.open(CACHE);
+  await Promise.all(recibidos.map(([direccion, respuesta]) => cache.put(direccion, respuesta)));
+}
+
+// Una caché con el nombre de antes es de esta página si todo lo que guarda
+// está dentro de su alcance: la de otra copia, en otra carpeta, no.
+async function esDeAntes(nombre) {
+  if (!NombreAntiguo.test(nombre)) return false;
+  const pedidos = await (await caches.open(nombre)).keys();
+  return pedidos.length > 0 && pedidos.every((pedido) => pedido.url.startsWith(ALCANCE));
+}
+
+async function activar() {
+  for (const nombre of await caches.keys()) {
+    if (nombre !== CACHE && (nombre.startsWith(PREFIJO) || (await esDeAntes(nombre)))) await caches.delete(nombre);
+  }
+  await self.clients.claim();
 }
 
 self.addEventListener("install", (evento) => evento.waitUntil(instalar()));
 
 // La página abierta ya tiene todo lo suyo cargado (también el WebAssembly,
 // compilado): el cambio de versión no la toca.
-self.addEventListener("activate", (evento) => {
-  evento.waitUntil(
-    caches
-      .keys()
-      .then((nombres) =>
-        Promise.all(
-          nombres.filter((n) => n.startsWith(PREFIJO) && n !== CACHE).map((n) => caches.delete(n)),
-        ),
-      )
-      .then(() => self.clients.claim()),
-  );
+self.addEventListener("activate", (evento) => evento.waitUntil(activar()));
+
+// La página pregunta qué ficheros trae esta versión, para saber si es otra.
+self.addEventListener("message", (evento) => {
+  if (evento.data === "ficheros") evento.ports[0]?.postMessage(FICHEROS);
 });
 
-// Primero lo guardado; la red, solo para lo que no está guardado.
+// Primero lo guardado; la red, solo para lo que no está guardado. Cargar la
+// página es empezar: …/index.html es la misma página que …/, y se mira que
+// la caché siga entera.
 self.addEventListener("fetch", (evento) => {
-  if (evento.request.method !== "GET") return;
-  evento.respondWith(
-    caches
-      .open(CACHE)
-      .then((cache) => cache.match(evento.request, { ignoreSearch: true }))
-      .then((guardada) => guardada ?? fetch(evento.request)),
-  );
+  const pedido = evento.request;
+  if (pedido.method !== "GET") return;
+  const url = new URL(pedido.url);
+  const pagina = pedido.mode === "navigate" && `${url.origin}${url.pathname}` === `${ALCANCE}index.html`;
+  if (pedido.mode === "navigate") evento.waitUntil(rellenar().catch(() => {}));
+  evento.respondWith(guardada(pagina ? ALCANCE : pedido).then((respuesta) => respuesta ?? fetch(pedido)));
 });

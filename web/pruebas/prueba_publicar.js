@@ -4,25 +4,15 @@
 // disco. El service worker solo toca sus cachés e instala solo versiones
 // enteras.
 import assert from "node:assert/strict";
-import { execFileSync } from "node:child_process";
-import { copyFileSync, cpSync, mkdtempSync, rmSync } from "node:fs";
+import { appendFileSync, copyFileSync, cpSync, mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
 import { pathToFileURL } from "node:url";
 
-import {
-  abrirNavegador,
-  cerrarPagina,
-  cerrarPestana,
-  esperar,
-  esperarTexto,
-  nuevaPagina,
-  otraPestana,
-  servir,
-  teclear,
-} from "./navegador.js";
-import { Version, carpeta, construccion, construirJs, unFichero } from "./lugares.js";
+import { abrirNavegador, cerrarPagina, cerrarPestana, esperar, esperarTexto, nuevaPagina, otraPestana, servir, teclear } from "./navegador.js";
+import { Version, carpeta, unFichero } from "./lugares.js";
+import { actualizar, cachesDe, empieza, otraVersion, sinRed, versionDe, visitar } from "./sitio.js";
 
 let raiz, servidor, navegador;
 
@@ -40,46 +30,16 @@ after(async () => {
 
 const direccion = (ruta) => `http://127.0.0.1:${servidor.address().port}/${ruta}`;
 const publicar = (nombre) => cpSync(carpeta, join(raiz, nombre), { recursive: true });
-// Otra construcción, con otra versión, en una carpeta nueva fuera del sitio.
-function otraVersion(version) {
-  const fuera = mkdtempSync(join(tmpdir(), "bits16-otra-"));
-  execFileSync("node", [construirJs, construccion, join(fuera, "pagina"), join(fuera, "sola.html"), version]);
-  return join(fuera, "pagina");
-}
-const cachesDelSitio = (pagina) => pagina.evaluate(() => caches.keys());
-const version = (pagina) => pagina.$eval("footer", (pie) => pie.textContent);
-
-// Hasta que la página está guardada y su service worker la controla.
-async function visitar(pagina, ruta) {
-  await pagina.goto(direccion(ruta));
-  await esperarTexto(pagina, "terminar");
-  await pagina.evaluate(() => navigator.serviceWorker.ready);
-  await esperar(() => pagina.evaluate(() => navigator.serviceWorker.controller !== null), "el control");
-}
-
-// Busca una versión nueva y espera a que su instalación acabe: "activated"
-// si se instaló, "redundant" si no; "sin cambios" si no había otra.
-function actualizar(pagina) {
-  return pagina.evaluate(async () => {
-    const registro = await navigator.serviceWorker.getRegistration();
-    await registro.update();
-    const nuevo = registro.installing ?? registro.waiting;
-    if (nuevo === null) return "sin cambios";
-    const acabado = () => nuevo.state === "activated" || nuevo.state === "redundant";
-    if (!acabado()) await new Promise((listo) => nuevo.addEventListener("statechange", () => acabado() && listo()));
-    return nuevo.state;
-  });
-}
 
 test("otra aplicación del sitio y otra copia en otra carpeta conservan sus cachés, y las dos copias empiezan sin red", async () => {
   publicar("uno");
   publicar("dos");
   const uno = await nuevaPagina(navegador);
-  await visitar(uno, "uno/");
+  await visitar(uno, direccion("uno/"));
   await uno.evaluate(() => caches.open("otra-aplicacion").then((c) => c.put("/otra/dato.txt", new Response("suyo"))));
   const dos = await otraPestana(uno);
-  await visitar(dos, "dos/");
-  const antes = await cachesDelSitio(uno);
+  await visitar(dos, direccion("dos/"));
+  const antes = await cachesDe(uno);
   assert.equal(antes.length, 3, antes.join(" | "));
   const deDos = antes.find((n) => n.includes("/dos/"));
   assert.ok(deDos, antes.join(" | "));
@@ -87,25 +47,25 @@ test("otra aplicación del sitio y otra copia en otra carpeta conservan sus cach
   const nueva = otraVersion("9.9.9");
   cpSync(nueva, join(raiz, "uno"), { recursive: true });
   assert.equal(await actualizar(uno), "activated");
-  const despues = await cachesDelSitio(uno);
+  const despues = await cachesDe(uno);
   assert.equal(despues.length, 3, despues.join(" | "));
   assert.ok(despues.includes("otra-aplicacion"));
   assert.ok(despues.includes(deDos));
   assert.ok(!despues.some((n) => antes.includes(n) && n.includes("/uno/")), despues.join(" | "));
   assert.equal(await uno.evaluate(() => caches.open("otra-aplicacion").then((c) => c.match("/otra/dato.txt")).then((r) => r.text())), "suyo");
 
-  for (const [pagina, esperada] of [
-    [uno, "bits16 9.9.9"],
-    [dos, `bits16 ${Version}`],
-  ]) {
-    await pagina.bringToFront(); // una pestaña de atrás no dibuja el terminal
-    await pagina.setOfflineMode(true);
-    await pagina.reload();
-    await esperarTexto(pagina, "terminar");
-    assert.equal(await version(pagina), esperada);
-    await teclear(pagina, "6");
-    await esperarTexto(pagina, "Intercambio de bytes    : 0000000000000000");
-  }
+  await sinRed(servidor, async () => {
+    for (const [pagina, esperada] of [
+      [uno, "bits16 9.9.9"],
+      [dos, `bits16 ${Version}`],
+    ]) {
+      await pagina.bringToFront(); // una pestaña de atrás no dibuja el terminal
+      await pagina.reload();
+      await esperarTexto(pagina, "terminar");
+      assert.equal(await versionDe(pagina), esperada);
+      await empieza(pagina);
+    }
+  });
   await cerrarPestana(dos);
   await cerrarPagina(uno);
   rmSync(join(nueva, ".."), { recursive: true, force: true });
@@ -114,29 +74,66 @@ test("otra aplicación del sitio y otra copia en otra carpeta conservan sus cach
 test("una versión publicada a medias no se instala: sigue la que había, y la entera llega después", async () => {
   publicar("tres");
   const pagina = await nuevaPagina(navegador);
-  await visitar(pagina, "tres/");
-  const antes = await cachesDelSitio(pagina);
+  await visitar(pagina, direccion("tres/"));
+  const antes = await cachesDe(pagina);
 
   // Primero solo sw.js: los demás ficheros aún son los de antes.
   const nueva = otraVersion("9.9.9");
   copyFileSync(join(nueva, "sw.js"), join(raiz, "tres", "sw.js"));
   assert.equal(await actualizar(pagina), "redundant");
-  assert.deepEqual(await cachesDelSitio(pagina), antes);
+  assert.deepEqual(await cachesDe(pagina), antes);
   await pagina.reload();
   await esperarTexto(pagina, "terminar");
-  assert.equal(await version(pagina), `bits16 ${Version}`);
+  assert.equal(await versionDe(pagina), `bits16 ${Version}`);
   await teclear(pagina, "5");
   await esperarTexto(pagina, "Se invierten todos los bits:");
 
   // Con el resto publicado, la misma versión se instala entera.
   cpSync(nueva, join(raiz, "tres"), { recursive: true });
   assert.equal(await actualizar(pagina), "activated");
-  const despues = await cachesDelSitio(pagina);
+  const despues = await cachesDe(pagina);
   assert.equal(despues.length, 1);
   assert.notEqual(despues[0], antes[0]);
   await pagina.reload();
   await esperarTexto(pagina, "terminar");
-  assert.equal(await version(pagina), "bits16 9.9.9");
+  assert.equal(await versionDe(pagina), "bits16 9.9.9");
+  await cerrarPagina(pagina);
+  rmSync(join(nueva, ".."), { recursive: true, force: true });
+});
+
+// Un index.html sobre los ficheros de otra versión (una carpeta a medio
+// publicar, en la primera visita): no ejecuta ninguno, y el propio HTML
+// dice que se vuelva a cargar.
+test("un index.html sobre los ficheros de otra versión no los ejecuta, y lo dice", async () => {
+  publicar("cinco");
+  appendFileSync(join(raiz, "cinco", "pagina.js"), "\n// la de otra versión\n");
+  const pagina = await nuevaPagina(navegador);
+  await pagina.goto(direccion("cinco/"));
+  await esperar(() => pagina.$eval("#a-medias", (aviso) => !aviso.hidden && aviso.checkVisibility()), "el aviso de la página a medias");
+  assert.match(await pagina.$eval("#a-medias", (aviso) => aviso.textContent), /Vuelva a cargarla dentro de un momento/);
+  assert.equal(await pagina.$eval("#terminal", (t) => t.childElementCount), 0, "la página no debía empezar");
+  await cerrarPagina(pagina, { conErrores: true });
+});
+
+// Las cachés de antes, con el nombre bits16-<resumen>: la nueva versión
+// borra la suya, con todo dentro de su alcance, y deja la de otra copia.
+test("una versión nueva borra la caché de antes de su copia, y no la de otra copia", async () => {
+  publicar("seis");
+  const pagina = await nuevaPagina(navegador);
+  await visitar(pagina, direccion("seis/"));
+  await pagina.evaluate(async (sitio) => {
+    for (const [nombre, carpeta] of [["bits16-0123456789abcdef", "seis"], ["bits16-fedcba9876543210", "otra-copia"]]) {
+      const cache = await caches.open(nombre);
+      await cache.put(`${sitio}${carpeta}/index.html`, new Response("de antes"));
+      await cache.put(`${sitio}${carpeta}/pagina.js`, new Response("de antes"));
+    }
+  }, direccion(""));
+  const nueva = otraVersion("9.9.9");
+  cpSync(nueva, join(raiz, "seis"), { recursive: true });
+  assert.equal(await actualizar(pagina), "activated");
+  const despues = await cachesDe(pagina);
+  assert.ok(!despues.includes("bits16-0123456789abcdef"), despues.join(" | "));
+  assert.ok(despues.includes("bits16-fedcba9876543210"), despues.join(" | "));
   await cerrarPagina(pagina);
   rmSync(join(nueva, ".."), { recursive: true, force: true });
 });
@@ -160,7 +157,7 @@ test("un servidor que da index.html por el bits16.wasm que falta no instala nada
       }
     });
     assert.equal(estado, "redundant");
-    assert.deepEqual(await cachesDelSitio(pagina), []);
+    assert.deepEqual(await cachesDe(pagina), []);
     // La página sin su programa lo dice, como sin red.
     await cerrarPagina(pagina, { conErrores: true });
   } finally {

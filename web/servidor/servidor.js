@@ -27,15 +27,41 @@ const tipos = {
 // (milisegundos, también cambiándolo después en el servidor), contesta tan
 // tarde como un servidor lento. Con enLugarDeLoQueFalta (también después),
 // da ese fichero por cualquiera que no tenga, como hacen algunos servidores
-// de aplicaciones.
+// de aplicaciones. Como los sitios de verdad (y cambiándolo después en el
+// servidor): redirigir "a-la-carpeta" (…/index.html a …/, direcciones
+// limpias) o "al-index" (…/ a …/index.html); vary, una cabecera Vary en
+// cada respuesta. cortar() cierra cada conexión, abierta o nueva, como un
+// sitio caído o un equipo sin red, hasta reanudar().
 export function servir(carpeta, { puerto = 0, comprimir = false, retraso = 0, enLugarDeLoQueFalta = null } = {}) {
   const pedidos = new Set();
   const servidor = createServer((peticion, respuesta) => {
     if (servidor.retraso > 0) setTimeout(() => contestar(peticion, respuesta), servidor.retraso);
     else contestar(peticion, respuesta);
   });
+  servidor.cortado = false;
+  servidor.on("connection", (conexion) => servidor.cortado && conexion.destroy());
+  servidor.cortar = () => {
+    servidor.cortado = true;
+    servidor.closeAllConnections();
+  };
+  servidor.reanudar = () => (servidor.cortado = false);
+  servidor.redirigir = null;
+  servidor.vary = null;
   function contestar(peticion, respuesta) {
-    let nombre = new URL(peticion.url, "http://x").pathname.slice(1);
+    if (servidor.cortado) {
+      peticion.socket.destroy();
+      return;
+    }
+    const ruta = new URL(peticion.url, "http://x").pathname;
+    const redirigida = {
+      "a-la-carpeta": ruta.endsWith("/index.html") && ruta.slice(0, -"index.html".length),
+      "al-index": ruta.endsWith("/") && `${ruta}index.html`,
+    }[servidor.redirigir];
+    if (redirigida) {
+      respuesta.writeHead(301, { Location: redirigida }).end();
+      return;
+    }
+    let nombre = ruta.slice(1);
     if (nombre === "" || nombre.endsWith("/")) nombre += "index.html";
     pedidos.add(nombre);
     const trozos = nombre.split("/");
@@ -51,6 +77,7 @@ export function servir(carpeta, { puerto = 0, comprimir = false, retraso = 0, en
     let cuerpo = readFileSync(join(carpeta, nombre));
     const etiqueta = `"${createHash("sha256").update(cuerpo).digest("hex").slice(0, 20)}"`;
     const cabeceras = { "Content-Type": tipo, "Cache-Control": "no-cache", ETag: etiqueta };
+    if (servidor.vary) cabeceras.Vary = servidor.vary;
     if (peticion.headers["if-none-match"] === etiqueta) {
       respuesta.writeHead(304, cabeceras).end();
       return;
@@ -58,7 +85,7 @@ export function servir(carpeta, { puerto = 0, comprimir = false, retraso = 0, en
     if (comprimir && /\bgzip\b/.test(peticion.headers["accept-encoding"] ?? "")) {
       cuerpo = gzipSync(cuerpo);
       cabeceras["Content-Encoding"] = "gzip";
-      cabeceras.Vary = "Accept-Encoding";
+      cabeceras.Vary = [servidor.vary, "Accept-Encoding"].filter(Boolean).join(", ");
     }
     servidor.enviados += cuerpo.length;
     respuesta.writeHead(200, cabeceras);
