@@ -115,6 +115,8 @@ test-web: web
 		prueba_accesible.js)
 	# Sobre lo que grabó prueba_explicaciones.js, ya acabada: sin navegador.
 	node --test web/pruebas/explicaciones.test.js web/pruebas/filas.test.js
+	# Una versión nueva, con solo una entrada más en debian/changelog.
+	$(WEB_NODE) tests/publicacion/prueba_subida_web.sh
 	node web/medidas/cifras.js
 
 # Las cifras de rendimiento del programa de "make run" y del del paquete; los

@@ -24,7 +24,7 @@ nueva=$(awk -F. -v OFS=. '{ $NF = $NF + 1; print }' <<<"$antes")
 [[ $("$copia/scripts/version.sh") == "$nueva" ]] || { echo "subida: la copia no dice $nueva" >&2; exit 1; }
 
 cd "$copia"
-export NODE_PATH=/usr/share/nodejs
+export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 cmake --preset web >/dev/null
 cmake --build --preset web -j "$(nproc)" >/dev/null
 grep -q "<footer>bits16 $nueva</footer>" pagina/index.html || { echo "subida: la página no dice $nueva" >&2; exit 1; }
