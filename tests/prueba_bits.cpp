@@ -187,4 +187,38 @@ TEST(Bytes, CoincidenConLaDivisionYElResto) {
     });
 }
 
+// Lo que da cada error al predecir, frente a la aritmética y <bit>.
+TEST(Errores, CadaUnoCoincideConSuOraculo) {
+    ParaCadaValor([](uint16_t v) {
+        ASSERT_EQ(ConSignoYMagnitud(v), 32768 + v % 32768) << v;
+        ASSERT_EQ(ComplementarBits(v), 65535 - v) << v;
+        ASSERT_EQ(IntercambiarNibbles(v), (v & 0x0f0f) * 16 + (v & 0xf0f0) / 16) << v;
+        ASSERT_EQ(IntercambiarNibbles(IntercambiarNibbles(v)), v);
+        uint16_t espejo = 0;
+        for (int b = 0; b < 16; ++b)
+            espejo = static_cast<uint16_t>(espejo | (((v >> b) & 1) << ((b / 8) * 8 + 7 - b % 8)));
+        ASSERT_EQ(EspejoDeCadaByte(v), espejo) << v;
+        for (int16_t n = -17; n <= 17; ++n) {
+            const uint32_t esperado = n >= 0 ? (n >= 16 ? 0u : (uint32_t{v} << n) % 65536)
+                                             : (n <= -16 ? 0u : uint32_t{v} >> -n);
+            ASSERT_EQ(DesplazarBits(v, n), esperado) << v << " por " << n;
+        }
+    });
+}
+
+// El campo en su sitio: los bits de las posiciones Pos - N + 1 a Pos del
+// valor, y nada más; bajado, es el de la opción 3.
+TEST(Errores, ElCampoSinBajarSonLosBitsDelCampoEnSuSitio) {
+    for (int16_t n = 1; n <= 16; ++n) {
+        for (int16_t pos = n; pos <= 16; ++pos) {
+            const uint32_t mascara = ((1u << n) - 1u) << (pos - n);
+            ParaCadaValor([&](uint16_t v) {
+                ASSERT_EQ(CampoSinBajar(v, n, pos), v & mascara)
+                    << v << ", N = " << n << ", Pos = " << pos;
+                ASSERT_EQ(CampoSinBajar(v, n, pos) >> (pos - n), ObtenerNBitsDesdePos(v, n, pos));
+            });
+        }
+    }
+}
+
 }  // namespace

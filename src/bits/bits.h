@@ -50,6 +50,21 @@ uint16_t ByteMasSignificativo(uint16_t DosBytes);
 uint16_t ByteMenosSignificativo(uint16_t DosBytes);
 uint16_t IntercambiarBytesIzquierdoyDerec(uint16_t DosBytes);
 
+// ---- Lo que da cada error de siempre al predecir ----
+// Un número negativo escrito como signo (el bit 16) y magnitud (los otros 15).
+uint16_t ConSignoYMagnitud(uint16_t Magnitud);
+// El campo de la opción 3 sin bajarlo a la posición 1: los bits de la máscara.
+uint16_t CampoSinBajar(uint16_t Valor, int16_t N, int16_t Pos);
+// Un desplazamiento en lugar de una rotación: N > 0 a la izquierda, N < 0 a
+// la derecha, y entran ceros.
+uint16_t DesplazarBits(uint16_t Valor, int16_t N);
+// Cada bit complementado en lugar del orden invertido.
+uint16_t ComplementarBits(uint16_t Valor);
+// Cada byte en espejo, cada uno en su sitio.
+uint16_t EspejoDeCadaByte(uint16_t Valor);
+// Las dos mitades de cada byte intercambiadas, en lugar de los bytes.
+uint16_t IntercambiarNibbles(uint16_t Valor);
+
 // ---- De dónde viene cada bit (opciones 4 a 6) ----
 // En el resultado de una operación que solo cambia bits de sitio, de qué
 // posición (1 a 16) viene el bit de cada posición p: de[p - 1]; 0 donde no
