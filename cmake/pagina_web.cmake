@@ -3,6 +3,8 @@
 # construir.js arma con ellos, y con la página que junta esbuild, la carpeta
 # que se publica (BITS16_PAGINA) y la página en un fichero (BITS16_UN_FICHERO,
 # con el WebAssembly dentro).
+# Y lo que da cada error al predecir, que la página pide al mismo módulo.
+target_sources(bits16 PRIVATE ${PROJECT_SOURCE_DIR}/src/web/errores.cpp)
 target_link_options(bits16 PRIVATE
     -sASYNCIFY                  # una lectura espera a la página sin bloquearla
     -sMODULARIZE=1 -sEXPORT_NAME=crearBits16

@@ -85,6 +85,10 @@ bool Poner(Numero& campo, const Hecho& h) {
     campo = static_cast<Numero>(h.valor);
     return h.tipo == Hecho::Tipo::Numero;
 }
+bool Poner(std::string& campo, const Hecho& h) {
+    campo = h.texto != nullptr ? h.texto : "";
+    return h.tipo == Hecho::Tipo::Texto;
+}
 bool Poner(Origenes& campo, const Hecho& h) {
     if (h.tipo != Hecho::Tipo::Posiciones || h.posiciones == nullptr) return false;
     std::copy(h.posiciones, h.posiciones + PosicionesDeUnHecho, campo.de);

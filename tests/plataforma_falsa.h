@@ -10,10 +10,20 @@
 #include "console/hechos.h"
 #include "opciones/anotacion.h"
 
+// Un texto anotado se guarda entero: el suyo es del diálogo, que sigue.
+template <typename T>
+struct Guardado {
+    using Tipo = T;
+};
+template <>
+struct Guardado<const char*> {
+    using Tipo = std::string;
+};
+
 // Lo anotado, leído por sus nombres: los campos de las opciones y, tras
 // ellos, los que pone la consola.
 struct Anotada {
-#define BITS16_MIEMBRO(tipo, nombre) tipo nombre{};
+#define BITS16_MIEMBRO(tipo, nombre) Guardado<tipo>::Tipo nombre{};
     BITS16_CAMPOS_DE_ANOTACION(BITS16_MIEMBRO)
     BITS16_HECHOS_DE_LA_CONSOLA(BITS16_MIEMBRO)
 #undef BITS16_MIEMBRO

@@ -190,7 +190,10 @@ TEST(Bytes, CoincidenConLaDivisionYElResto) {
 // Lo que da cada error al predecir, frente a la aritmética y <bit>.
 TEST(Errores, CadaUnoCoincideConSuOraculo) {
     ParaCadaValor([](uint16_t v) {
-        ASSERT_EQ(ConSignoYMagnitud(v), 32768 + v % 32768) << v;
+        // v es -m en complemento a dos, con m = 65536 - v.
+        if (v >= 32769) {
+            ASSERT_EQ(ConSignoYMagnitud(v), 32768 + (65536 - v)) << v;
+        }
         ASSERT_EQ(ComplementarBits(v), 65535 - v) << v;
         ASSERT_EQ(IntercambiarNibbles(v), (v & 0x0f0f) * 16 + (v & 0xf0f0) / 16) << v;
         ASSERT_EQ(IntercambiarNibbles(IntercambiarNibbles(v)), v);

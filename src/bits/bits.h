@@ -51,8 +51,9 @@ uint16_t ByteMenosSignificativo(uint16_t DosBytes);
 uint16_t IntercambiarBytesIzquierdoyDerec(uint16_t DosBytes);
 
 // ---- Lo que da cada error de siempre al predecir ----
-// Un número negativo escrito como signo (el bit 16) y magnitud (los otros 15).
-uint16_t ConSignoYMagnitud(uint16_t Magnitud);
+// Un número negativo, guardado en complemento a dos, escrito en cambio como
+// signo (el bit 16) y magnitud (los otros 15): -5 da 1000000000000101.
+uint16_t ConSignoYMagnitud(uint16_t ComplementoADos);
 // El campo de la opción 3 sin bajarlo a la posición 1: los bits de la máscara.
 uint16_t CampoSinBajar(uint16_t Valor, int16_t N, int16_t Pos);
 // Un desplazamiento en lugar de una rotación: N > 0 a la izquierda, N < 0 a

@@ -4,8 +4,9 @@
 // misma palabra, hechas como las de las opciones, para que la página no
 // calcule nada por su cuenta.
 
-uint16_t ConSignoYMagnitud(uint16_t Magnitud) {
-    // El bit 16 para el signo y los otros 15 para la magnitud.
+uint16_t ConSignoYMagnitud(uint16_t ComplementoADos) {
+    // La magnitud es el opuesto en complemento a dos; el bit 16, el signo.
+    const uint16_t Magnitud = static_cast<uint16_t>(~ComplementoADos + 1u);
     return static_cast<uint16_t>((Magnitud & 0x7fffu) | 0x8000u);
 }
 

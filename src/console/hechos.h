@@ -1,6 +1,6 @@
 // Lo que se anota para explicar una pantalla al lado (la web dibuja con ello
-// los bits): una lista de hechos con nombre, cada uno un número, un sí o no
-// o una lista de 16 posiciones. La consola no sabe qué significan los que
+// los bits): una lista de hechos con nombre, cada uno un número, un sí o no,
+// una lista de 16 posiciones o un texto. La consola no sabe qué significan los que
 // pone quien anota; añade los suyos, los de la entrada, y da la lista entera
 // a la plataforma.
 #pragma once
@@ -13,19 +13,24 @@ struct Hecho {
         Numero,
         SiONo,       // valor se lee como sí (distinto de 0) o no
         Posiciones,  // posiciones[i], de 0 a 16, es lo de la posición i + 1
+        Texto,       // texto, acabado en un 0 (nada, un texto vacío)
     };
     const char* nombre;
     int valor;
     Tipo tipo;
     const std::int8_t* posiciones;  // con Posiciones, las 16; si no, nada
+    const char* texto;              // con Texto; si no, nada
 };
 constexpr std::size_t PosicionesDeUnHecho = 16;
 
 constexpr Hecho HechoDe(const char* nombre, bool valor) {
-    return {nombre, valor ? 1 : 0, Hecho::Tipo::SiONo, nullptr};
+    return {nombre, valor ? 1 : 0, Hecho::Tipo::SiONo, nullptr, nullptr};
 }
 constexpr Hecho HechoDe(const char* nombre, int valor) {
-    return {nombre, valor, Hecho::Tipo::Numero, nullptr};
+    return {nombre, valor, Hecho::Tipo::Numero, nullptr, nullptr};
+}
+constexpr Hecho HechoDe(const char* nombre, const char* texto) {
+    return {nombre, 0, Hecho::Tipo::Texto, nullptr, texto};
 }
 
 // Como mucho, los que caben en una anotación con los de la consola.

@@ -5,8 +5,8 @@
 // Los campos se escriben una sola vez, aquí: de esta lista salen la
 // estructura y los hechos con nombre que se dan a la consola (la página los
 // recibe como un objeto con esos nombres, con los de la entrada que pone la
-// consola, console/hechos.h). Cada campo es un número o un sí o no; lo que
-// no usa una pantalla queda a 0.
+// consola, console/hechos.h). Cada campo es un número, un sí o no, una
+// lista de posiciones o un texto; lo que no usa una pantalla queda a 0.
 #pragma once
 
 #include <cstdint>
@@ -37,7 +37,7 @@
 //   el bit de cada posición de esas filas, sacado de la operación misma.
 // - caracteres: en la opción 2, los caracteres de la cadena que se guardó;
 //   noBinarios: cuántos de los que cuentan (los 16 últimos) no son ni «0» ni
-//   «1».
+//   «1»; cadena: esa cadena, un texto (nada en las demás pantallas).
 #define BITS16_CAMPOS_DE_ANOTACION(CAMPO) \
     CAMPO(int, opcion)                    \
     CAMPO(bool, hecha)                    \
@@ -58,6 +58,7 @@
     CAMPO(uint16_t, giroALaIzquierda)     \
     CAMPO(int16_t, caracteres)            \
     CAMPO(int, noBinarios)                \
+    CAMPO(const char*, cadena)            \
     CAMPO(Origenes, origenIzquierda)      \
     CAMPO(Origenes, origenDerecha)        \
     CAMPO(Origenes, origenAlto)           \
@@ -71,7 +72,7 @@ struct Anotacion {
 };
 
 inline Hecho HechoDe(const char* nombre, const Origenes& origenes) {
-    return {nombre, 0, Hecho::Tipo::Posiciones, origenes.de};
+    return {nombre, 0, Hecho::Tipo::Posiciones, origenes.de, nullptr};
 }
 
 // Da a la consola los hechos de esa pantalla; no escribe nada. Sin nadie que

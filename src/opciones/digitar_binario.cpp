@@ -18,7 +18,8 @@ int16_t LeerEnBinarioValor() {
             .resultado = suma,
             .caracteres = LongitudCadena(CadenaBinaria),
             // Solo sirve para anotar: sin nadie que lo lea, no se cuenta.
-            .noBinarios = HayQuienAnote() ? CaracteresNoBinarios(CadenaBinaria) : 0});
+            .noBinarios = HayQuienAnote() ? CaracteresNoBinarios(CadenaBinaria) : 0,
+            .cadena = CadenaBinaria});
     return static_cast<int16_t>(suma);
 }
 

@@ -7,6 +7,7 @@ import { Cola } from "./cola.js";
 import { conectarControles } from "./controles.js";
 import { Ejercicios } from "./ejercicios.js";
 import { leerEnlace } from "./enlace.js";
+import { queError } from "./errores.js";
 import { Prediccion, comoSeContesta, pidePrediccion, pregunta } from "./prediccion.js";
 import { Panel } from "./panel.js";
 import { mostrarMaterial, ocultarMaterial } from "./profesor.js";
@@ -86,7 +87,7 @@ function retener(anotacion) {
   cola.detener();
   const tarea = ejercicios?.enCurso ? ejercicios.tarea : null;
   const texto = pregunta(anotacion, tarea);
-  prediccion.retener(anotacion, texto);
+  prediccion.retener(anotacion, texto, tarea);
   const como = comoSeContesta(anotacion.opcion === 2);
   panel.anunciar(tarea ? `${ejercicios.titulo} ${texto} ${como}` : `${texto} ${como}`);
   ponerTeclas();
@@ -104,7 +105,7 @@ const prediccion = new Prediccion((retenida, acierto) => {
     terminal.focus();
     $("terminal").scrollIntoView({ block: "nearest" });
   }
-});
+}, queError);
 
 // F2 lleva a la explicación de la pantalla; desde ella, F2 o Esc vuelven.
 const explicacion = $("explicacion");

@@ -49,13 +49,17 @@ export class Prediccion {
   #decimal;
   #tecleados;
   #veredicto;
-  #retenida = null; // { anotacion, bytes, anotaciones }
+  #retenida = null; // { anotacion, tarea, bytes, anotaciones }
   #alSoltar;
+  #queError;
+  #comprobando = false;
 
   // alSoltar(retenida, acierto): lo retenido, para darlo; acierto es null
-  // si se suelta sin comprobar.
-  constructor(alSoltar) {
+  // si se suelta sin comprobar. queError(anotacion, predicho, tarea): la
+  // frase del error que da lo predicho, o null.
+  constructor(alSoltar, queError = async () => null) {
     this.#alSoltar = alSoltar;
+    this.#queError = queError;
     this.#seccion = document.getElementById("prediccion");
     this.#decimal = document.getElementById("valor-predicho");
     this.#tecleados = document.getElementById("bits-tecleados");
@@ -117,8 +121,8 @@ export class Prediccion {
 
   // Retiene el resultado que acaba de anotar el programa y lo que escriba y
   // anote después, y pide la predicción con esa pregunta.
-  retener(anotacion, textoDeLaPregunta) {
-    this.#retenida = { anotacion, bytes: [], anotaciones: [] };
+  retener(anotacion, textoDeLaPregunta, tarea = null) {
+    this.#retenida = { anotacion, tarea, bytes: [], anotaciones: [] };
     const enDecimal = anotacion.opcion === 2;
     document.getElementById("pregunta").textContent = `${textoDeLaPregunta} ${comoSeContesta(enDecimal)}`;
     document.getElementById("bits-predichos").hidden = enDecimal;
@@ -156,24 +160,28 @@ export class Prediccion {
     this.#veredicto.textContent = "Primero, su predicción: póngala aquí y pulse «Comprobar»; después el programa sigue.";
   }
 
-  comprobar() {
-    if (this.#retenida === null) return;
-    const { anotacion } = this.#retenida;
+  // El veredicto, y si la predicción es un error de siempre, cuál (lo busca
+  // el programa; mientras, otro «Comprobar» no hace nada).
+  async comprobar() {
+    if (this.#retenida === null || this.#comprobando) return;
+    const { anotacion, tarea } = this.#retenida;
     const resultado = anotacion.resultado;
     let juicio;
+    let predicho;
     if (anotacion.opcion === 2) {
-      const leido = leerDecimal(this.#decimal.value);
-      if (leido === null) {
+      predicho = leerDecimal(this.#decimal.value);
+      if (predicho === null) {
         this.#veredicto.textContent = "Escriba un número entero, solo con cifras (por ejemplo, 422), y pulse «Comprobar».";
         return;
       }
-      juicio = veredictoDecimal(leido, resultado);
+      juicio = veredictoDecimal(predicho, resultado);
     } else {
       if (this.#tecleados.value.trim() !== "" && leerBits(this.#tecleados.value) === null) {
         this.#veredicto.textContent =
           "Lo tecleado no son 16 bits: escriba 16 cifras 0 o 1 (puede separarlas con espacios), o use los botones.";
         return;
       }
+      predicho = BigInt(`0b${this.#bits()}`);
       juicio = veredictoDeBits(this.#bits(), resultado);
       for (const c of this.#celdas) {
         const p = Number(c.dataset.posicion);
@@ -186,7 +194,15 @@ export class Prediccion {
         );
       }
     }
-    this.#veredicto.textContent = juicio.texto;
+    let error = null;
+    if (!juicio.acierto) {
+      this.#comprobando = true;
+      error = await this.#queError(anotacion, predicho, tarea).catch(() => null);
+      this.#comprobando = false;
+      // Lo retenido pudo irse mientras (otra ejecución, sin predecir).
+      if (this.#retenida?.anotacion !== anotacion) return;
+    }
+    this.#veredicto.textContent = error ? `${error} ${juicio.texto}` : juicio.texto;
     this.#soltar(juicio.acierto);
   }
 

@@ -2,14 +2,11 @@
 // «&profesor»): el enlace para los estudiantes, la hoja del estudiante (las
 // tareas, cada una con sus casillas vacías) y la hoja de respuestas, que
 // sale de ejecutar todas las tareas en el programa, en la página, sin verse.
-import { Cola } from "./cola.js";
-import { esSuResultado } from "./ejercicios.js";
 import { enlaceDeEjercicios } from "./enlace.js";
-import { ejecutar } from "./programa.js";
+import { respuestasDe } from "./sin_ver.js";
 import { Cuantas, enunciado, tareas, teclasDe } from "./tareas.js";
 import { binario } from "./textos.js";
 
-const codificador = new TextEncoder();
 const $ = (id) => document.getElementById(id);
 
 function crear(etiqueta, atributos = {}, ...hijos) {
@@ -17,27 +14,6 @@ function crear(etiqueta, atributos = {}, ...hijos) {
   for (const [nombre, valor] of Object.entries(atributos)) elemento.setAttribute(nombre, valor);
   elemento.append(...hijos);
   return elemento;
-}
-
-// Los resultados que anota el programa para cada tarea, en otra ejecución
-// que no se ve; undefined donde no llegó.
-async function respuestasDe(lista) {
-  const cola = new Cola();
-  const respuestas = [];
-  await new Promise((listo) => {
-    const lanzado = ejecutar(cola, {
-      escribir: () => {},
-      anotar: (a) => {
-        if (esSuResultado(lista[respuestas.length], a)) respuestas.push(a.resultado);
-        if (respuestas.length === lista.length) listo();
-      },
-      alTerminar: listo,
-      fallar: listo,
-    });
-    if (!lanzado) listo();
-    cola.poner(codificador.encode(`${lista.map(teclasDe).join("z")}zq`));
-  });
-  return respuestas;
 }
 
 // Las casillas vacías de una respuesta: 16, de la posición 16 a la 1, o una

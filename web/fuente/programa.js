@@ -56,3 +56,38 @@ export function ejecutar(cola, { escribir, anotar, alTerminar, fallar }) {
   }).catch((error) => fallar(error));
   return true;
 }
+
+// Las operaciones de los errores al predecir (src/web/errores.cpp), en un
+// módulo que no ejecuta el programa: se crea una vez, sobre lo compilado, y
+// da una función por operación; null si no se pudo.
+let operaciones = null;
+export function lasOperaciones() {
+  operaciones ??= new Promise((listo) => {
+    if (typeof crearBits16 !== "function") return listo(null);
+    crearBits16({
+      noInitialRun: true,
+      instantiateWasm: (imports, recibir) => {
+        compilar()
+          .then((modulo) => WebAssembly.instantiate(modulo, imports).then((i) => recibir(i, modulo)))
+          .catch(() => listo(null));
+        return {};
+      },
+    }).then(
+      (m) =>
+        listo({
+          conSignoYMagnitud: m._bits16ConSignoYMagnitud,
+          campoSinBajar: m._bits16CampoSinBajar,
+          desplazar: m._bits16DesplazarBits,
+          complementar: m._bits16ComplementarBits,
+          espejoDeCadaByte: m._bits16EspejoDeCadaByte,
+          intercambiarNibbles: m._bits16IntercambiarNibbles,
+          espejo: m._bits16InvertirBits,
+        }),
+      () => listo(null),
+    );
+  }).then((o) => {
+    if (o === null) operaciones = null;
+    return o;
+  });
+  return operaciones;
+}

@@ -81,6 +81,7 @@ async function hacerTarea(pagina, tarea, numero, { despiste, tocar }) {
   } else {
     await pulsar(pagina, "#comprobar", tocar);
   }
+  await esperar(async () => (await texto(pagina, "#veredicto")) !== "", "el veredicto");
   const veredicto = await texto(pagina, "#veredicto");
   await esperar(
     async () => (await texto(pagina, "#transcripcion pre")).split("――――――――――――――――").at(-1).includes(tarea.opcion === 2 ? "Como entero" : ""),
@@ -89,7 +90,8 @@ async function hacerTarea(pagina, tarea, numero, { despiste, tocar }) {
   await dormir(50);
   const resultado = await resultadoEnPantalla(pagina, tarea.opcion);
   if (tarea.opcion === 2) {
-    assert.equal(veredicto, resultado === 0 ? "Bien: el programa da 0." : `Ha predicho 0; el programa da ${resultado}.`);
+    // Tras la frase de un error de siempre, si 0 lo es.
+    assert.ok(veredicto.endsWith(resultado === 0 ? "Bien: el programa da 0." : `Ha predicho 0; el programa da ${resultado}.`), veredicto);
   } else {
     const unos = [];
     for (let p = 16; p >= 1; --p) if ((resultado >> (p - 1)) & 1) unos.push(p);

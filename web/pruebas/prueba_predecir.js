@@ -90,6 +90,8 @@ describe("predecir antes de ver", () => {
           await predecirBits(pagina, bien ? resultado : mal);
         }
         await pagina.click("#comprobar");
+        // Uno mal espera a que el programa diga si es un error de siempre.
+        await esperar(() => pagina.$eval("#veredicto", (v) => v.textContent !== ""), "el veredicto");
         const veredicto = await pagina.$eval("#veredicto", (v) => v.textContent);
         if (p.nombre === "opción 2") {
           assert.equal(veredicto, bien ? `Bien: el programa da ${resultado}.` : `Ha predicho 77; el programa da ${resultado}.`);

@@ -23,14 +23,15 @@ EM_JS(void, AvisarFin, (), { Module.alTerminar(); });
 // Lo que se anota, como un objeto con los nombres de los hechos: nombres
 // dice «nombre,» de cada uno, en el orden de valores y de tipos (0, un
 // número; 1, un sí o no; 2, una lista de 16 posiciones, con valor su
-// dirección).
+// dirección; 3, un texto, con valor su dirección o 0).
 EM_JS(void, AnotarEnLaPagina, (const char* nombres, const int* valores, const char* tipos), {
     if (!Module.anotar) return;
     var anotacion = {};
     UTF8ToString(nombres).split(",").slice(0, -1).forEach(function(nombre, i) {
         var valor = HEAP32[(valores >> 2) + i];
         var tipo = HEAPU8[tipos + i];
-        anotacion[nombre] = tipo == 2   ? Array.from(HEAP8.subarray(valor, valor + 16))
+        anotacion[nombre] = tipo == 3   ? (valor ? UTF8ToString(valor) : "")
+                            : tipo == 2 ? Array.from(HEAP8.subarray(valor, valor + 16))
                             : tipo == 1 ? valor != 0
                                         : valor;
     });
@@ -127,11 +128,20 @@ void AnotarEnLaPlataforma(const Hecho* hechos, std::size_t cuantos) {
     char tipos[MaximoDeHechos];
     for (std::size_t i = 0; i < cuantos; ++i) {
         nombres.append(hechos[i].nombre).push_back(',');
-        const bool lista = hechos[i].tipo == Hecho::Tipo::Posiciones;
         // En WebAssembly una dirección cabe en un int.
-        valores[i] = lista
-                         ? static_cast<int>(reinterpret_cast<std::uintptr_t>(hechos[i].posiciones))
-                         : hechos[i].valor;
+        const auto direccion = [](const void* p) {
+            return static_cast<int>(reinterpret_cast<std::uintptr_t>(p));
+        };
+        switch (hechos[i].tipo) {
+            case Hecho::Tipo::Posiciones:
+                valores[i] = direccion(hechos[i].posiciones);
+                break;
+            case Hecho::Tipo::Texto:
+                valores[i] = direccion(hechos[i].texto);
+                break;
+            default:
+                valores[i] = hechos[i].valor;
+        }
         tipos[i] = static_cast<char>(hechos[i].tipo);
     }
     AnotarEnLaPagina(nombres.c_str(), valores, tipos);

@@ -1,0 +1,74 @@
+// Una predicción equivocada que es un error de siempre, en la página de
+// verdad: el veredicto dice cuál es y la regla que vale (lo calcula el
+// programa: otra entrada, sin verse, o sus operaciones), y aún marca las
+// posiciones; la que no es ninguno, solo las posiciones. Lo predicho, de
+// la aritmética de la prueba.
+import assert from "node:assert/strict";
+import { test } from "node:test";
+
+import { cerrarPagina, entorno, esperar, esperarTexto, nuevaPagina, teclear } from "./navegador.js";
+import { carpeta } from "./lugares.js";
+
+const e = entorno(carpeta);
+const bits = (n) => n.toString(2).padStart(16, "0");
+const con4660 = "14660\rz"; // antes de predecir
+
+// [teclas antes de predecir, las de la opción, lo predicho (número), el
+// principio del veredicto]
+const casos = [
+  ["", "1017\r", 17, "Eso da leer el número en decimal: uno que empieza por 0 y sigue con cifras se lee en octal, y este vale 15."],
+  ["", "10x1F\r", 0, "Eso es quedarse con el 0 del principio: con 0x (o 0X) delante, el número se lee en hexadecimal, y este vale 31."],
+  ["", "1-5\r", 32768 + 5, "Eso es el signo en el bit 16 y la magnitud en los demás: el programa guarda un número negativo en complemento a dos, que sin signo vale 65531."],
+  ["", "170000\r", 65535, "Eso es 65535, el mayor valor de 16 bits: un número que no cabe no se queda en el mayor, sino en sus 16 bits menos significativos, que valen 4464."],
+  ["", "14660\r", 0x2c48, "Eso son los bits en orden inverso"],
+  ["", "21011\r", 13, "Eso da leer la cadena al revés: el último carácter es el de peso 1."],
+  ["", `2${"10"}${"0".repeat(15)}1\r`, 32768, "Eso da contar los 16 primeros caracteres: el programa cuenta los 16 últimos."],
+  ["", "21a1\r", 7, "Eso da contar como 1 cada carácter que no es 0 ni 1"],
+  ["", "21a1\r", 3, "Eso da saltarse los caracteres que no son 0 ni 1"],
+  // N = 3 bits que acaban en la posición 10 de 4660 dan 4.
+  [con4660, "33\r10\r", 0, "Eso da cambiar N y la posición"],
+  [con4660, "33\r10\r", 1 << 9, "Eso es el campo en su sitio"],
+  [con4660, "33\r10\r", 3, "Eso da contar las posiciones desde la izquierda"],
+  [con4660, "33\r10\r", 2, "Eso da contar las posiciones desde 0"],
+  [con4660, "33\r10\r", 1, "Eso da un campo que empieza en la posición"],
+  // 40000 rotado 3 posiciones a la izquierda da 57860.
+  ["140000\rz", "43\r", 40000 >> 3, "Eso da rotar 3 posiciones a la derecha: una cuenta positiva rota a la izquierda, y una negativa, a la derecha."],
+  ["140000\rz", "43\r", (40000 << 3) % 65536, "Eso es desplazar, con ceros que entran"],
+  [con4660, "5", 65535 - 4660, "Eso es complementar cada bit"],
+  [con4660, "5", 0x482c, "Eso es el espejo de cada byte por separado"],
+  [con4660, "6", 4660, "Eso es el valor sin cambiar"],
+  [con4660, "6", 0x12, "Eso es solo el byte más significativo"],
+  [con4660, "6", 0x34, "Eso es solo el byte menos significativo"],
+  [con4660, "6", 0x2143, "Eso es intercambiar las dos mitades de cada byte"],
+  // Ningún error de siempre: solo lo distinto.
+  [con4660, "5", 1, "6 de los 16 bits son distintos"],
+  ["", "21011\r", 12, "Ha predicho 12; el programa da 11."],
+];
+
+test("cada error de siempre, con su frase y su regla; y lo que no es ninguno, solo lo distinto", async () => {
+  const pagina = await nuevaPagina(e.navegador);
+  await pagina.setViewport({ width: 1280, height: 900 });
+  const faltas = [];
+  for (const [antes, teclas, predicho, dice] of casos) {
+    await pagina.goto(e.direccion);
+    await esperarTexto(pagina, "terminar");
+    await teclear(pagina, antes);
+    await esperarTexto(pagina, "terminar");
+    await pagina.click("#predecir");
+    await pagina.focus(".xterm-helper-textarea");
+    await teclear(pagina, teclas);
+    await esperar(() => pagina.$eval("#prediccion", (s) => !s.hidden), `la pregunta tras ${JSON.stringify(teclas)}`);
+    const enDecimal = await pagina.$eval("#con-decimal", (d) => !d.hidden);
+    await pagina.type(enDecimal ? "#valor-predicho" : "#bits-tecleados", enDecimal ? `${predicho}` : bits(predicho));
+    await pagina.click("#comprobar");
+    await esperar(() => pagina.$eval("#veredicto", (v) => v.textContent !== ""), "el veredicto");
+    const veredicto = await pagina.$eval("#veredicto", (v) => v.textContent);
+    const caso = `${JSON.stringify(teclas)} con ${predicho}`;
+    if (!veredicto.startsWith(dice)) faltas.push(`${caso}: dice «${veredicto}»`);
+    // Tras la frase, lo distinto, como siempre.
+    if (!enDecimal && !/\d+ de los 16 bits (es|son) distint/.test(veredicto)) faltas.push(`${caso}: no marca las posiciones: ${veredicto}`);
+    if (!enDecimal && (await pagina.$$(".bit-predicho.mal")).length === 0) faltas.push(`${caso}: ninguna celda marcada`);
+  }
+  assert.deepEqual(faltas, []);
+  await cerrarPagina(pagina);
+});
