@@ -162,7 +162,7 @@ TIDY := clang-tidy --quiet --extra-arg=-Wno-ignored-optimization-argument
 lint:
 	./scripts/dependencias.sh $(PAQUETES_LINT)
 	cmake --preset default >/dev/null
-	$(TIDY) -p build $$(git ls-files 'src/*.cpp' ':!src/console/windows/*' ':!src/console/web/*')
+	$(TIDY) -p build $$(git ls-files 'src/*.cpp' ':!src/console/windows/*' ':!src/console/web/*' ':!src/web/*')
 	cmake --preset windows >/dev/null
 	$(TIDY) -p build-windows --extra-arg=--target=x86_64-w64-mingw32 \
 		$$(c=$$(x86_64-w64-mingw32-g++-posix -print-file-name=include)/c++; \
