@@ -27,6 +27,8 @@ export class Ejercicios {
   #estado = "preparando";
   #pausaDada = false;
   #libre = false;
+  // Las opciones de los errores dados por seguros, en orden.
+  #confiados = [];
   #teclear;
   #lugar;
   #alSeguir;
@@ -110,9 +112,11 @@ export class Ejercicios {
       : "Pulse «Siguiente ejercicio» para seguir: la página teclea cada tarea en el programa.";
   }
 
-  comprobado(acierto) {
+  // confiado: la predicción se dio por segura.
+  comprobado(acierto, confiado = false) {
     this.#hechas += 1;
     if (acierto) this.#aciertos += 1;
+    else if (confiado) this.#confiados.push(this.#lista[this.#hechas - 1].opcion);
     this.#estado = this.#hechas === this.#lista.length ? "acabadas" : "comprobada";
     const avance = { hechas: this.#hechas, aciertos: this.#aciertos };
     history.replaceState(null, "", location.pathname + location.search + enlaceDeEjercicios(this.#semilla, this.#opciones, avance));
@@ -142,11 +146,18 @@ export class Ejercicios {
 
   #contar() {
     const total = this.#lista.length;
+    const n = this.#confiados.length;
+    const confiados = n === 0 ? "" : ` ${n === 1 ? "Un error" : `${n} errores`} con «Seguro».`;
+    const opciones = [...new Set(this.#confiados)].sort();
+    const cuales =
+      opciones.length === 1 ? `la opción ${opciones[0]}` : `las opciones ${opciones.slice(0, -1).join(", ")} y ${opciones.at(-1)}`;
+    const repasar =
+      n === 0 ? "" : ` ${n === 1 ? "El error que dio por seguro fue" : "Los errores que dio por seguros fueron"} en ${cuales}: vale la pena repasar${opciones.length === 1 ? "la" : "las"}.`;
     $("cuenta-de-aciertos").textContent = this.enCurso
       ? this.#hechas === 0
         ? ""
-        : `Aciertos: ${this.#aciertos} de ${this.#hechas}.`
-      : `Ha terminado los ${total} ejercicios. Aciertos: ${this.#aciertos} de ${total}. El programa queda libre para usarlo como quiera.`;
+        : `Aciertos: ${this.#aciertos} de ${this.#hechas}.${confiados}`
+      : `Ha terminado los ${total} ejercicios. Aciertos: ${this.#aciertos} de ${total}.${repasar} El programa queda libre para usarlo como quiera.`;
   }
 
   #poner() {

@@ -94,10 +94,10 @@ function retener(anotacion) {
 }
 
 // Comprobada (o soltada) una predicción, se ve lo retenido, tal como llegó.
-const prediccion = new Prediccion((retenida, acierto) => {
+const prediccion = new Prediccion((retenida, acierto, seguridad) => {
   for (const trozo of retenida.bytes) mostrar(trozo);
   const enCurso = ejercicios?.enCurso === true;
-  if (acierto !== null && enCurso) ejercicios.comprobado(acierto);
+  if (acierto !== null && enCurso) ejercicios.comprobado(acierto, seguridad === "seguro");
   recibir(retenida.anotacion);
   for (const a of retenida.anotaciones) recibir(a);
   cola?.seguir();

@@ -43,6 +43,8 @@ export const comoSeContesta = (enDecimal) =>
     ? "Teclee el valor en decimal y pulse Intro o «Comprobar»."
     : "Pulse cada bit que deba ser 1, o teclee los 16 bits, y pulse «Comprobar».";
 
+const Confiado = "Estaba seguro y no era así: le pasa a cualquiera, y un error así, visto a tiempo, es de los que mejor se corrigen.";
+
 export class Prediccion {
   #seccion;
   #celdas = [];
@@ -54,8 +56,9 @@ export class Prediccion {
   #queError;
   #comprobando = false;
 
-  // alSoltar(retenida, acierto): lo retenido, para darlo; acierto es null
-  // si se suelta sin comprobar. queError(anotacion, predicho, tarea): la
+  // alSoltar(retenida, acierto, seguridad): lo retenido, para darlo;
+  // acierto es null si se suelta sin comprobar; seguridad, lo que se marcó
+  // («seguro», «creo», «adivino»), o null. queError(anotacion, predicho, tarea): la
   // frase del error que da lo predicho, o null.
   constructor(alSoltar, queError = async () => null) {
     this.#alSoltar = alSoltar;
@@ -135,6 +138,7 @@ export class Prediccion {
       c.classList.remove("bien", "mal");
     }
     this.#veredicto.textContent = "";
+    for (const opcion of document.getElementsByName("seguridad")) opcion.checked = false;
     this.#seccion.hidden = false;
     const foco = enDecimal ? this.#decimal : this.#celdas[0];
     foco.focus({ preventScroll: true });
@@ -202,8 +206,11 @@ export class Prediccion {
       // Lo retenido pudo irse mientras (otra ejecución, sin predecir).
       if (this.#retenida?.anotacion !== anotacion) return;
     }
-    this.#veredicto.textContent = error ? `${error} ${juicio.texto}` : juicio.texto;
-    this.#soltar(juicio.acierto);
+    const seguridad = document.querySelector('input[name="seguridad"]:checked')?.value ?? null;
+    // Un error dicho con seguridad es de los que mejor se corrigen al verlo.
+    const confiado = !juicio.acierto && seguridad === "seguro" ? [Confiado] : [];
+    this.#veredicto.textContent = [...(error ? [error] : []), juicio.texto, ...confiado].join(" ");
+    this.#soltar(juicio.acierto, seguridad);
   }
 
   // Sin comprobar (ya no se predice): lo retenido se da tal cual.
@@ -213,10 +220,10 @@ export class Prediccion {
     this.#soltar(null);
   }
 
-  #soltar(acierto) {
+  #soltar(acierto, seguridad = null) {
     const retenida = this.#retenida;
     this.#retenida = null;
-    this.#alSoltar(retenida, acierto);
+    this.#alSoltar(retenida, acierto, seguridad);
   }
 
   // La pregunta y su veredicto se van con su opción.

@@ -72,3 +72,45 @@ test("cada error de siempre, con su frase y su regla; y lo que no es ninguno, so
   assert.deepEqual(faltas, []);
   await cerrarPagina(pagina);
 });
+
+// Cuán seguro está, con el teclado solo: un error dado por seguro se dice con
+// amabilidad, uno adivinado no; y al acabar unos ejercicios se dice en qué
+// opciones estuvieron los errores dados por seguros.
+test("la seguridad de la predicción, con el teclado: el error seguro se dice, y el final de los ejercicios lo cuenta", async () => {
+  const amable = "Estaba seguro y no era así";
+  const pagina = await nuevaPagina(e.navegador);
+  await pagina.setViewport({ width: 1280, height: 900 });
+  for (const [flechas, dice] of [
+    [["ArrowLeft"], true], // de «Creo que sí» a «Seguro»
+    [["ArrowRight"], false], // a «Lo adivino»
+  ]) {
+    await pagina.goto(e.direccion);
+    await esperarTexto(pagina, "terminar");
+    await teclear(pagina, con4660);
+    await esperarTexto(pagina, "terminar");
+    await pagina.click("#predecir");
+    await pagina.focus(".xterm-helper-textarea");
+    await teclear(pagina, "5");
+    await esperar(() => pagina.$eval("#prediccion", (s) => !s.hidden), "la pregunta");
+    await pagina.focus('input[name="seguridad"][value="creo"]');
+    await pagina.keyboard.press("Space");
+    for (const tecla of flechas) await pagina.keyboard.press(tecla);
+    await pagina.focus("#bits-tecleados");
+    await pagina.keyboard.type(bits(1));
+    await pagina.keyboard.press("Enter");
+    await esperar(() => pagina.$eval("#veredicto", (v) => v.textContent !== ""), "el veredicto");
+    const veredicto = await pagina.$eval("#veredicto", (v) => v.textContent);
+    assert.equal(veredicto.includes(amable), dice, veredicto);
+  }
+  // La última tarea de unos ejercicios de la opción 5, dada por segura y mal.
+  await pagina.goto(`${e.direccion}#ejercicios=1&opciones=5&hechas=7&aciertos=0`);
+  await esperar(() => pagina.$eval("#prediccion", (s) => !s.hidden), "la pregunta de la última tarea");
+  await pagina.focus('input[name="seguridad"][value="seguro"]');
+  await pagina.keyboard.press("Space");
+  await pagina.focus("#bits-tecleados");
+  await pagina.keyboard.type(bits(1));
+  await pagina.keyboard.press("Enter");
+  await esperar(() => pagina.$eval("#cuenta-de-aciertos", (c) => c.textContent.startsWith("Ha terminado")), "el final");
+  assert.match(await pagina.$eval("#cuenta-de-aciertos", (c) => c.textContent), /El error que dio por seguro fue en la opción 5: vale la pena repasarla\./);
+  await cerrarPagina(pagina);
+});
