@@ -75,6 +75,11 @@ export class Ejercicios {
     return this.#lista[this.#hechas];
   }
 
+  // Cuántas tareas de la misma opción que la de ahora vinieron antes.
+  get vistasDeSuOpcion() {
+    return this.#lista.slice(0, this.#hechas).filter((t) => t.opcion === this.tarea.opcion).length;
+  }
+
   // Solo el resultado de la tarea tecleada pide la predicción.
   pide(anotacion) {
     if (this.#estado !== "tecleada" || !esSuResultado(this.tarea, anotacion)) return false;

@@ -87,7 +87,7 @@ function retener(anotacion) {
   cola.detener();
   const tarea = ejercicios?.enCurso ? ejercicios.tarea : null;
   const texto = pregunta(anotacion, tarea);
-  prediccion.retener(anotacion, texto, tarea);
+  prediccion.retener(anotacion, texto, tarea, tarea ? ejercicios.vistasDeSuOpcion : 0);
   const como = comoSeContesta(anotacion.opcion === 2);
   panel.anunciar(tarea ? `${ejercicios.titulo} ${texto} ${como}` : `${texto} ${como}`);
   ponerTeclas();

@@ -5,6 +5,7 @@
 // el programa, marca lo distinto con forma y palabra, y entonces da a la
 // página lo retenido, tal como llegó.
 import { leerBits, leerDecimal, veredictoDeBits, veredictoDecimal } from "./juicio.js";
+import { pasosDe } from "./pasos.js";
 import { binarioEnGrupos, conSignoMenos } from "./textos.js";
 
 // Si lo que anota el programa pide una predicción: el resultado de una opción
@@ -55,6 +56,7 @@ export class Prediccion {
   #alSoltar;
   #queError;
   #comprobando = false;
+  #pasos = [];
 
   // alSoltar(retenida, acierto, seguridad): lo retenido, para darlo;
   // acierto es null si se suelta sin comprobar; seguridad, lo que se marcó
@@ -97,6 +99,7 @@ export class Prediccion {
       if (bits !== null) this.#celdas.forEach((c, i) => this.#poner(c, bits[i] === "1"));
     });
     document.getElementById("comprobar").addEventListener("click", () => this.comprobar());
+    document.getElementById("paso").addEventListener("click", () => this.#otroPaso());
     // Intro comprueba, y nada más: sin preventDefault, la misma tecla
     // pulsaría además lo que tome el foco después.
     for (const campo of [this.#decimal, this.#tecleados]) {
@@ -124,7 +127,9 @@ export class Prediccion {
 
   // Retiene el resultado que acaba de anotar el programa y lo que escriba y
   // anote después, y pide la predicción con esa pregunta.
-  retener(anotacion, textoDeLaPregunta, tarea = null) {
+  // pasosDeMenos: los últimos pasos que «Paso a paso» no da (en unos
+  // ejercicios, uno más cada vez que vuelve una opción).
+  retener(anotacion, textoDeLaPregunta, tarea = null, pasosDeMenos = 0) {
     this.#retenida = { anotacion, tarea, bytes: [], anotaciones: [] };
     const enDecimal = anotacion.opcion === 2;
     document.getElementById("pregunta").textContent = `${textoDeLaPregunta} ${comoSeContesta(enDecimal)}`;
@@ -139,10 +144,31 @@ export class Prediccion {
     }
     this.#veredicto.textContent = "";
     for (const opcion of document.getElementsByName("seguridad")) opcion.checked = false;
+    this.#pasos = pasosDe(anotacion, pasosDeMenos);
+    document.getElementById("pasos").replaceChildren();
+    this.#ponerBotonDePaso();
     this.#seccion.hidden = false;
     const foco = enDecimal ? this.#decimal : this.#celdas[0];
     foco.focus({ preventScroll: true });
     this.#seccion.scrollIntoView({ block: "nearest" });
+  }
+
+  // El paso siguiente, en la lista (que se anuncia con educación).
+  #otroPaso() {
+    if (this.#retenida === null || this.#pasos.length === 0) return;
+    const paso = document.createElement("li");
+    paso.textContent = this.#pasos.shift();
+    document.getElementById("pasos").append(paso);
+    this.#ponerBotonDePaso();
+  }
+
+  #ponerBotonDePaso() {
+    const boton = document.getElementById("paso");
+    const dados = document.getElementById("pasos").childElementCount;
+    const quedan = this.#pasos.length;
+    // Sigue con el foco (un botón desactivado lo perdería), pero ya no da nada.
+    boton.setAttribute("aria-disabled", `${quedan === 0}`);
+    boton.textContent = quedan === 0 ? "No hay más pasos: el último lo da usted" : dados === 0 ? "Paso a paso" : "Otro paso";
   }
 
   // Lo que escribe o anota el programa mientras se espera: se guarda, no se ve.

@@ -57,6 +57,8 @@ const Despistes = {
   // se pulsa igual).
   Seguir: async (pagina, tocar) => {
     const seguir = '#teclas button[data-para="pausa"]';
+    // Como quien la busca: a la vista, no bajo la explicación fija de arriba.
+    if (tocar) await pagina.$eval(seguir, (b) => b.scrollIntoView({ block: "center" }));
     if (tocar) await pagina.tap(seguir);
     else await pagina.$eval(seguir, (b) => b.click());
     await esperarTexto(pagina, "terminar");

@@ -1,8 +1,9 @@
-// Una predicción equivocada que es un error de siempre, en la página de
-// verdad: el veredicto dice cuál es y la regla que vale (lo calcula el
-// programa: otra entrada, sin verse, o sus operaciones), y aún marca las
-// posiciones; la que no es ninguno, solo las posiciones. Lo predicho, de
-// la aritmética de la prueba.
+// Lo que ayuda a aprender de una predicción, en la página de verdad: una
+// equivocada que es un error de siempre dice cuál es y la regla que vale (lo
+// calcula el programa: otra entrada, sin verse, o sus operaciones), y aún
+// marca las posiciones; la que no es ninguno, solo las posiciones. Lo
+// predicho, de la aritmética de la prueba. Cuán seguro se estaba, y «Paso a
+// paso», con el teclado solo.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
@@ -112,5 +113,55 @@ test("la seguridad de la predicción, con el teclado: el error seguro se dice, y
   await pagina.keyboard.press("Enter");
   await esperar(() => pagina.$eval("#cuenta-de-aciertos", (c) => c.textContent.startsWith("Ha terminado")), "el final");
   assert.match(await pagina.$eval("#cuenta-de-aciertos", (c) => c.textContent), /El error que dio por seguro fue en la opción 5: vale la pena repasarla\./);
+  await cerrarPagina(pagina);
+});
+
+// Los pasos, uno a uno con Intro, hasta que no quedan: ninguno dice el
+// resultado (ni sus 16 bits, ni en grupos, ni el decimal de la opción 2). En
+// unos ejercicios, una opción que vuelve da un paso menos.
+test("«Paso a paso» da los pasos de uno en uno, sin decir el resultado, y menos cuando la opción vuelve", async () => {
+  const pagina = await nuevaPagina(e.navegador);
+  await pagina.setViewport({ width: 1280, height: 900 });
+  const todosLosPasos = async () => {
+    await pagina.focus("#paso");
+    for (let i = 0; i < 30 && (await pagina.$eval("#paso", (b) => b.getAttribute("aria-disabled"))) !== "true"; ++i) {
+      await pagina.keyboard.press("Enter");
+    }
+    return pagina.$$eval("#pasos li", (l) => l.map((x) => x.textContent));
+  };
+  const rotada = ((4660 >> 3) | ((4660 & 7) << 13)) % 65536;
+  const faltas = [];
+  for (const [antes, teclas, resultado, cuantos] of [
+    ["", "14660\r", 4660, 7],
+    ["", "21011\r", 11, 5],
+    [con4660, "34\r8\r", (4660 >> 4) & 15, 3],
+    [con4660, "4-3\r", rotada, 4],
+    [con4660, "5", 0x2c48, 9],
+    [con4660, "6", 0x3412, 3],
+  ]) {
+    await pagina.goto(e.direccion);
+    await esperarTexto(pagina, "terminar");
+    await teclear(pagina, antes);
+    await esperarTexto(pagina, "terminar");
+    await pagina.click("#predecir");
+    await pagina.focus(".xterm-helper-textarea");
+    await teclear(pagina, teclas);
+    await esperar(() => pagina.$eval("#prediccion", (s) => !s.hidden), "la pregunta");
+    const pasos = await todosLosPasos();
+    const caso = JSON.stringify(antes + teclas);
+    if (pasos.length !== cuantos) faltas.push(`${caso}: ${pasos.length} pasos y no ${cuantos}: ${pasos.join(" | ")}`);
+    const dicen = teclas.startsWith("2") ? [new RegExp(`(^|[^0-9])${resultado}([^0-9]|$)`)] : [bits(resultado), bits(resultado).match(/.{4}/g).join(" ")];
+    for (const d of dicen) if (pasos.some((p) => (typeof d === "string" ? p.includes(d) : d.test(p)))) faltas.push(`${caso}: un paso dice el resultado (${d})`);
+  }
+  assert.deepEqual(faltas, []);
+  for (const [hechas, cuantos] of [
+    [0, 9],
+    [1, 8],
+  ]) {
+    await pagina.goto("about:blank");
+    await pagina.goto(`${e.direccion}#ejercicios=1&opciones=5&hechas=${hechas}&aciertos=0`);
+    await esperar(() => pagina.$eval("#prediccion", (s) => !s.hidden), "la pregunta");
+    assert.equal((await todosLosPasos()).length, cuantos, `con ${hechas} hechas`);
+  }
   await cerrarPagina(pagina);
 });
