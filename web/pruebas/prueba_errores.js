@@ -14,6 +14,19 @@ const e = entorno(carpeta);
 const bits = (n) => n.toString(2).padStart(16, "0");
 const con4660 = "14660\rz"; // antes de predecir
 
+// Una ejecución nueva: las teclas de antes, «Predecir», y las de la opción,
+// hasta que la página pregunta.
+async function aLaPregunta(pagina, antes, teclas) {
+  await pagina.goto(e.direccion);
+  await esperarTexto(pagina, "terminar");
+  await teclear(pagina, antes);
+  await esperarTexto(pagina, "terminar");
+  await pagina.click("#predecir");
+  await pagina.focus(".xterm-helper-textarea");
+  await teclear(pagina, teclas);
+  await esperar(() => pagina.$eval("#prediccion", (s) => !s.hidden), `la pregunta tras ${JSON.stringify(antes + teclas)}`);
+}
+
 // [teclas antes de predecir, las de la opción, lo predicho (número), el
 // principio del veredicto]
 const casos = [
@@ -51,14 +64,7 @@ test("cada error de siempre, con su frase y su regla; y lo que no es ninguno, so
   await pagina.setViewport({ width: 1280, height: 900 });
   const faltas = [];
   for (const [antes, teclas, predicho, dice] of casos) {
-    await pagina.goto(e.direccion);
-    await esperarTexto(pagina, "terminar");
-    await teclear(pagina, antes);
-    await esperarTexto(pagina, "terminar");
-    await pagina.click("#predecir");
-    await pagina.focus(".xterm-helper-textarea");
-    await teclear(pagina, teclas);
-    await esperar(() => pagina.$eval("#prediccion", (s) => !s.hidden), `la pregunta tras ${JSON.stringify(teclas)}`);
+    await aLaPregunta(pagina, antes, teclas);
     const enDecimal = await pagina.$eval("#con-decimal", (d) => !d.hidden);
     await pagina.type(enDecimal ? "#valor-predicho" : "#bits-tecleados", enDecimal ? `${predicho}` : bits(predicho));
     await pagina.click("#comprobar");
@@ -85,14 +91,7 @@ test("la seguridad de la predicción, con el teclado: el error seguro se dice, y
     [["ArrowLeft"], true], // de «Creo que sí» a «Seguro»
     [["ArrowRight"], false], // a «Lo adivino»
   ]) {
-    await pagina.goto(e.direccion);
-    await esperarTexto(pagina, "terminar");
-    await teclear(pagina, con4660);
-    await esperarTexto(pagina, "terminar");
-    await pagina.click("#predecir");
-    await pagina.focus(".xterm-helper-textarea");
-    await teclear(pagina, "5");
-    await esperar(() => pagina.$eval("#prediccion", (s) => !s.hidden), "la pregunta");
+    await aLaPregunta(pagina, con4660, "5");
     await pagina.focus('input[name="seguridad"][value="creo"]');
     await pagina.keyboard.press("Space");
     for (const tecla of flechas) await pagina.keyboard.press(tecla);
@@ -139,14 +138,7 @@ test("«Paso a paso» da los pasos de uno en uno, sin decir el resultado, y meno
     [con4660, "5", 0x2c48, 9],
     [con4660, "6", 0x3412, 3],
   ]) {
-    await pagina.goto(e.direccion);
-    await esperarTexto(pagina, "terminar");
-    await teclear(pagina, antes);
-    await esperarTexto(pagina, "terminar");
-    await pagina.click("#predecir");
-    await pagina.focus(".xterm-helper-textarea");
-    await teclear(pagina, teclas);
-    await esperar(() => pagina.$eval("#prediccion", (s) => !s.hidden), "la pregunta");
+    await aLaPregunta(pagina, antes, teclas);
     const pasos = await todosLosPasos();
     const caso = JSON.stringify(antes + teclas);
     if (pasos.length !== cuantos) faltas.push(`${caso}: ${pasos.length} pasos y no ${cuantos}: ${pasos.join(" | ")}`);
