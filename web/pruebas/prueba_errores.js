@@ -6,9 +6,10 @@
 // paso», con el teclado solo.
 import assert from "node:assert/strict";
 import { test } from "node:test";
+import { pathToFileURL } from "node:url";
 
 import { cerrarPagina, entorno, esperar, esperarTexto, nuevaPagina, teclear } from "./navegador.js";
-import { carpeta } from "./lugares.js";
+import { carpeta, unFichero } from "./lugares.js";
 
 const e = entorno(carpeta);
 const bits = (n) => n.toString(2).padStart(16, "0");
@@ -16,8 +17,8 @@ const con4660 = "14660\rz"; // antes de predecir
 
 // Una ejecución nueva: las teclas de antes, «Predecir», y las de la opción,
 // hasta que la página pregunta.
-async function aLaPregunta(pagina, antes, teclas) {
-  await pagina.goto(e.direccion);
+async function aLaPregunta(pagina, antes, teclas, direccion = e.direccion) {
+  await pagina.goto(direccion);
   await esperarTexto(pagina, "terminar");
   await teclear(pagina, antes);
   await esperarTexto(pagina, "terminar");
@@ -155,5 +156,17 @@ test("«Paso a paso» da los pasos de uno en uno, sin decir el resultado, y meno
     await esperar(() => pagina.$eval("#prediccion", (s) => !s.hidden), "la pregunta");
     assert.equal((await todosLosPasos()).length, cuantos, `con ${hechas} hechas`);
   }
+  await cerrarPagina(pagina);
+});
+
+// En el fichero solo, abierto desde el disco, el programa también da lo que
+// da cada error: sus operaciones y sus ejecuciones sin ver van dentro.
+test("en el fichero solo, desde el disco, también se dice el error", async () => {
+  const pagina = await nuevaPagina(e.navegador);
+  await aLaPregunta(pagina, con4660, "33\r10\r", pathToFileURL(unFichero).href);
+  await pagina.type("#bits-tecleados", bits(3));
+  await pagina.click("#comprobar");
+  await esperar(() => pagina.$eval("#veredicto", (v) => v.textContent !== ""), "el veredicto");
+  assert.match(await pagina.$eval("#veredicto", (v) => v.textContent), /^Eso da contar las posiciones desde la izquierda/);
   await cerrarPagina(pagina);
 });
