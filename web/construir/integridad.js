@@ -12,12 +12,12 @@ const Aviso = "document.getElementById('a-medias').hidden=false";
 
 // ficheros: el contenido de cada fichero que pide la página, por su nombre.
 export function conIntegridad(plantilla, ficheros) {
+  let html = plantilla;
   const pinchar = (etiqueta, nombre, conAviso = true) => {
     const nueva = etiqueta.replace(/>$/, ` integrity="${resumen(ficheros[nombre])}"${conAviso ? ` onerror="${Aviso}"` : ""}>`);
     if (!html.includes(etiqueta)) parar(`index.html no pide ${nombre} con ${etiqueta}`);
     html = html.replace(etiqueta, nueva);
   };
-  let html = plantilla;
   pinchar('<link rel="stylesheet" href="estilo.css">', "estilo.css");
   pinchar('<script defer src="bits16.js">', "bits16.js");
   pinchar('<script type="module" src="pagina.js">', "pagina.js");

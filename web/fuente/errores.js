@@ -126,7 +126,7 @@ export async function queError(a, predicho, tarea = null) {
   // La cadena de la opción 2: la que guardó el programa, si la guardó
   // entera; si no, la que tecleó la página.
   const x = a.opcion !== 2 ? null : a.tecleados === a.caracteres ? a.cadena : tarea?.opcion === 2 ? tarea.entradas[0] : null;
-  const errores = Errores[a.opcion] ?? [];
+  const errores = Errores[a.opcion];
   const dan = errores.map((e) => e.da(a, x, ops));
   // Los que son otra entrada, cada uno en su ejecución: una que falle no
   // mueve los resultados de las demás.

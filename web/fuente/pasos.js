@@ -91,6 +91,6 @@ const Opciones = {
 // ejercicios, cada tarea de una opción ya vista da uno menos, desde el
 // último hacia atrás, y al menos uno).
 export function pasosDe(a, menos = 0) {
-  const todos = (Opciones[a.opcion] ?? (() => []))(a);
+  const todos = Opciones[a.opcion](a);
   return todos.slice(0, Math.max(1, todos.length - menos));
 }

@@ -211,8 +211,9 @@ export class Prediccion {
           "Lo tecleado no son 16 bits: escriba 16 cifras 0 o 1 (puede separarlas con espacios), o use los botones.";
         return;
       }
-      predicho = BigInt(`0b${this.#bits()}`);
-      juicio = veredictoDeBits(this.#bits(), resultado);
+      const bits = this.#bits();
+      predicho = BigInt(`0b${bits}`);
+      juicio = veredictoDeBits(bits, resultado);
       for (const c of this.#celdas) {
         const p = Number(c.dataset.posicion);
         const bien = !juicio.distintas.includes(p);

@@ -34,6 +34,15 @@ function compilar() {
   return compilado;
 }
 
+// Lo que Emscripten pide para instanciar un módulo: sobre lo ya compilado;
+// si no se pudo, alFallar(error).
+const sobreLoCompilado = (alFallar) => (imports, recibir) => {
+  compilar()
+    .then((modulo) => WebAssembly.instantiate(modulo, imports).then((i) => recibir(i, modulo)))
+    .catch(alFallar);
+  return {};
+};
+
 // Una ejecución: toma las teclas de su cola y dice a la página lo que
 // escribe, lo que anota (un objeto con los nombres de
 // src/opciones/anotacion.h y src/console/hechos.h), cuándo termina y si falla. Sin bits16.js no hay
@@ -46,12 +55,7 @@ export function ejecutar(cola, { escribir, anotar, alTerminar, fallar }) {
     escribir,
     alTerminar,
     anotar,
-    instantiateWasm: (imports, recibir) => {
-      compilar()
-        .then((modulo) => WebAssembly.instantiate(modulo, imports).then((i) => recibir(i, modulo)))
-        .catch((error) => fallar(error, NoSeCarga));
-      return {};
-    },
+    instantiateWasm: sobreLoCompilado((error) => fallar(error, NoSeCarga)),
     onAbort: (error) => fallar(error),
   }).catch((error) => fallar(error));
   return true;
@@ -66,12 +70,7 @@ export function lasOperaciones() {
     if (typeof crearBits16 !== "function") return listo(null);
     crearBits16({
       noInitialRun: true,
-      instantiateWasm: (imports, recibir) => {
-        compilar()
-          .then((modulo) => WebAssembly.instantiate(modulo, imports).then((i) => recibir(i, modulo)))
-          .catch(() => listo(null));
-        return {};
-      },
+      instantiateWasm: sobreLoCompilado(() => listo(null)),
     }).then(
       (m) =>
         listo({

@@ -38,11 +38,15 @@ async function recibir([direccion, integridad]) {
   return [direccion, new Response(await respuesta.arrayBuffer(), { status, statusText, headers })];
 }
 
-async function instalar() {
-  const recibidos = await Promise.all(FICHEROS.map(recibir));
-  // Solo con todo recibido y comprobado se abre la caché.
+// Solo con todo recibido y comprobado se abre la caché.
+async function guardar(ficheros) {
+  const recibidos = await Promise.all(ficheros.map(recibir));
   const cache = await caches.open(CACHE);
   await Promise.all(recibidos.map(([direccion, respuesta]) => cache.put(direccion, respuesta)));
+}
+
+async function instalar() {
+  await guardar(FICHEROS);
   await self.skipWaiting();
 }
 
@@ -51,10 +55,7 @@ async function instalar() {
 async function rellenar() {
   const faltan = [];
   for (const fichero of FICHEROS) if ((await guardada(new URL(fichero[0], ALCANCE).href)) === undefined) faltan.push(fichero);
-  if (faltan.length === 0) return;
-  const recibidos = await Promise.all(faltan.map(recibir));
-  const cache = await caches.open(CACHE);
-  await Promise.all(recibidos.map(([direccion, respuesta]) => cache.put(direccion, respuesta)));
+  if (faltan.length > 0) await guardar(faltan);
 }
 
 // Una caché con el nombre de antes es de esta página si todo lo que guarda

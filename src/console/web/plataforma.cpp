@@ -126,12 +126,12 @@ void AnotarEnLaPlataforma(const Hecho* hechos, std::size_t cuantos) {
     std::string nombres;
     int valores[MaximoDeHechos];
     char tipos[MaximoDeHechos];
+    // En WebAssembly una dirección cabe en un int.
+    const auto direccion = [](const void* p) {
+        return static_cast<int>(reinterpret_cast<std::uintptr_t>(p));
+    };
     for (std::size_t i = 0; i < cuantos; ++i) {
         nombres.append(hechos[i].nombre).push_back(',');
-        // En WebAssembly una dirección cabe en un int.
-        const auto direccion = [](const void* p) {
-            return static_cast<int>(reinterpret_cast<std::uintptr_t>(p));
-        };
         switch (hechos[i].tipo) {
             case Hecho::Tipo::Posiciones:
                 valores[i] = direccion(hechos[i].posiciones);
