@@ -3,8 +3,9 @@
 // predicción de su resultado y lleva la cuenta. Sabe dónde está el programa
 // por lo que este anota (el menú, una línea, la pausa), nunca por suponerlo:
 // cada tarea se teclea en el menú, y tras un veredicto, esté donde esté,
-// «Siguiente ejercicio» sigue. El avance va en la dirección (hechas y
-// aciertos): al recargar se sigue en la misma tarea; no se guarda nada.
+// «Siguiente ejercicio» sigue. El avance va en la dirección (hechas,
+// aciertos y los errores dados por seguros): al recargar se sigue en la
+// misma tarea y con la misma cuenta; no se guarda nada.
 import { enlaceDeEjercicios } from "./enlace.js";
 import { pidePrediccion } from "./prediccion.js";
 import { enunciado, tareas, teclasDe } from "./tareas.js";
@@ -35,12 +36,13 @@ export class Ejercicios {
 
   // teclear(texto): da esas teclas al programa en marcha; lugar(): dónde
   // está, según lo último que anotó; alSeguir(): la tarea anterior se va.
-  constructor({ semilla, opciones, hechas, aciertos }, { teclear, lugar, alSeguir }) {
+  constructor({ semilla, opciones, hechas, aciertos, seguros }, { teclear, lugar, alSeguir }) {
     this.#semilla = semilla;
     this.#opciones = opciones;
     this.#lista = tareas(semilla, opciones);
     this.#hechas = hechas;
     this.#aciertos = aciertos;
+    this.#confiados = [...seguros];
     this.#teclear = teclear;
     this.#lugar = lugar;
     this.#alSeguir = alSeguir;
@@ -123,7 +125,7 @@ export class Ejercicios {
     if (acierto) this.#aciertos += 1;
     else if (confiado) this.#confiados.push(this.#lista[this.#hechas - 1].opcion);
     this.#estado = this.#hechas === this.#lista.length ? "acabadas" : "comprobada";
-    const avance = { hechas: this.#hechas, aciertos: this.#aciertos };
+    const avance = { hechas: this.#hechas, aciertos: this.#aciertos, seguros: this.#confiados };
     history.replaceState(null, "", location.pathname + location.search + enlaceDeEjercicios(this.#semilla, this.#opciones, avance));
     this.#contar();
     const siguiente = $("siguiente");

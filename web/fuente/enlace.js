@@ -1,13 +1,14 @@
 // Lo que puede traer la dirección de la página tras «#»: guion=<teclas> (una
 // ejecución que empieza con esas teclas ya tecleadas, como las daría un
 // guion), o ejercicios=<semilla> y, si se quiere, opciones=<cifras del 1 al
-// 6>; con ellos, el avance de un estudiante (hechas=<cuántas tareas lleva>
-// y aciertos=<cuántas acertó>), o profesor, el material del profesor. Un
+// 6>; con ellos, el avance de un estudiante (hechas=<cuántas tareas lleva>,
+// aciertos=<cuántas acertó> y, si los hubo, seguros=<la opción de cada error
+// dado por seguro>), o profesor, el material del profesor. Un
 // enlace que no es así no ejecuta nada: se dice exactamente por qué.
 import { Cuantas } from "./tareas.js";
 
 export const MaximoDeTeclas = 2000;
-const Conocidos = ["guion", "ejercicios", "opciones", "hechas", "aciertos", "profesor"];
+const Conocidos = ["guion", "ejercicios", "opciones", "hechas", "aciertos", "seguros", "profesor"];
 
 const malo = (motivo) => ({ tipo: "malo", motivo });
 
@@ -49,8 +50,16 @@ function ejercicios(partes) {
   if (!/^[1-6]{1,6}$/.test(opciones) || new Set(opciones).size !== opciones.length) {
     return malo("Las opciones de los ejercicios son cifras del 1 al 6, sin repetir.");
   }
-  const enlace = { tipo: "ejercicios", semilla: Number(semilla), opciones: [...opciones].map(Number), hechas: 0, aciertos: 0, profesor: false };
-  const avance = "hechas" in partes || "aciertos" in partes;
+  const enlace = {
+    tipo: "ejercicios",
+    semilla: Number(semilla),
+    opciones: [...opciones].map(Number),
+    hechas: 0,
+    aciertos: 0,
+    seguros: [],
+    profesor: false,
+  };
+  const avance = "hechas" in partes || "aciertos" in partes || "seguros" in partes;
   if ("profesor" in partes) {
     if (partes.profesor !== null && partes.profesor !== "") return malo("«profesor» va solo, sin valor.");
     if (avance) return malo("El enlace del profesor no lleva el avance de un estudiante («hechas» y «aciertos»).");
@@ -61,7 +70,15 @@ function ejercicios(partes) {
   if (hechas.motivo) return malo(hechas.motivo);
   const aciertos = numero(partes, "aciertos", hechas.n, "cuántas acertó de las hechas");
   if (aciertos.motivo) return malo(aciertos.motivo);
-  return { ...enlace, hechas: hechas.n, aciertos: aciertos.n };
+  // Una cifra por error dado por seguro: no más que los errores.
+  const seguros = partes.seguros ?? "";
+  const errores = hechas.n - aciertos.n;
+  if (!/^[1-6]*$/.test(seguros) || seguros.length > errores) {
+    return malo(
+      `«seguros» es la opción de cada error dado por seguro, una cifra del 1 al 6 por error, como mucho ${errores}: «${seguros}» no lo es.`,
+    );
+  }
+  return { ...enlace, hechas: hechas.n, aciertos: aciertos.n, seguros: [...seguros].map(Number) };
 }
 
 export function leerEnlace(hash) {
@@ -82,8 +99,9 @@ export function leerEnlace(hash) {
 
 // El enlace de unos ejercicios: el del estudiante, con su avance si lo
 // lleva, o el del profesor.
-export function enlaceDeEjercicios(semilla, opciones, { hechas = 0, aciertos = 0, profesor = false } = {}) {
+export function enlaceDeEjercicios(semilla, opciones, { hechas = 0, aciertos = 0, seguros = [], profesor = false } = {}) {
   const base = `#ejercicios=${semilla}&opciones=${opciones.join("")}`;
   if (profesor) return `${base}&profesor`;
-  return hechas > 0 ? `${base}&hechas=${hechas}&aciertos=${aciertos}` : base;
+  if (hechas === 0) return base;
+  return `${base}&hechas=${hechas}&aciertos=${aciertos}${seguros.length > 0 ? `&seguros=${seguros.join("")}` : ""}`;
 }

@@ -11,6 +11,7 @@ const ejercicios = (semilla, extra = {}) => ({
   opciones: [1, 2, 3, 4, 5, 6],
   hechas: 0,
   aciertos: 0,
+  seguros: [],
   profesor: false,
   ...extra,
 });
@@ -31,6 +32,8 @@ test("los enlaces que valen", () => {
     ["#profesor&ejercicios=42", ejercicios(42, { profesor: true })],
     ["#ejercicios=42&profesor=", ejercicios(42, { profesor: true })],
     ["#ejercicios=42&hechas=03&aciertos=1", ejercicios(42, { hechas: 3, aciertos: 1 })],
+    ["#ejercicios=42&hechas=3&aciertos=1&seguros=31", ejercicios(42, { hechas: 3, aciertos: 1, seguros: [3, 1] })],
+    ["#ejercicios=42&hechas=3&aciertos=1&seguros=", ejercicios(42, { hechas: 3, aciertos: 1 })],
     // Sin «#» delante, igual.
     ["ejercicios=42", ejercicios(42)],
   ]) {
@@ -64,6 +67,10 @@ test("los que no valen dicen exactamente por qué", () => {
     ["#ejercicios=1&hechas=3&aciertos=4", "«aciertos» es cuántas acertó de las hechas, de 0 a 3: 4 es más."],
     ["#ejercicios=1&hechas=3", "«aciertos» es cuántas acertó de las hechas, de 0 a 3, escrito solo con cifras: «» no lo es."],
     ["#ejercicios=1&aciertos=0", "«hechas» es cuántas tareas lleva hechas, de 0 a 8, escrito solo con cifras: «» no lo es."],
+    ["#ejercicios=1&hechas=3&aciertos=1&seguros=123", "«seguros» es la opción de cada error dado por seguro, una cifra del 1 al 6 por error, como mucho 2: «123» no lo es."],
+    ["#ejercicios=1&hechas=3&aciertos=1&seguros=7", "«seguros» es la opción de cada error dado por seguro, una cifra del 1 al 6 por error, como mucho 2: «7» no lo es."],
+    ["#ejercicios=1&seguros=3", "«hechas» es cuántas tareas lleva hechas, de 0 a 8, escrito solo con cifras: «» no lo es."],
+    ["#ejercicios=1&profesor&seguros=3", "El enlace del profesor no lleva el avance de un estudiante («hechas» y «aciertos»)."],
     ["#ejercicios=1&hechas=3x&aciertos=0", "«hechas» es cuántas tareas lleva hechas, de 0 a 8, escrito solo con cifras: «3x» no lo es."],
     ["#ejercicios=1&opciones=x12", "Las opciones de los ejercicios son cifras del 1 al 6, sin repetir."],
     ["#ejercicios=1&hechas=-1&aciertos=0", "«hechas» es cuántas tareas lleva hechas, de 0 a 8, escrito solo con cifras: «-1» no lo es."],
@@ -77,6 +84,7 @@ test("el enlace de unos ejercicios lleva el avance solo si hay alguna hecha", ()
     [{}, "#ejercicios=42&opciones=12"],
     [{ hechas: 0, aciertos: 0 }, "#ejercicios=42&opciones=12"],
     [{ hechas: 2, aciertos: 0 }, "#ejercicios=42&opciones=12&hechas=2&aciertos=0"],
+    [{ hechas: 2, aciertos: 0, seguros: [2, 1] }, "#ejercicios=42&opciones=12&hechas=2&aciertos=0&seguros=21"],
     [{ profesor: true }, "#ejercicios=42&opciones=12&profesor"],
   ]) {
     assert.equal(enlaceDeEjercicios(42, [1, 2], avance), enlace, JSON.stringify(avance));
@@ -87,6 +95,7 @@ test("el enlace de unos ejercicios se lee como se escribió", () => {
   for (const [semilla, opciones, avance] of [
     [42, [1, 2, 3, 4, 5, 6], {}],
     [7, [5], { hechas: 3, aciertos: 1 }],
+    [7, [5, 2], { hechas: 3, aciertos: 0, seguros: [5, 2] }],
     [123456789, [6, 1], { profesor: true }],
   ]) {
     const enlace = leerEnlace(enlaceDeEjercicios(semilla, opciones, avance));

@@ -170,3 +170,22 @@ test("en el fichero solo, desde el disco, también se dice el error", async () =
   assert.match(await pagina.$eval("#veredicto", (v) => v.textContent), /^Eso da contar las posiciones desde la izquierda/);
   await cerrarPagina(pagina);
 });
+
+// Los errores dados por seguros van en la dirección, como el avance: al
+// recargar a medias, la cuenta y el final siguen siendo verdad.
+test("los errores dados por seguros siguen en la cuenta tras recargar", async () => {
+  const pagina = await nuevaPagina(e.navegador);
+  await pagina.goto(`${e.direccion}#ejercicios=1&opciones=5`);
+  await esperar(() => pagina.$eval("#prediccion", (s) => !s.hidden), "la pregunta");
+  await pagina.focus('input[name="seguridad"][value="seguro"]');
+  await pagina.keyboard.press("Space");
+  await pagina.focus("#bits-tecleados");
+  await pagina.keyboard.type(bits(1));
+  await pagina.keyboard.press("Enter");
+  await esperar(() => pagina.$eval("#cuenta-de-aciertos", (c) => c.textContent !== ""), "la cuenta");
+  assert.equal(await pagina.evaluate(() => location.hash), "#ejercicios=1&opciones=5&hechas=1&aciertos=0&seguros=5");
+  await pagina.reload();
+  await esperar(() => pagina.$eval("#prediccion", (s) => !s.hidden), "la pregunta tras recargar");
+  assert.equal(await pagina.$eval("#cuenta-de-aciertos", (c) => c.textContent), "Aciertos: 0 de 1. Un error con «Seguro».");
+  await cerrarPagina(pagina);
+});
