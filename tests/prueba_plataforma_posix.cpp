@@ -213,11 +213,17 @@ TEST_F(PlataformaPosix, TrasUnaSenalLaEsperaSigueConLoQueLeFalta) {
     EXPECT_EQ(resto[1], 'A');
     // Nada que llegue, con una señal cada 5 ms: acaba a los 30 ms, no
     // después de mucho más (un reloj en otra unidad la alargaría o cortaría).
+    // Se mide en milisegundos enteros del reloj monótono, como la espera:
+    // medida más fina, una espera de 30 de esos milisegundos puede durar
+    // algo menos de 30 ms de verdad.
+    const auto milisegundos = [] {
+        return std::chrono::floor<std::chrono::milliseconds>(std::chrono::steady_clock::now());
+    };
     MaestroDelTemporizador = -1;
     Sonar(5000);
-    const auto antes = std::chrono::steady_clock::now();
+    const auto antes = milisegundos();
     EXPECT_FALSE(LleganMasPronto());
-    const auto tardo = std::chrono::steady_clock::now() - antes;
+    const auto tardo = milisegundos() - antes;
     Callar();
     EXPECT_GE(tardo, std::chrono::milliseconds(30));
     EXPECT_LT(tardo, std::chrono::milliseconds(1000));
