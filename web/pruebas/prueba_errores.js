@@ -81,6 +81,15 @@ test("cada error de siempre, con su frase y su regla; y lo que no es ninguno, so
   await cerrarPagina(pagina);
 });
 
+// Con el teclado: «Seguro», los 16 bits de 1 (mal, salvo por azar) e Intro.
+async function seguroYMal(pagina) {
+  await pagina.focus('input[name="seguridad"][value="seguro"]');
+  await pagina.keyboard.press("Space");
+  await pagina.focus("#bits-tecleados");
+  await pagina.keyboard.type(bits(1));
+  await pagina.keyboard.press("Enter");
+}
+
 // Cuán seguro está, con el teclado solo: un error dado por seguro se dice con
 // amabilidad, uno adivinado no; y al acabar unos ejercicios se dice en qué
 // opciones estuvieron los errores dados por seguros.
@@ -106,11 +115,7 @@ test("la seguridad de la predicción, con el teclado: el error seguro se dice, y
   // La última tarea de unos ejercicios de la opción 5, dada por segura y mal.
   await pagina.goto(`${e.direccion}#ejercicios=1&opciones=5&hechas=7&aciertos=0`);
   await esperar(() => pagina.$eval("#prediccion", (s) => !s.hidden), "la pregunta de la última tarea");
-  await pagina.focus('input[name="seguridad"][value="seguro"]');
-  await pagina.keyboard.press("Space");
-  await pagina.focus("#bits-tecleados");
-  await pagina.keyboard.type(bits(1));
-  await pagina.keyboard.press("Enter");
+  await seguroYMal(pagina);
   await esperar(() => pagina.$eval("#cuenta-de-aciertos", (c) => c.textContent.startsWith("Ha terminado")), "el final");
   assert.match(await pagina.$eval("#cuenta-de-aciertos", (c) => c.textContent), /El error que dio por seguro fue en la opción 5: vale la pena repasarla\./);
   await cerrarPagina(pagina);
@@ -177,11 +182,7 @@ test("los errores dados por seguros siguen en la cuenta tras recargar", async ()
   const pagina = await nuevaPagina(e.navegador);
   await pagina.goto(`${e.direccion}#ejercicios=1&opciones=5`);
   await esperar(() => pagina.$eval("#prediccion", (s) => !s.hidden), "la pregunta");
-  await pagina.focus('input[name="seguridad"][value="seguro"]');
-  await pagina.keyboard.press("Space");
-  await pagina.focus("#bits-tecleados");
-  await pagina.keyboard.type(bits(1));
-  await pagina.keyboard.press("Enter");
+  await seguroYMal(pagina);
   await esperar(() => pagina.$eval("#cuenta-de-aciertos", (c) => c.textContent !== ""), "la cuenta");
   assert.equal(await pagina.evaluate(() => location.hash), "#ejercicios=1&opciones=5&hechas=1&aciertos=0&seguros=5");
   await pagina.reload();
