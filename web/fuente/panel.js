@@ -44,15 +44,22 @@ const oculto = () => crear("span", { class: "solo-lector" });
 
 // Solo lo que cambia se toca: una tecla cambia pocas celdas, y cada cambio
 // de texto le cuesta al navegador volver a medir.
+// Un texto que ya hay se cambia en su nodo: un nodo nuevo pide calcular su
+// estilo otra vez.
 function poner(elemento, texto) {
-  if (elemento.textContent !== texto) elemento.textContent = texto;
+  const nodo = elemento.firstChild;
+  if (nodo !== null && nodo === elemento.lastChild && nodo.nodeType === Node.TEXT_NODE) {
+    if (nodo.data !== texto) nodo.data = texto;
+  } else if (elemento.textContent !== texto) elemento.textContent = texto;
 }
 
-// Una celda, con lo que no cambia (su posición y su peso) ya puesto.
+// Una celda, con lo que no cambia (su posición y su peso) ya puesto. Nace
+// con un bit y un origen de muestra, que la primera fila que se vea
+// sustituye: el navegador la mide al cargar, no en la primera tecla.
 function nuevaCelda(posicion) {
   const peso = 2 ** (posicion - 1);
-  const bit = crear("span", { class: "bit", "aria-hidden": "true" });
-  const origen = crear("span", { class: "origen", "aria-hidden": "true" });
+  const bit = crear("span", { class: "bit", "aria-hidden": "true" }, "0");
+  const origen = crear("span", { class: "origen", "aria-hidden": "true" }, `de ${posicion}`);
   const li = crear(
     "li",
     { class: "celda", "data-posicion": `${posicion}`, tabindex: "-1" },
@@ -219,6 +226,17 @@ export class Panel {
     });
   }
 
+  // Los párrafos que ya están se quedan, con su texto nuevo si cambia.
+  #ponerExplicacion(parrafos) {
+    const hay = this.#explicacion.children;
+    while (hay.length > parrafos.length) hay[hay.length - 1].remove();
+    parrafos.forEach((texto, i) => {
+      if (i < hay.length && hay[i].tagName === "P") poner(hay[i], texto);
+      else if (i < hay.length) hay[i].replaceWith(crear("p", {}, texto));
+      else this.#explicacion.append(crear("p", {}, texto));
+    });
+  }
+
   #dibujar({ anotacion, inicio, entre }) {
     const filas = filasDe(anotacion);
     this.#hechas.forEach((fila, i) => {
@@ -229,7 +247,7 @@ export class Panel {
     const visibles = this.#visibles();
     if (!visibles.some((c) => c.tabIndex === 0)) this.#pararEn(visibles[0]);
     const parrafos = explicar(anotacion, { inicio, entre, prediciendo: this.prediciendo });
-    this.#explicacion.replaceChildren(...parrafos.map((t) => crear("p", {}, t)));
+    this.#ponerExplicacion(parrafos);
     // Lo primero de la explicación, a la vista mientras se teclea en un
     // teléfono: sus primeras frases enteras.
     this.#breve.textContent = primerasFrases(parrafos[0] ?? "");
