@@ -4,10 +4,13 @@
 // por lo que este anota (el menú, una línea, la pausa), nunca por suponerlo:
 // cada tarea se teclea en el menú, y tras un veredicto, esté donde esté,
 // «Siguiente ejercicio» sigue. El avance va en la dirección (hechas,
-// aciertos y los errores dados por seguros): al recargar se sigue en la
-// misma tarea y con la misma cuenta; no se guarda nada.
+// aciertos, los errores dados por seguros y una letra por tarea): al
+// recargar se sigue en la misma tarea y con la misma cuenta; no se guarda
+// nada. Al acabar, el resultado se da en un enlace, para el profesor.
 import { enlaceDeEjercicios } from "./enlace.js";
+import { mostrarFinal, ocultarFinal } from "./final.js";
 import { pidePrediccion } from "./prediccion.js";
+import { letraDe } from "./resultado.js";
 import { enunciado, tareas, teclasDe } from "./tareas.js";
 
 // Si esa anotación es el resultado de la tarea: el de su opción (no el de
@@ -30,19 +33,26 @@ export class Ejercicios {
   #libre = false;
   // Las opciones de los errores dados por seguros, en orden.
   #confiados = [];
+  // Una letra por tarea hecha (acertada o no, y lo seguro que estaba); null
+  // si el avance llegó sin ellas.
+  #respuestas = "";
+  #nombre;
   #teclear;
   #lugar;
   #alSeguir;
 
   // teclear(texto): da esas teclas al programa en marcha; lugar(): dónde
   // está, según lo último que anotó; alSeguir(): la tarea anterior se va.
-  constructor({ semilla, opciones, hechas, aciertos, seguros }, { teclear, lugar, alSeguir }) {
+  // nombre: el del estudiante, si se sabe (el de una plataforma de cursos).
+  constructor({ semilla, opciones, hechas, aciertos, seguros, respuestas = "" }, { teclear, lugar, alSeguir, nombre = "" }) {
     this.#semilla = semilla;
     this.#opciones = opciones;
     this.#lista = tareas(semilla, opciones);
     this.#hechas = hechas;
     this.#aciertos = aciertos;
     this.#confiados = [...seguros];
+    this.#respuestas = respuestas;
+    this.#nombre = nombre;
     this.#teclear = teclear;
     this.#lugar = lugar;
     this.#alSeguir = alSeguir;
@@ -52,6 +62,7 @@ export class Ejercicios {
     if (this.#hechas === this.#lista.length) this.#estado = "acabadas";
     this.#contar();
     this.#poner();
+    if (!this.enCurso) this.#acabar();
   }
 
   get enCurso() {
@@ -119,15 +130,21 @@ export class Ejercicios {
       : "Pulse «Siguiente ejercicio» para seguir: la página teclea cada tarea en el programa.";
   }
 
-  // confiado: la predicción se dio por segura.
-  comprobado(acierto, confiado = false) {
+  // El avance, como va en el enlace.
+  get avance() {
+    return { hechas: this.#hechas, aciertos: this.#aciertos, seguros: this.#confiados, respuestas: this.#respuestas };
+  }
+
+  // seguridad: lo seguro que estaba («seguro», «creo», «adivino»), o null.
+  comprobado(acierto, seguridad = null) {
     this.#hechas += 1;
     if (acierto) this.#aciertos += 1;
-    else if (confiado) this.#confiados.push(this.#lista[this.#hechas - 1].opcion);
+    else if (seguridad === "seguro") this.#confiados.push(this.#lista[this.#hechas - 1].opcion);
+    if (this.#respuestas !== null) this.#respuestas += letraDe(acierto, seguridad);
     this.#estado = this.#hechas === this.#lista.length ? "acabadas" : "comprobada";
-    const avance = { hechas: this.#hechas, aciertos: this.#aciertos, seguros: this.#confiados };
-    history.replaceState(null, "", location.pathname + location.search + enlaceDeEjercicios(this.#semilla, this.#opciones, avance));
+    history.replaceState(null, "", location.pathname + location.search + enlaceDeEjercicios(this.#semilla, this.#opciones, this.avance));
     this.#contar();
+    if (!this.enCurso) this.#acabar();
     const siguiente = $("siguiente");
     siguiente.hidden = !this.enCurso;
     if (this.enCurso) {
@@ -148,6 +165,7 @@ export class Ejercicios {
 
   cerrar() {
     $("ejercicios").hidden = true;
+    ocultarFinal();
     $("siguiente").onclick = null;
   }
 
@@ -171,6 +189,10 @@ export class Ejercicios {
     $("aviso-de-ejercicio").textContent = "";
     $("siguiente").hidden = true;
     $("tarea").textContent = this.enCurso ? `${this.titulo} Prediga el resultado antes de verlo.` : "";
+  }
+
+  #acabar() {
+    mostrarFinal({ semilla: this.#semilla, opciones: this.#opciones, respuestas: this.#respuestas }, this.#nombre);
   }
 
   #siguiente() {

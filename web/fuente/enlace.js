@@ -2,13 +2,15 @@
 // ejecución que empieza con esas teclas ya tecleadas, como las daría un
 // guion), o ejercicios=<semilla> y, si se quiere, opciones=<cifras del 1 al
 // 6>; con ellos, el avance de un estudiante (hechas=<cuántas tareas lleva>,
-// aciertos=<cuántas acertó> y, si los hubo, seguros=<la opción de cada error
-// dado por seguro>), o profesor, el material del profesor. Un
+// aciertos=<cuántas acertó>, si los hubo, seguros=<la opción de cada error
+// dado por seguro>, y respuestas=<una letra por tarea hecha>), o profesor,
+// el material del profesor; o resultado=<código>, el de un estudiante. Un
 // enlace que no es así no ejecuta nada: se dice exactamente por qué.
-import { Cuantas } from "./tareas.js";
+import { LetrasDeTareas, leerResultado } from "./resultado.js";
+import { Cuantas, tareas } from "./tareas.js";
 
 export const MaximoDeTeclas = 2000;
-const Conocidos = ["guion", "ejercicios", "opciones", "hechas", "aciertos", "seguros", "profesor"];
+const Conocidos = ["guion", "ejercicios", "opciones", "hechas", "aciertos", "seguros", "respuestas", "profesor", "resultado"];
 
 const malo = (motivo) => ({ tipo: "malo", motivo });
 
@@ -57,15 +59,16 @@ function ejercicios(partes) {
     hechas: 0,
     aciertos: 0,
     seguros: [],
+    respuestas: "",
     profesor: false,
   };
-  const avance = "hechas" in partes || "aciertos" in partes || "seguros" in partes;
+  const conAvance = ["hechas", "aciertos", "seguros", "respuestas"].some((nombre) => nombre in partes);
   if ("profesor" in partes) {
     if (partes.profesor !== null && partes.profesor !== "") return malo("«profesor» va solo, sin valor.");
-    if (avance) return malo("El enlace del profesor no lleva el avance de un estudiante («hechas» y «aciertos»).");
+    if (conAvance) return malo("El enlace del profesor no lleva el avance de un estudiante («hechas» y «aciertos»).");
     return { ...enlace, profesor: true };
   }
-  if (!avance) return enlace;
+  if (!conAvance) return enlace;
   const hechas = numero(partes, "hechas", Cuantas, "cuántas tareas lleva hechas");
   if (hechas.motivo) return malo(hechas.motivo);
   const aciertos = numero(partes, "aciertos", hechas.n, "cuántas acertó de las hechas");
@@ -78,7 +81,25 @@ function ejercicios(partes) {
       `«seguros» es la opción de cada error dado por seguro, una cifra del 1 al 6 por error, como mucho ${errores}: «${seguros}» no lo es.`,
     );
   }
-  return { ...enlace, hechas: hechas.n, aciertos: aciertos.n, seguros: [...seguros].map(Number) };
+  const avance = { hechas: hechas.n, aciertos: aciertos.n, seguros: [...seguros].map(Number) };
+  if (!("respuestas" in partes)) return { ...enlace, ...avance, respuestas: null };
+  const respuestas = partes.respuestas ?? "";
+  if (!cuadran(respuestas, avance, tareas(enlace.semilla, enlace.opciones))) {
+    return malo(
+      `«respuestas» es una letra por tarea hecha, que dice si se acertó y lo seguro que se estaba: «${respuestas}» no cuadra con «hechas», «aciertos» y «seguros».`,
+    );
+  }
+  return { ...enlace, ...avance, respuestas };
+}
+
+// Si las letras de las tareas dicen lo mismo que la cuenta: tantas como
+// hechas, tantas mayúsculas como aciertos, y un error «s» (seguro) por cada
+// opción de «seguros», en su orden.
+function cuadran(respuestas, { hechas, aciertos, seguros }, lista) {
+  if (!LetrasDeTareas.test(respuestas) || respuestas.length !== hechas) return false;
+  const letras = [...respuestas];
+  const confiados = letras.flatMap((l, i) => (l === "s" ? [lista[i].opcion] : []));
+  return letras.filter((l) => l === l.toUpperCase()).length === aciertos && confiados.join("") === seguros.join("");
 }
 
 export function leerEnlace(hash) {
@@ -93,15 +114,21 @@ export function leerEnlace(hash) {
     if (cuantas > MaximoDeTeclas) return malo(`El guion del enlace tiene ${cuantas} teclas; como mucho, ${MaximoDeTeclas}.`);
     return { tipo: "guion", teclas };
   }
+  if ("resultado" in partes) {
+    if (Object.keys(partes).length > 1) return malo("Un enlace de resultado no lleva nada más.");
+    const resultado = leerResultado(partes.resultado ?? "");
+    return resultado.motivo ? malo(resultado.motivo) : { tipo: "resultado", ...resultado };
+  }
   if (!("ejercicios" in partes)) return malo("El enlace no trae «ejercicios» ni «guion».");
   return ejercicios(partes);
 }
 
 // El enlace de unos ejercicios: el del estudiante, con su avance si lo
 // lleva, o el del profesor.
-export function enlaceDeEjercicios(semilla, opciones, { hechas = 0, aciertos = 0, seguros = [], profesor = false } = {}) {
+export function enlaceDeEjercicios(semilla, opciones, { hechas = 0, aciertos = 0, seguros = [], respuestas = null, profesor = false } = {}) {
   const base = `#ejercicios=${semilla}&opciones=${opciones.join("")}`;
   if (profesor) return `${base}&profesor`;
   if (hechas === 0) return base;
-  return `${base}&hechas=${hechas}&aciertos=${aciertos}${seguros.length > 0 ? `&seguros=${seguros.join("")}` : ""}`;
+  const conSeguros = seguros.length > 0 ? `&seguros=${seguros.join("")}` : "";
+  return `${base}&hechas=${hechas}&aciertos=${aciertos}${conSeguros}${respuestas ? `&respuestas=${respuestas}` : ""}`;
 }

@@ -11,6 +11,7 @@ import { queError } from "./errores.js";
 import { Prediccion, comoSeContesta, pidePrediccion, pregunta } from "./prediccion.js";
 import { Panel } from "./panel.js";
 import { mostrarMaterial, ocultarMaterial } from "./profesor.js";
+import { mostrarResultado, ocultarResultado } from "./vista_de_clase.js";
 import { NoHayPrograma, ejecutar } from "./programa.js";
 import { registrarServiceWorker } from "./registro.js";
 import { alIrALaExplicacion, terminal } from "./terminal.js";
@@ -97,7 +98,7 @@ function retener(anotacion) {
 const prediccion = new Prediccion((retenida, acierto, seguridad) => {
   for (const trozo of retenida.bytes) mostrar(trozo);
   const enCurso = ejercicios?.enCurso === true;
-  if (acierto !== null && enCurso) ejercicios.comprobado(acierto, seguridad === "seguro");
+  if (acierto !== null && enCurso) ejercicios.comprobado(acierto, seguridad);
   recibir(retenida.anotacion);
   for (const a of retenida.anotaciones) recibir(a);
   cola?.seguir();
@@ -207,6 +208,7 @@ function olvidarEnlace() {
   ejercicios?.cerrar();
   ejercicios = null;
   ocultarMaterial();
+  ocultarResultado();
   prediccion.olvidar();
   enlaceMalo = false;
   predecir.disabled = false;
@@ -224,7 +226,8 @@ function segunElEnlace() {
     $("aviso-enlace").hidden = false;
     return;
   }
-  if (enlace.tipo === "ejercicios" && enlace.profesor) mostrarMaterial(enlace.semilla, enlace.opciones);
+  if (enlace.tipo === "resultado") mostrarResultado(enlace);
+  else if (enlace.tipo === "ejercicios" && enlace.profesor) mostrarMaterial(enlace.semilla, enlace.opciones);
   else if (enlace.tipo === "ejercicios") {
     ejercicios = new Ejercicios(enlace, {
       teclear: teclearEnElPrograma,

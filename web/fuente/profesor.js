@@ -1,11 +1,13 @@
 // El material del profesor, solo en su enlace (el de los ejercicios con
 // «&profesor»): el enlace para los estudiantes, la hoja del estudiante (las
-// tareas, cada una con sus casillas vacías) y la hoja de respuestas, que
-// sale de ejecutar todas las tareas en el programa, en la página, sin verse.
+// tareas, cada una con sus casillas vacías), la hoja de respuestas, que
+// sale de ejecutar todas las tareas en el programa, en la página, sin verse,
+// y la tabla de la clase con los enlaces de resultado que pegue.
 import { enlaceDeEjercicios } from "./enlace.js";
 import { respuestasDe } from "./sin_ver.js";
 import { Cuantas, enunciado, tareas, teclasDe } from "./tareas.js";
 import { binario } from "./textos.js";
+import { prepararLaClase } from "./vista_de_clase.js";
 
 const $ = (id) => document.getElementById(id);
 
@@ -48,6 +50,7 @@ export async function mostrarMaterial(semilla, opciones) {
   $("tareas-del-estudiante").replaceChildren(...lista.map((t) => crear("li", {}, crear("p", {}, enunciado(t)), casillas(t))));
   $("imprimir-hoja").onclick = () => imprimir("respuestas");
   $("imprimir-hoja-del-estudiante").onclick = () => imprimir("estudiante");
+  prepararLaClase(semilla, opciones);
   $("profesor").hidden = false;
   const esta = ++vez;
   const respuestas = await respuestasDe(lista);

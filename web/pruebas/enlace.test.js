@@ -12,6 +12,7 @@ const ejercicios = (semilla, extra = {}) => ({
   hechas: 0,
   aciertos: 0,
   seguros: [],
+  respuestas: "",
   profesor: false,
   ...extra,
 });
@@ -26,14 +27,14 @@ test("los enlaces que valen", () => {
     ["#ejercicios=42", ejercicios(42)],
     ["#ejercicios=000000007", ejercicios(7)],
     ["#ejercicios=999999999&opciones=52", ejercicios(999999999, { opciones: [5, 2] })],
-    ["#ejercicios=42&hechas=3&aciertos=2", ejercicios(42, { hechas: 3, aciertos: 2 })],
-    ["#ejercicios=42&hechas=8&aciertos=8", ejercicios(42, { hechas: 8, aciertos: 8 })],
+    ["#ejercicios=42&hechas=3&aciertos=2", ejercicios(42, { hechas: 3, aciertos: 2, respuestas: null })],
+    ["#ejercicios=42&hechas=8&aciertos=8", ejercicios(42, { hechas: 8, aciertos: 8, respuestas: null })],
     ["#ejercicios=42&profesor", ejercicios(42, { profesor: true })],
     ["#profesor&ejercicios=42", ejercicios(42, { profesor: true })],
     ["#ejercicios=42&profesor=", ejercicios(42, { profesor: true })],
-    ["#ejercicios=42&hechas=03&aciertos=1", ejercicios(42, { hechas: 3, aciertos: 1 })],
-    ["#ejercicios=42&hechas=3&aciertos=1&seguros=31", ejercicios(42, { hechas: 3, aciertos: 1, seguros: [3, 1] })],
-    ["#ejercicios=42&hechas=3&aciertos=1&seguros=", ejercicios(42, { hechas: 3, aciertos: 1 })],
+    ["#ejercicios=42&hechas=03&aciertos=1", ejercicios(42, { hechas: 3, aciertos: 1, respuestas: null })],
+    ["#ejercicios=42&hechas=3&aciertos=1&seguros=31", ejercicios(42, { hechas: 3, aciertos: 1, seguros: [3, 1], respuestas: null })],
+    ["#ejercicios=42&hechas=3&aciertos=1&seguros=", ejercicios(42, { hechas: 3, aciertos: 1, respuestas: null })],
     // Sin «#» delante, igual.
     ["ejercicios=42", ejercicios(42)],
   ]) {
@@ -74,6 +75,17 @@ test("los que no valen dicen exactamente por qué", () => {
     ["#ejercicios=1&hechas=3x&aciertos=0", "«hechas» es cuántas tareas lleva hechas, de 0 a 8, escrito solo con cifras: «3x» no lo es."],
     ["#ejercicios=1&opciones=x12", "Las opciones de los ejercicios son cifras del 1 al 6, sin repetir."],
     ["#ejercicios=1&hechas=-1&aciertos=0", "«hechas» es cuántas tareas lleva hechas, de 0 a 8, escrito solo con cifras: «-1» no lo es."],
+    // Las letras de las tareas, contra la cuenta: de más, de menos, otra
+    // letra, otros aciertos, un «seguro» que no está en «seguros» o en otra opción.
+    ["#ejercicios=1&opciones=5&hechas=2&aciertos=1&respuestas=Nnn", "«respuestas» es una letra por tarea hecha, que dice si se acertó y lo seguro que se estaba: «Nnn» no cuadra con «hechas», «aciertos» y «seguros»."],
+    ["#ejercicios=1&opciones=5&hechas=2&aciertos=1&respuestas=N", "«respuestas» es una letra por tarea hecha, que dice si se acertó y lo seguro que se estaba: «N» no cuadra con «hechas», «aciertos» y «seguros»."],
+    ["#ejercicios=1&opciones=5&hechas=2&aciertos=1&respuestas=Nx", "«respuestas» es una letra por tarea hecha, que dice si se acertó y lo seguro que se estaba: «Nx» no cuadra con «hechas», «aciertos» y «seguros»."],
+    ["#ejercicios=1&opciones=5&hechas=2&aciertos=1&respuestas=NN", "«respuestas» es una letra por tarea hecha, que dice si se acertó y lo seguro que se estaba: «NN» no cuadra con «hechas», «aciertos» y «seguros»."],
+    ["#ejercicios=1&opciones=5&hechas=2&aciertos=1&respuestas=Ns", "«respuestas» es una letra por tarea hecha, que dice si se acertó y lo seguro que se estaba: «Ns» no cuadra con «hechas», «aciertos» y «seguros»."],
+    ["#ejercicios=1&opciones=52&hechas=2&aciertos=0&seguros=5&respuestas=ns", "«respuestas» es una letra por tarea hecha, que dice si se acertó y lo seguro que se estaba: «ns» no cuadra con «hechas», «aciertos» y «seguros»."],
+    ["#ejercicios=1&profesor&respuestas=N", "El enlace del profesor no lleva el avance de un estudiante («hechas» y «aciertos»)."],
+    ["#resultado=1.42.123456.NNNNNNNN..00000000", "Este resultado no se puede leer: está incompleto o tiene algún carácter cambiado. Pida que se copie otra vez el enlace entero."],
+    ["#resultado=x&ejercicios=1", "Un enlace de resultado no lleva nada más."],
   ]) {
     assert.deepEqual(leerEnlace(hash), { tipo: "malo", motivo }, hash);
   }
@@ -85,6 +97,7 @@ test("el enlace de unos ejercicios lleva el avance solo si hay alguna hecha", ()
     [{ hechas: 0, aciertos: 0 }, "#ejercicios=42&opciones=12"],
     [{ hechas: 2, aciertos: 0 }, "#ejercicios=42&opciones=12&hechas=2&aciertos=0"],
     [{ hechas: 2, aciertos: 0, seguros: [2, 1] }, "#ejercicios=42&opciones=12&hechas=2&aciertos=0&seguros=21"],
+    [{ hechas: 2, aciertos: 1, respuestas: "Sn" }, "#ejercicios=42&opciones=12&hechas=2&aciertos=1&respuestas=Sn"],
     [{ profesor: true }, "#ejercicios=42&opciones=12&profesor"],
   ]) {
     assert.equal(enlaceDeEjercicios(42, [1, 2], avance), enlace, JSON.stringify(avance));
@@ -94,8 +107,8 @@ test("el enlace de unos ejercicios lleva el avance solo si hay alguna hecha", ()
 test("el enlace de unos ejercicios se lee como se escribió", () => {
   for (const [semilla, opciones, avance] of [
     [42, [1, 2, 3, 4, 5, 6], {}],
-    [7, [5], { hechas: 3, aciertos: 1 }],
-    [7, [5, 2], { hechas: 3, aciertos: 0, seguros: [5, 2] }],
+    [7, [5], { hechas: 3, aciertos: 1, respuestas: "nCa" }],
+    [7, [5, 2], { hechas: 3, aciertos: 0, seguros: [5, 2], respuestas: "ssc" }],
     [123456789, [6, 1], { profesor: true }],
   ]) {
     const enlace = leerEnlace(enlaceDeEjercicios(semilla, opciones, avance));

@@ -137,7 +137,11 @@ describe("un conjunto entero, pulse lo que pulse el estudiante tras cada veredic
           `Ha terminado los 8 ejercicios. Aciertos: ${aciertos} de 8. El programa queda libre para usarlo como quiera.`,
         );
         assert.equal(await visible(pagina, "#siguiente"), false);
-        assert.equal(await pagina.evaluate(() => location.hash), `#ejercicios=42&opciones=123456&hechas=8&aciertos=${aciertos}`);
+        const letras = resultados.map((r) => (r === 0 ? "N" : "n")).join("");
+        assert.equal(
+          await pagina.evaluate(() => location.hash),
+          `#ejercicios=42&opciones=123456&hechas=8&aciertos=${aciertos}&respuestas=${letras}`,
+        );
         vistos[semilla] = resultados;
         // Acabados los ejercicios, el programa es del estudiante.
         await pagina.focus(".xterm-helper-textarea");
@@ -158,7 +162,8 @@ describe("el conjunto sigue donde iba", () => {
     for (let i = 0; i < 3; ++i) resultados.push(await hacerTarea(pagina, lista[i], i + 1, { despiste: "ninguno" }));
     await esperarPregunta(pagina);
     const aciertos = resultados.filter((r) => r === 0).length;
-    assert.equal(await pagina.evaluate(() => location.hash), `#ejercicios=42&opciones=123456&hechas=3&aciertos=${aciertos}`);
+    const letras = resultados.map((r) => (r === 0 ? "N" : "n")).join("");
+    assert.equal(await pagina.evaluate(() => location.hash), `#ejercicios=42&opciones=123456&hechas=3&aciertos=${aciertos}&respuestas=${letras}`);
     await pagina.reload();
     await esperarPregunta(pagina);
     assert.equal(await texto(pagina, "#cuenta-de-aciertos"), `Aciertos: ${aciertos} de 3.`);

@@ -1,0 +1,52 @@
+// Al acabar unos ejercicios: el resultado del estudiante en un enlace, con
+// su nombre si lo da, para que llegue al profesor. El nombre va solo en el
+// enlace: no se guarda en ningún sitio.
+import { enlaceDeResultado, limpiarNombre } from "./resultado.js";
+
+const $ = (id) => document.getElementById(id);
+
+// Copiar con el portapapeles; sin él (otra página, un navegador antiguo),
+// seleccionando el enlace como lo haría la persona.
+async function copiar(enlace) {
+  try {
+    await navigator.clipboard.writeText(enlace.href);
+    return true;
+  } catch {
+    const rango = document.createRange();
+    rango.selectNodeContents(enlace);
+    const seleccion = getSelection();
+    seleccion.removeAllRanges();
+    seleccion.addRange(rango);
+    return document.execCommand("copy");
+  }
+}
+
+// respuestas: una letra por tarea, o null si el avance llegó en un enlace
+// de antes, que no decía cuáles se acertaron.
+export function mostrarFinal({ semilla, opciones, respuestas }, nombreDado = "") {
+  const final = $("final");
+  const nombre = $("nombre");
+  const enlace = $("enlace-resultado");
+  const copiado = $("copiado");
+  $("sin-resultado").hidden = respuestas !== null;
+  $("con-resultado").hidden = respuestas === null;
+  final.hidden = false;
+  if (respuestas === null) return;
+  const poner = () => {
+    enlace.href = new URL(enlaceDeResultado({ semilla, opciones, respuestas, nombre: nombre.value }), location.href).href;
+    enlace.textContent = enlace.href;
+    copiado.textContent = "";
+  };
+  nombre.value = limpiarNombre(nombreDado);
+  nombre.oninput = poner;
+  poner();
+  $("copiar-resultado").onclick = async () => {
+    copiado.textContent = (await copiar(enlace))
+      ? "Copiado: péguelo donde le diga el profesor."
+      : "No se ha podido copiar: seleccione el enlace (o manténgalo pulsado) y cópielo.";
+  };
+}
+
+export function ocultarFinal() {
+  $("final").hidden = true;
+}

@@ -1,0 +1,94 @@
+// El resultado de un estudiante en unos ejercicios, como un código que cabe
+// en un enlace (#resultado=<código>): la semilla, las opciones, una letra
+// por tarea (acertada o no, y lo seguro que estaba), el nombre si lo dio, y
+// una comprobación al final. Un código mal copiado no se lee mal: no se lee.
+// No es una prueba contra trampas: quien sepa el formato puede escribirlo.
+import { Cuantas } from "./tareas.js";
+
+// La letra de cada tarea: mayúscula si acertó, minúscula si no; n, no dijo
+// lo seguro que estaba; s, «Seguro»; c, «Creo que sí»; a, «Lo adivino».
+const Seguridades = { n: null, s: "seguro", c: "creo", a: "adivino" };
+export const LetrasDeTareas = /^[NSCAnsca]*$/;
+
+export function letraDe(acierto, seguridad) {
+  const letra = Object.keys(Seguridades).find((l) => Seguridades[l] === (seguridad ?? null)) ?? "n";
+  return acierto ? letra.toUpperCase() : letra;
+}
+
+export const tareaDeLetra = (letra) => ({ acierto: letra === letra.toUpperCase(), seguridad: Seguridades[letra.toLowerCase()] });
+
+export const MaximoDelNombre = 60;
+const Version = "1";
+
+// CRC-32 (el de zip y PNG): cambia con cualquier carácter cambiado, quitado
+// o de más, y con dos cambiados de sitio.
+const Tabla = Array.from({ length: 256 }, (_, n) => {
+  let c = n;
+  for (let k = 0; k < 8; ++k) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
+  return c >>> 0;
+});
+function crc32(texto) {
+  let c = 0xffffffff;
+  for (const byte of new TextEncoder().encode(texto)) c = Tabla[(c ^ byte) & 0xff] ^ (c >>> 8);
+  return ((c ^ 0xffffffff) >>> 0).toString(16).padStart(8, "0");
+}
+
+// El nombre, sin espacios de más ni caracteres de control, y no muy largo.
+export const limpiarNombre = (nombre) =>
+  [...nombre.replace(/[\p{Cc}\p{Cf}]/gu, "").replace(/\s+/g, " ").trim()].slice(0, MaximoDelNombre).join("");
+
+export function codigoDeResultado({ semilla, opciones, respuestas, nombre = "" }) {
+  const texto = [Version, semilla, opciones.join(""), respuestas, limpiarNombre(nombre)].join(".");
+  return `${texto}.${crc32(texto)}`;
+}
+
+// El resultado del código, o por qué no se lee.
+export function leerResultado(codigo) {
+  const roto = {
+    motivo: "Este resultado no se puede leer: está incompleto o tiene algún carácter cambiado. Pida que se copie otra vez el enlace entero.",
+  };
+  const ultimo = codigo.lastIndexOf(".");
+  if (ultimo < 0) return roto;
+  const texto = codigo.slice(0, ultimo);
+  if (codigo.slice(ultimo + 1) !== crc32(texto)) return roto;
+  const [version, semilla, opciones, respuestas, ...resto] = texto.split(".");
+  const nombre = resto.join(".");
+  if (version !== Version) return { motivo: "Este resultado es de otra versión de la página: no se puede leer aquí." };
+  const valido =
+    /^\d{1,9}$/.test(semilla ?? "") &&
+    /^[1-6]{1,6}$/.test(opciones ?? "") &&
+    new Set(opciones).size === opciones.length &&
+    LetrasDeTareas.test(respuestas ?? "") &&
+    respuestas.length === Cuantas &&
+    nombre === limpiarNombre(nombre);
+  if (!valido) return roto;
+  const tareas = [...respuestas].map(tareaDeLetra);
+  return {
+    semilla: Number(semilla),
+    opciones: [...opciones].map(Number),
+    respuestas,
+    tareas,
+    aciertos: tareas.filter((t) => t.acierto).length,
+    nombre,
+  };
+}
+
+// Los códigos de los enlaces de resultado que hay en un texto, en orden: uno
+// por línea o dentro de cualquier otro texto (un correo, una lista). Un
+// punto o una coma tras el enlace son del texto: el código acaba en una
+// cifra hexadecimal.
+export function codigosEn(texto) {
+  return [...texto.matchAll(/#resultado=([^\s"'<>()[\]]+)/g)].map(([, codigo]) => {
+    const limpio = codigo.replace(/[.,;:!?]+$/, "");
+    try {
+      return decodeURIComponent(limpio);
+    } catch {
+      return limpio;
+    }
+  });
+}
+
+// En el enlace, todo lo que no es letra, cifra o punto va codificado: así
+// ningún texto alrededor lo corta.
+const codificar = (texto) => encodeURIComponent(texto).replace(/[!'()*~_-]/g, (c) => `%${c.charCodeAt(0).toString(16).toUpperCase()}`);
+export const enlaceDeResultado = (resultado) => `#resultado=${codificar(codigoDeResultado(resultado))}`;

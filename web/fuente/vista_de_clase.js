@@ -1,0 +1,111 @@
+// Los resultados a la vista: la tabla de la clase en el enlace del profesor
+// (de los enlaces que pega, con su CSV) y el resultado de un estudiante en
+// su enlace. Nada sale de la página ni se guarda.
+import { SinNombre, casilla, csvDeLaClase, resultadosDeLaClase } from "./clase.js";
+import { Cuantas, enunciado, tareas } from "./tareas.js";
+
+const $ = (id) => document.getElementById(id);
+
+function crear(etiqueta, atributos = {}, ...hijos) {
+  const elemento = document.createElement(etiqueta);
+  for (const [nombre, valor] of Object.entries(atributos)) elemento.setAttribute(nombre, valor);
+  elemento.append(...hijos);
+  return elemento;
+}
+
+// Una fila por estudiante (nombre, aciertos, ✓ o ✗ en cada tarea) y, si se
+// dan, los aciertos de la clase en cada tarea. Cada columna de tarea dice
+// en su cabecera cuál es, para quien la lee con un lector de pantalla.
+function tabla(titulo, enunciados, filas, totales = null) {
+  const cabeza = crear(
+    "tr",
+    {},
+    crear("th", { scope: "col" }, "Estudiante"),
+    crear("th", { scope: "col" }, "Aciertos"),
+    ...enunciados.map((e, i) => crear("th", { scope: "col", title: e }, `Ejercicio ${i + 1}`)),
+  );
+  const cuerpo = filas.map((f) =>
+    crear("tr", {}, crear("th", { scope: "row" }, f.nombre), crear("td", {}, `${f.aciertos} de ${Cuantas}`), ...f.tareas.map((t) => crear("td", {}, casilla(t)))),
+  );
+  const pie = totales
+    ? [
+        crear(
+          "tfoot",
+          {},
+          crear(
+            "tr",
+            {},
+            crear("th", { scope: "row" }, "Aciertos de la clase"),
+            crear("td", {}, ""),
+            ...totales.map((n) => crear("td", {}, `${n} de ${filas.length}`)),
+          ),
+        ),
+      ]
+    : [];
+  return crear("table", { class: "resultados" }, crear("caption", {}, titulo), crear("thead", {}, cabeza), crear("tbody", {}, ...cuerpo), ...pie);
+}
+
+// La tabla en su caja, que se desplaza a lo ancho: con ella, la caja es una
+// parada del tabulador, para desplazarla con las flechas.
+function ponerTabla(caja, tablaHecha) {
+  caja.replaceChildren(...(tablaHecha ? [tablaHecha] : []));
+  if (tablaHecha) {
+    caja.tabIndex = 0;
+    caja.setAttribute("role", "region");
+    caja.setAttribute("aria-label", tablaHecha.caption.textContent);
+  } else {
+    caja.removeAttribute("tabindex");
+    caja.removeAttribute("role");
+    caja.removeAttribute("aria-label");
+  }
+}
+
+const enunciadosDe = (semilla, opciones) => tareas(semilla, opciones).map(enunciado);
+const conjunto = (semilla, opciones) => `semilla ${semilla}, opciones ${opciones.join(", ")}`;
+
+// El resultado de un estudiante, de su enlace.
+export function mostrarResultado({ semilla, opciones, tareas: suyas, aciertos, nombre }) {
+  const quien = nombre || SinNombre;
+  $("resumen-del-resultado").textContent = `${quien}: ${aciertos} de ${Cuantas} aciertos en los ejercicios de ${conjunto(semilla, opciones)}.`;
+  const fila = { nombre: quien, aciertos, tareas: suyas };
+  ponerTabla($("tabla-del-resultado"), tabla(`El resultado de ${quien}, ejercicio por ejercicio`, enunciadosDe(semilla, opciones), [fila]));
+  $("resultado").hidden = false;
+}
+
+export function ocultarResultado() {
+  $("resultado").hidden = true;
+  ponerTabla($("tabla-del-resultado"), null);
+}
+
+const plural = (n, uno, varios) => (n === 1 ? `1 ${uno}` : `${n} ${varios}`);
+
+// La tabla de la clase, hecha otra vez con cada cambio en lo pegado.
+export function prepararLaClase(semilla, opciones) {
+  const enunciados = enunciadosDe(semilla, opciones);
+  const caja = $("enlaces-de-la-clase");
+  let clase = null;
+  const leer = () => {
+    clase = resultadosDeLaClase(caja.value, semilla, opciones);
+    const { filas, totales, fuera } = clase;
+    ponerTabla($("tabla-de-la-clase"), filas.length > 0 ? tabla(`Resultados de la clase: ${conjunto(semilla, opciones)}`, enunciados, filas, totales) : null);
+    $("fuera-de-la-clase").replaceChildren(
+      ...fuera.map((f) => crear("li", {}, `Enlace ${f.numero}${f.nombre ? ` (${f.nombre})` : ""}: ${f.motivo}`)),
+    );
+    $("descargar-csv").hidden = filas.length === 0;
+    const vacio = filas.length === 0 && fuera.length === 0;
+    $("cuenta-de-la-clase").textContent = vacio
+      ? ""
+      : `${plural(filas.length, "estudiante en la tabla", "estudiantes en la tabla")}${fuera.length > 0 ? `; ${plural(fuera.length, "enlace no se cuenta", "enlaces no se cuentan")} (debajo de la tabla, por qué)` : ""}.`;
+  };
+  caja.value = "";
+  caja.oninput = leer;
+  leer();
+  $("descargar-csv").onclick = () => {
+    const csv = new Blob([csvDeLaClase(clase, enunciados)], { type: "text/csv;charset=utf-8" });
+    const enlace = crear("a", { href: URL.createObjectURL(csv), download: `resultados-semilla-${semilla}-opciones-${opciones.join("")}.csv` });
+    document.body.append(enlace);
+    enlace.click();
+    enlace.remove();
+    setTimeout(() => URL.revokeObjectURL(enlace.href), 0);
+  };
+}

@@ -1,0 +1,161 @@
+// Los resultados de una clase llegan al profesor sin servidor: dos
+// estudiantes hacen los ejercicios hasta el final (uno con las respuestas de
+// la hoja del profesor en la mitad, el otro con 0 y «Seguro»), cada uno
+// copia su enlace, y el profesor los pega en su enlace, con uno dañado y uno
+// de otros ejercicios: la tabla, sus totales y el CSV dicen lo que vieron.
+import assert from "node:assert/strict";
+import { mkdtempSync, readFileSync, readdirSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { test } from "node:test";
+import { pathToFileURL } from "node:url";
+
+import { enlaceDeResultado } from "../fuente/resultado.js";
+import { enunciado, tareas } from "../fuente/tareas.js";
+import { cerrarPagina, entorno, esperar, nuevaPagina } from "./navegador.js";
+import { Telefono, carpeta, unFichero } from "./lugares.js";
+
+const e = entorno(carpeta);
+const Semilla = 42;
+const lista = tareas(Semilla);
+const texto = (pagina, selector) => pagina.$eval(selector, (el) => el.textContent);
+const visible = (pagina, selector) => pagina.$eval(selector, (el) => !el.hidden && el.offsetParent !== null);
+
+async function abrir(hash, pantalla = { width: 1280, height: 900 }, direccion = e.direccion) {
+  const pagina = await nuevaPagina(e.navegador);
+  await pagina.setViewport(pantalla);
+  await pagina.goto(`${direccion}${hash}`);
+  return pagina;
+}
+
+// Las respuestas de la hoja del profesor, que da el programa: el valor de
+// cada tarea, tal como se teclearía.
+async function hojaDeRespuestas() {
+  const pagina = await abrir(`#ejercicios=${Semilla}&profesor`);
+  await esperar(async () => (await pagina.$$eval("#respuestas li", (l) => l.length)) === 8, "la hoja de respuestas");
+  const hoja = await pagina.$$eval("#respuestas li", (l) => l.map((li) => li.textContent));
+  await cerrarPagina(pagina);
+  return hoja.map((linea, i) => (lista[i].opcion === 2 ? linea.match(/(\d+)$/)[1] : linea.match(/([01]{16}) \(\d+\)$/)[1]));
+}
+
+// Un estudiante hace las 8 tareas: en cada una, responde (la respuesta dada
+// o 0) con la seguridad dada, si la hay; devuelve la letra que el
+// veredicto de la página le da a cada tarea.
+async function hacerElConjunto(pagina, decisiones) {
+  const letras = [];
+  for (const [i, { respuesta, seguridad }] of decisiones.entries()) {
+    await esperar(() => visible(pagina, "#prediccion"), `la pregunta ${i + 1}`);
+    const campo = lista[i].opcion === 2 ? "#valor-predicho" : "#bits-tecleados";
+    await pagina.type(campo, respuesta ?? (lista[i].opcion === 2 ? "0" : "0".repeat(16)));
+    if (seguridad) await pagina.click(`input[name="seguridad"][value="${seguridad}"]`);
+    await pagina.click("#comprobar");
+    await esperar(async () => (await texto(pagina, "#veredicto")) !== "", "el veredicto");
+    const bien = /^(Bien|Los 16 bits están bien)/.test(await texto(pagina, "#veredicto"));
+    const letra = { seguro: "s", creo: "c", adivino: "a" }[seguridad] ?? "n";
+    letras.push(bien ? letra.toUpperCase() : letra);
+    if (i < 7) await pagina.click("#siguiente");
+  }
+  await esperar(() => visible(pagina, "#final"), "el resultado al final");
+  return letras;
+}
+
+const enlaceDe = (pagina) => pagina.$eval("#enlace-resultado", (a) => a.href);
+
+test("dos estudiantes hasta el final, y sus enlaces en la tabla de la clase del profesor, con su CSV", async () => {
+  const hoja = await hojaDeRespuestas();
+  // Ana: las cuatro primeras de la hoja, «Seguro»; las otras, 0, «Lo adivino».
+  const ana = await abrir(`#ejercicios=${Semilla}`);
+  const deAna = await hacerElConjunto(
+    ana,
+    hoja.map((respuesta, i) => (i < 4 ? { respuesta, seguridad: "seguro" } : { seguridad: "adivino" })),
+  );
+  assert.deepEqual(deAna.slice(0, 4), ["S", "S", "S", "S"]);
+  await ana.type("#nombre", "Ana Núñez");
+  const enlaceDeAna = await enlaceDe(ana);
+  assert.equal(new URL(enlaceDeAna).origin + "/", e.direccion);
+  await ana.click("#copiar-resultado");
+  assert.match(await texto(ana, "#copiado"), /^(Copiado|No se ha podido copiar)/);
+  await cerrarPagina(ana);
+  // Bea, en un teléfono: todas 0 y «Seguro», sin nombre.
+  const bea = await abrir(`#ejercicios=${Semilla}`, Telefono);
+  const deBea = await hacerElConjunto(bea, hoja.map(() => ({ seguridad: "seguro" })));
+  // El enlace, entero a la vista en los 360 px del teléfono.
+  const caja = await bea.$eval("#enlace-resultado", (a) => ({ ancho: a.getBoundingClientRect().right, texto: a.textContent }));
+  assert.ok(caja.ancho <= 360, `${caja.ancho}`);
+  const enlaceDeBea = await enlaceDe(bea);
+  assert.equal(caja.texto, enlaceDeBea);
+  await cerrarPagina(bea);
+
+  const profesor = await abrir(`#ejercicios=${Semilla}&profesor`);
+  const cliente = await e.navegador.target().createCDPSession();
+  const descargas = mkdtempSync(join(tmpdir(), "bits16-csv-"));
+  await cliente.send("Browser.setDownloadBehavior", {
+    behavior: "allow",
+    downloadPath: descargas,
+    browserContextId: profesor.browserContext().id,
+  });
+  const dañado = enlaceDeAna.replace(/(resultado=1\.42\.123456\.)./, (_, antes) => `${antes}${deAna[0] === "S" ? "N" : "S"}`);
+  const deOtros = `${e.direccion}${enlaceDeResultado({ semilla: 43, opciones: [1, 2, 3, 4, 5, 6], respuestas: "NNNNNNNN", nombre: "Carla" })}`;
+  const pegado = `Hola: ${enlaceDeAna}.\n${enlaceDeBea}\n${dañado}\n(${deOtros})`;
+  await profesor.$eval("#enlaces-de-la-clase", (caja, t) => {
+    caja.value = t;
+    caja.dispatchEvent(new Event("input"));
+  }, pegado);
+  const tabla = await profesor.$$eval("#tabla-de-la-clase tr", (filas) => filas.map((f) => [...f.cells].map((c) => c.textContent)));
+  const casilla = (l) => `${l === l.toUpperCase() ? "✓" : "✗"}${{ s: " (seguro)", c: " (creo que sí)", a: " (lo adivino)", n: "" }[l.toLowerCase()]}`;
+  const aciertos = (letras) => letras.filter((l) => l === l.toUpperCase()).length;
+  assert.deepEqual(tabla, [
+    ["Estudiante", "Aciertos", ...lista.map((_, i) => `Ejercicio ${i + 1}`)],
+    ["Ana Núñez", `${aciertos(deAna)} de 8`, ...deAna.map(casilla)],
+    ["(sin nombre)", `${aciertos(deBea)} de 8`, ...deBea.map(casilla)],
+    ["Aciertos de la clase", "", ...deAna.map((l, i) => `${[l, deBea[i]].filter((x) => x === x.toUpperCase()).length} de 2`)],
+  ]);
+  assert.deepEqual(await profesor.$$eval("#fuera-de-la-clase li", (l) => l.map((li) => li.textContent)), [
+    "Enlace 3: Este resultado no se puede leer: está incompleto o tiene algún carácter cambiado. Pida que se copie otra vez el enlace entero.",
+    "Enlace 4 (Carla): Es de otros ejercicios (semilla 43, opciones 1, 2, 3, 4, 5, 6): no se cuenta con estos.",
+  ]);
+  assert.equal(
+    await texto(profesor, "#cuenta-de-la-clase"),
+    "2 estudiantes en la tabla; 2 enlaces no se cuentan (debajo de la tabla, por qué).",
+  );
+  // El CSV: los mismos estudiantes, con «;», en UTF-8 con su marca.
+  await profesor.click("#descargar-csv");
+  await esperar(async () => readdirSync(descargas).some((f) => f.endsWith(".csv")), "el CSV descargado");
+  const nombre = readdirSync(descargas).find((f) => f.endsWith(".csv"));
+  assert.equal(nombre, "resultados-semilla-42-opciones-123456.csv");
+  const csv = readFileSync(join(descargas, nombre), "utf8");
+  const lineas = csv.split("\r\n");
+  assert.equal(lineas.length, 4, csv);
+  assert.equal(lineas[0], `\uFEFFEstudiante;Aciertos;De;${lista.map((t, i) => `Ejercicio ${i + 1}: ${enunciado(t)}`).join(";")}`);
+  assert.equal(lineas[1], ["Ana Núñez", aciertos(deAna), 8, ...deAna.map(casilla)].join(";"));
+  assert.equal(lineas[2], ["(sin nombre)", aciertos(deBea), 8, ...deBea.map(casilla)].join(";"));
+  assert.equal(lineas[3], "");
+  rmSync(descargas, { recursive: true });
+  await cerrarPagina(profesor);
+
+  // El enlace de Ana, abierto: su resultado, también en el fichero solo.
+  for (const donde of [enlaceDeAna, pathToFileURL(unFichero).href + new URL(enlaceDeAna).hash]) {
+    const pagina = await nuevaPagina(e.navegador);
+    await pagina.goto(donde);
+    await esperar(() => visible(pagina, "#resultado"), "el resultado");
+    assert.equal(
+      await texto(pagina, "#resumen-del-resultado"),
+      `Ana Núñez: ${aciertos(deAna)} de 8 aciertos en los ejercicios de semilla 42, opciones 1, 2, 3, 4, 5, 6.`,
+    );
+    const celdas = await pagina.$$eval("#tabla-del-resultado tbody td", (c) => c.map((x) => x.textContent));
+    assert.deepEqual(celdas, [`${aciertos(deAna)} de 8`, ...deAna.map(casilla)]);
+    await cerrarPagina(pagina);
+  }
+});
+
+test("un enlace de resultado dañado no muestra nada: dice por qué", async () => {
+  const bueno = enlaceDeResultado({ semilla: 1, opciones: [5], respuestas: "NNNNnnnn", nombre: "Eva" });
+  const pagina = await abrir(bueno.replace("Eva", "Ena"));
+  await esperar(() => visible(pagina, "#aviso-enlace"), "el aviso del enlace");
+  assert.equal(
+    await texto(pagina, "#motivo-enlace"),
+    "Este resultado no se puede leer: está incompleto o tiene algún carácter cambiado. Pida que se copie otra vez el enlace entero. No se ha ejecutado nada.",
+  );
+  assert.equal(await visible(pagina, "#resultado"), false);
+  await cerrarPagina(pagina);
+});

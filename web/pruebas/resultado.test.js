@@ -1,0 +1,112 @@
+// El resultado de un estudiante como enlace, y la tabla de la clase, sin
+// navegador: el código se lee como se escribió, un código dañado nunca se
+// lee como otro, y la tabla y el CSV cuentan lo que dicen los enlaces.
+import assert from "node:assert/strict";
+import test from "node:test";
+
+import { csvDeLaClase, resultadosDeLaClase } from "../fuente/clase.js";
+import { leerEnlace } from "../fuente/enlace.js";
+import { codigoDeResultado, codigosEn, enlaceDeResultado, leerResultado, letraDe } from "../fuente/resultado.js";
+
+const Roto =
+  "Este resultado no se puede leer: está incompleto o tiene algún carácter cambiado. Pida que se copie otra vez el enlace entero.";
+
+test("un resultado se lee del enlace como se escribió, con cualquier nombre", () => {
+  for (const [resultado, aciertos] of [
+    [{ semilla: 42, opciones: [1, 2, 3, 4, 5, 6], respuestas: "NNNNNNNN", nombre: "" }, 8],
+    [{ semilla: 7, opciones: [5], respuestas: "nsca" + "NSCA", nombre: "Ana María Núñez" }, 4],
+    [{ semilla: 999999999, opciones: [6, 1], respuestas: "nnnnnnnn", nombre: "J. R. (2.º B) 100% ~_- ¡ok! 'x' \"y\"" }, 0],
+    [{ semilla: 1, opciones: [3], respuestas: "SsSsSsSs", nombre: "Zoë 😀 李" }, 4],
+  ]) {
+    const enlace = leerEnlace(enlaceDeResultado(resultado));
+    assert.equal(enlace.tipo, "resultado", JSON.stringify(resultado));
+    const { semilla, opciones, respuestas, nombre } = enlace;
+    assert.deepEqual({ semilla, opciones, respuestas, nombre }, resultado);
+    assert.equal(enlace.aciertos, aciertos);
+    assert.equal(enlace.tareas.length, 8);
+  }
+});
+
+test("la letra de cada tarea dice si acertó y lo seguro que estaba", () => {
+  for (const [acierto, seguridad, letra] of [
+    [true, null, "N"],
+    [true, "seguro", "S"],
+    [true, "creo", "C"],
+    [true, "adivino", "A"],
+    [false, null, "n"],
+    [false, "seguro", "s"],
+    [false, "creo", "c"],
+    [false, "adivino", "a"],
+  ]) {
+    assert.equal(letraDe(acierto, seguridad), letra);
+    const codigo = codigoDeResultado({ semilla: 1, opciones: [1], respuestas: letra.repeat(8) });
+    assert.deepEqual(leerResultado(codigo).tareas[0], { acierto, seguridad }, letra);
+  }
+});
+
+// Cada carácter cambiado por otro que podría estar, quitado, repetido, o
+// cambiado de sitio con el siguiente: nunca se lee otro resultado.
+test("un código dañado se rechaza siempre, nunca se lee como otro", () => {
+  const codigo = codigoDeResultado({ semilla: 4242, opciones: [3, 4, 6], respuestas: "NsCanSAc", nombre: "Luis" });
+  const letras = "0123456789abcdefNSCAnscaLuis.x";
+  const dañados = new Set();
+  for (let i = 0; i < codigo.length; ++i) {
+    for (const c of letras) dañados.add(codigo.slice(0, i) + c + codigo.slice(i + 1));
+    dañados.add(codigo.slice(0, i) + codigo.slice(i + 1));
+    dañados.add(codigo.slice(0, i) + codigo[i] + codigo.slice(i));
+    dañados.add(codigo.slice(0, i) + codigo[i + 1] + codigo[i] + codigo.slice(i + 2));
+  }
+  dañados.delete(codigo);
+  assert.ok(dañados.size > 500, `${dañados.size}`);
+  for (const dañado of dañados) assert.deepEqual(leerResultado(dañado), { motivo: Roto }, dañado);
+  // Bien comprobado, pero con lo que no puede ser: otra versión, 7 tareas.
+  const conSuma = (texto) => `${texto}.${codigoDeResultado({ semilla: 0, opciones: [1], respuestas: "" }).slice(-8)}`;
+  assert.deepEqual(leerResultado(conSuma("1.1.1.NNNNNNN.")), { motivo: Roto });
+});
+
+test("los enlaces de resultado se encuentran en cualquier texto", () => {
+  const a = enlaceDeResultado({ semilla: 5, opciones: [1, 2], respuestas: "NNNNnnnn", nombre: "Ana" });
+  const b = enlaceDeResultado({ semilla: 5, opciones: [1, 2], respuestas: "nnnnnnnn", nombre: "Bea (1.º)" });
+  const texto = `Hola, mi resultado: https://x.es/bits16/${a}.\nEl de Bea <https://x.es/${b}>, y (file:///p.html${a}); nada más.`;
+  assert.deepEqual(
+    codigosEn(texto).map((c) => leerResultado(c).nombre),
+    ["Ana", "Bea (1.º)", "Ana"],
+  );
+});
+
+const de = (respuestas, nombre, semilla = 5, opciones = [1, 2]) => `https://x.es/${enlaceDeResultado({ semilla, opciones, respuestas, nombre })}`;
+
+test("la tabla de la clase: una fila por estudiante, los aciertos por tarea, y lo que no se cuenta", () => {
+  const bueno = de("NNNNnnnn", "Ana");
+  const dañado = de("nnnnnnnn", "Bea").replace("nnnn", "nnnN");
+  const texto = [bueno, de("nSnSnSnS", ""), dañado, de("NNNNNNNN", "Carla", 6), bueno, de("NNNNNNNN", "Dani", 5, [2, 1])].join("\n");
+  const { filas, totales, fuera } = resultadosDeLaClase(texto, 5, [1, 2]);
+  assert.deepEqual(
+    filas.map((f) => [f.nombre, f.aciertos]),
+    [
+      ["Ana", 4],
+      ["(sin nombre)", 4],
+    ],
+  );
+  assert.deepEqual(totales, [1, 2, 1, 2, 0, 1, 0, 1]);
+  assert.deepEqual(fuera, [
+    { numero: 3, motivo: Roto },
+    { numero: 4, nombre: "Carla", motivo: "Es de otros ejercicios (semilla 6, opciones 1, 2): no se cuenta con estos." },
+    { numero: 5, nombre: "Ana", motivo: "Está repetido: se cuenta una vez." },
+    { numero: 6, nombre: "Dani", motivo: "Es de otros ejercicios (semilla 5, opciones 2, 1): no se cuenta con estos." },
+  ]);
+});
+
+test("el CSV: UTF-8 con su marca, «;», comillas donde hacen falta, y ningún nombre como fórmula", () => {
+  const clase = resultadosDeLaClase([de("NSCAnsca", "Núñez; Ana"), de("nnnnnnnn", "=SUMA(A1)")].join(" "), 5, [1, 2]);
+  const enunciados = Array.from({ length: 8 }, (_, i) => (i === 0 ? 'Opción 1 con "07"' : `Opción ${(i % 2) + 1}`));
+  const csv = csvDeLaClase(clase, enunciados);
+  assert.equal(
+    csv,
+    "\uFEFF" +
+      'Estudiante;Aciertos;De;"Ejercicio 1: Opción 1 con ""07""";Ejercicio 2: Opción 2;Ejercicio 3: Opción 1;Ejercicio 4: Opción 2;' +
+      "Ejercicio 5: Opción 1;Ejercicio 6: Opción 2;Ejercicio 7: Opción 1;Ejercicio 8: Opción 2\r\n" +
+      '"Núñez; Ana";4;8;✓;✓ (seguro);✓ (creo que sí);✓ (lo adivino);✗;✗ (seguro);✗ (creo que sí);✗ (lo adivino)\r\n' +
+      "'=SUMA(A1);0;8;✗;✗;✗;✗;✗;✗;✗;✗\r\n",
+  );
+});
