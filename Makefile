@@ -111,7 +111,7 @@ test-web: web
 		enlace.test.js juicio.test.js resultado.test.js tareas.test.js textos.test.js \
 		prueba_web.js prueba_panel.js prueba_explicaciones.js \
 		prueba_teclado_solo.js prueba_disposicion.js \
-		prueba_predecir.js prueba_errores.js prueba_ejercicios.js prueba_resultados.js prueba_movil.js prueba_sin_red.js prueba_publicar.js \
+		prueba_predecir.js prueba_errores.js prueba_ejercicios.js prueba_resultados.js prueba_scorm.js prueba_movil.js prueba_sin_red.js prueba_publicar.js \
 		prueba_accesible.js)
 	# Sobre lo que grabó prueba_explicaciones.js, ya acabada: sin navegador.
 	node --test web/pruebas/explicaciones.test.js web/pruebas/filas.test.js

@@ -3,8 +3,8 @@
 # versión de debian/changelog, el único sitio donde se escribe: los nombres
 # del instalador, de los archivos y de los paquetes, la versión del .deb y
 # del .dsc, la línea del título de la página de manual dentro del .deb (con
-# la fecha de la versión), y el pie de la página, en el fichero solo y en
-# su zip. Falla en la primera que diga otra cosa o que falte, y si queda
+# la fecha de la versión), y el pie de la página, en el fichero solo, en
+# su zip y en el paquete SCORM (y la versión de su manifiesto). Falla en la primera que diga otra cosa o que falte, y si queda
 # alguna pieza de otra versión.
 set -euo pipefail
 raiz=$(cd "$(dirname "$0")/.." && pwd)
@@ -17,7 +17,7 @@ falla() { echo "versión $v: $*" >&2; exit 1; }
 
 piezas=(bits16_"$vd".dsc bits16_"$v".orig.tar.gz bits16_"$vd".debian.tar.xz bits16_"$vd"_"$arq".deb
     bits16-"$v"-win64.zip
-    bits16-"$v"-win64.exe bits16-"$v"-web.zip bits16-"$v".html bits16-"$v".tar.gz)
+    bits16-"$v"-win64.exe bits16-"$v"-web.zip bits16-"$v"-scorm.zip bits16-"$v".html bits16-"$v".tar.gz)
 for pieza in "${piezas[@]}"; do
     [[ -f $carpeta/$pieza ]] || falla "falta $pieza"
 done
@@ -40,4 +40,8 @@ pie="<footer>bits16 $v</footer>"
 grep -qF "$pie" "$carpeta/bits16-$v.html" || falla "el pie de bits16-$v.html no dice bits16 $v"
 indice=$(unzip -p "$carpeta/bits16-$v-web.zip" "bits16-$v-web/index.html")
 grep -qF "$pie" <<<"$indice" || falla "el pie de la página de bits16-$v-web.zip no dice bits16 $v"
+scorm=$carpeta/bits16-$v-scorm.zip
+grep -qF "$pie" <<<"$(unzip -p "$scorm" index.html)" || falla "el pie de la página de bits16-$v-scorm.zip no dice bits16 $v"
+grep -qF "version=\"$v\"" <<<"$(unzip -p "$scorm" imsmanifest.xml)" ||
+    falla "el manifiesto de bits16-$v-scorm.zip no dice version=\"$v\""
 echo "versión $v en cada pieza de $carpeta"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Todo lo de una versión en dist/, con SHA256SUMS: el paquete de fuentes de
 # Debian y el .deb (build-debian/), el zip y el instalador de Windows
-# (build-windows/), la página en un zip y en un solo fichero, y el tarball
+# (build-windows/), la página en un zip y en un solo fichero, un paquete
+# SCORM con los ejercicios de siempre, y el tarball
 # de fuentes de la versión guardada. Antes: make package windows web.
 # Solo de una copia de git sin cambios: lo publicado es un commit, entero.
 set -euo pipefail
@@ -27,6 +28,7 @@ cp build-debian/bits16_"$vd".dsc build-debian/bits16_"$v".orig.tar.gz \
     build-debian/bits16_"$vd".debian.tar.xz build-debian/bits16_"$vd"_"$arq".deb dist/
 cp build-windows/bits16-"$v"-win64.zip build-windows/bits16-"$v"-win64.exe dist/
 cp bits16.html dist/bits16-"$v".html
+cp bits16-scorm.zip dist/bits16-"$v"-scorm.zip
 
 # La página: la carpeta entera, bajo bits16-<versión>-web/, con las fechas
 # fijas y los ficheros en orden.

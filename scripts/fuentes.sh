@@ -8,7 +8,7 @@ if [[ $(git rev-parse --show-toplevel 2>/dev/null) == "$PWD" ]]; then
     git ls-files -z
     exit 0
 fi
-find . \( -path './build*' -o -path ./dist -o -path ./pagina -o -path ./bits16.html \
+find . \( -path './build*' -o -path ./dist -o -path ./pagina -o -path ./bits16.html -o -path ./bits16-scorm.zip \
     -o -path './*.deb' -o -path ./web/node_modules -o -path './obj-*' \
     -o -path ./debian/.debhelper -o -path ./debian/bits16 -o -path ./debian/tmp \
     -o -path ./debian/files -o -path './debian/*.substvars' \

@@ -33,6 +33,11 @@ proyecto() {
     echo exe >"$t/build-windows/bits16-$v-win64.exe"
     echo "<footer>bits16 $v</footer>" >"$t/pagina/index.html"
     cp "$t/pagina/index.html" "$t/bits16.html"
+    mkdir "$t/scorm"
+    cp "$t/pagina/index.html" "$t/scorm/"
+    echo "<manifest version=\"$v\"/>" >"$t/scorm/imsmanifest.xml"
+    (cd "$t/scorm" && zip -q -X ../bits16-scorm.zip index.html imsmanifest.xml)
+    rm -rf "$t/scorm"
     git -C "$t" init -q
     git -C "$t" add -A
     git -C "$t" -c user.name=x -c user.email=x@example.org commit -qm uno
@@ -51,7 +56,7 @@ caso() {
     salida=$(cd "$t" && PATH="$t/.falsos:$PATH" ./scripts/dist.sh 2>&1) || estado=$?
     local bien=1
     if [[ $esperado == 0 ]]; then
-        [[ $estado -eq 0 && $(wc -l <"$t/dist/SHA256SUMS") -eq 9 && $salida == *"$texto"* ]] || bien=0
+        [[ $estado -eq 0 && $(wc -l <"$t/dist/SHA256SUMS") -eq 10 && $salida == *"$texto"* ]] || bien=0
     else
         [[ $estado -ne 0 && ! -e $t/dist/SHA256SUMS && $salida == *"$texto"* ]] || bien=0
     fi
@@ -67,6 +72,7 @@ caso todo-en-su-sitio 0 "del commit" ":"
 caso gzip-falla falla "" 'printf "#!/bin/sh\nexit 1\n" >.falsos/gzip; chmod +x .falsos/gzip'
 caso git-archive-falla falla "" 'printf "#!/bin/sh\n[ \"\$1\" = archive ] && exit 1\nexec /usr/bin/git \"\$@\"\n" >.falsos/git; chmod +x .falsos/git'
 caso falta-el-deb falla "" 'rm build-debian/*.deb'
+caso scorm-de-otra-version falla "el manifiesto de bits16-$v-scorm.zip" 'echo "<manifest version=\"0.0.1\"/>" >imsmanifest.xml; zip -q bits16-scorm.zip imsmanifest.xml; rm imsmanifest.xml'
 caso orig-de-otro-commit falla "el .orig del paquete no es el tarball" 'echo otro | gzip -n >build-debian/bits16_'"$v"'.orig.tar.gz'
 caso cambios-sin-guardar falla "cambios sin guardar" 'echo otra >src/main.cpp'
 caso un-fichero-nuevo falla "cambios sin guardar" 'echo nuevo >src/nuevo.cpp'

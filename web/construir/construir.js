@@ -1,8 +1,9 @@
 // Arma la página con lo que ha construido Emscripten y lo que junta esbuild:
 // la carpeta que se publica, con solo los ficheros que la página carga y su
 // service worker, y la página entera en un solo fichero HTML, que se abre
-// desde el disco.
-//   node construir.js <construido> <carpeta> <un-fichero.html> <versión>
+// desde el disco; y, si se pide, un paquete SCORM con los ejercicios de
+// siempre.
+//   node construir.js <construido> <carpeta> <un-fichero.html> <versión> [<paquete.zip>]
 // Solo escribe en la carpeta y en el fichero que se le dan, y no borra una
 // carpeta que no sea suya.
 import { chmodSync, readFileSync, writeFileSync } from "node:fs";
@@ -13,14 +14,16 @@ import { carpetaNueva, comprobarQueEsSuya, destinoDe, ocuparSuSitio } from "./ca
 import { Iconos, dibujarIconos, manifiesto } from "./iconos.js";
 import { conIntegridad, resumen } from "./integridad.js";
 import { juntar } from "./juntar.js";
+import { escribirPaquete } from "./paquete.js";
 import { fuente, icono, leer, parar } from "./rutas.js";
 import { escribirTrabajador } from "./trabajador.js";
 import { unSoloFichero } from "./un_fichero.js";
 
-const [construido, carpeta, unFichero, version] = argv.slice(2);
+const [construido, carpeta, unFichero, version, paquete] = argv.slice(2);
 if (!construido || !carpeta || !unFichero || !/^\d+(\.\d+)*$/.test(version ?? "")) {
-  parar("uso: node construir.js <construido> <carpeta> <un-fichero.html> <versión>");
+  parar("uso: node construir.js <construido> <carpeta> <un-fichero.html> <versión> [<paquete.zip>]");
 }
+if (paquete !== undefined && !paquete.endsWith(".zip")) parar(`${paquete} no acaba en .zip: no se escribe`);
 if (!unFichero.endsWith(".html")) parar(`${unFichero} no acaba en .html: no se escribe`);
 
 // 1. Lo que hizo Emscripten y lo que junta esbuild.
@@ -28,8 +31,13 @@ const wasm = readFileSync(join(construido, "bits16.wasm"));
 const programa = leer(join(construido, "bits16.js"));
 const estilo = juntar("estilo.css");
 const plantilla = leer(join(fuente, "index.html")).replaceAll("@VERSION@", version);
+// La página en un solo fichero y, con el código de la plataforma de cursos
+// antes, la de los paquetes SCORM, cuyo resumen lleva la de la carpeta.
+const paginaSola = juntar("pagina.js", { incrustado: wasm.toString("base64") });
+const sola = unSoloFichero({ plantilla, estilo, programa, pagina: paginaSola });
+const delPaquete = unSoloFichero({ plantilla, estilo, programa, pagina: paginaSola, antes: [juntar("scorm.js", { formato: "iife" })] });
 const pedidos = {
-  "pagina.js": juntar("pagina.js", { integridadWasm: resumen(wasm) }),
+  "pagina.js": juntar("pagina.js", { integridadWasm: resumen(wasm), integridadPaquete: resumen(delPaquete) }),
   "estilo.css": estilo,
   "bits16.js": programa,
   "bits16.wasm": wasm,
@@ -44,23 +52,27 @@ const hechos = {
   "manifest.webmanifest": manifiesto(),
 };
 const guardados = [...Object.keys(hechos), ...Iconos.map(([, nombre]) => nombre)].sort();
+// Lo que solo pide la página del profesor, al hacer un paquete: no se guarda
+// para usarse sin red.
+const paraElProfesor = { "paquete.html": delPaquete, "paquete_scorm.js": juntar("paquete_scorm.js") };
 // El fichero solo puede ir dentro de la carpeta, sin que el service worker lo guarde.
 const destino = destinoDe(carpeta);
 const solo = resolve(unFichero);
 const soloDentro = dirname(solo) === destino ? basename(solo) : null;
-const suyos = new Set([...guardados, "sw.js", ...(soloDentro ? [soloDentro] : [])]);
-const sola = unSoloFichero({ plantilla, estilo, programa, pagina: juntar("pagina.js", { incrustado: wasm.toString("base64") }) });
+const suyos = new Set([...guardados, ...Object.keys(paraElProfesor), "sw.js", ...(soloDentro ? [soloDentro] : [])]);
 
 // 3. En una carpeta nueva, los ficheros, los iconos y el service worker; ya
 // entera, ocupa el sitio de la anterior, si era suya.
 comprobarQueEsSuya(destino, suyos);
 const nueva = carpetaNueva(destino, suyos);
-for (const [nombre, contenido] of Object.entries(hechos)) writeFileSync(join(nueva, nombre), contenido);
+for (const [nombre, contenido] of Object.entries({ ...hechos, ...paraElProfesor })) writeFileSync(join(nueva, nombre), contenido);
 dibujarIconos(nueva);
 escribirTrabajador(nueva, guardados);
 if (soloDentro) writeFileSync(join(nueva, soloDentro), sola);
 for (const nombre of suyos) chmodSync(join(nueva, nombre), 0o644);
 ocuparSuSitio(nueva, destino, suyos);
 
-// 4. La página entera en un solo fichero, si no iba en la carpeta.
+// 4. La página entera en un solo fichero, si no iba en la carpeta; y el
+// paquete SCORM de los ejercicios de siempre, si se pide.
 if (!soloDentro) writeFileSync(solo, sola);
+if (paquete !== undefined) await escribirPaquete(paquete, delPaquete, version);

@@ -9,15 +9,16 @@ const seguro = (codigo) =>
   codigo.replace(/\n\/\/# sourceMappingURL=\S*\s*$/, "\n").replaceAll("</script", "<\\/script");
 
 // plantilla: el index.html de la carpeta; programa: bits16.js; pagina: la
-// página juntada con el WebAssembly dentro.
-export function unSoloFichero({ plantilla, estilo, programa, pagina }) {
+// página juntada con el WebAssembly dentro; antes: otros <script>, que se
+// ejecutan antes que ella (el de la plataforma de cursos, en un paquete).
+export function unSoloFichero({ plantilla, estilo, programa, pagina, antes = [] }) {
   const resumenes = [];
   const etiquetaScript = (codigo, tipo = "") => {
     const texto = seguro(codigo);
     resumenes.push(`'sha256-${createHash("sha256").update(texto).digest("base64")}'`);
     return `<script${tipo}>${texto}</script>`;
   };
-  const cuerpo = [etiquetaScript(programa), etiquetaScript(pagina, ' type="module"'), "</body>"].join("\n");
+  const cuerpo = [etiquetaScript(programa), ...antes.map((codigo) => etiquetaScript(codigo)), etiquetaScript(pagina, ' type="module"'), "</body>"].join("\n");
   // xterm.js pone en la página elementos <style> hechos al vuelo (colores,
   // medidas de la letra): no hay resumen posible para ellos. Ninguna
   // dirección de la red vale.

@@ -37,14 +37,19 @@ export class Ejercicios {
   // si el avance llegó sin ellas.
   #respuestas = "";
   #nombre;
+  #alComprobar;
   #teclear;
   #lugar;
   #alSeguir;
 
   // teclear(texto): da esas teclas al programa en marcha; lugar(): dónde
   // está, según lo último que anotó; alSeguir(): la tarea anterior se va.
-  // nombre: el del estudiante, si se sabe (el de una plataforma de cursos).
-  constructor({ semilla, opciones, hechas, aciertos, seguros, respuestas = "" }, { teclear, lugar, alSeguir, nombre = "" }) {
+  // nombre: el del estudiante, si se sabe (el de una plataforma de cursos);
+  // alComprobar(tarea): cada tarea comprobada, con su respuesta y el avance.
+  constructor(
+    { semilla, opciones, hechas, aciertos, seguros, respuestas = "" },
+    { teclear, lugar, alSeguir, nombre = "", alComprobar = () => {} },
+  ) {
     this.#semilla = semilla;
     this.#opciones = opciones;
     this.#lista = tareas(semilla, opciones);
@@ -53,6 +58,7 @@ export class Ejercicios {
     this.#confiados = [...seguros];
     this.#respuestas = respuestas;
     this.#nombre = nombre;
+    this.#alComprobar = alComprobar;
     this.#teclear = teclear;
     this.#lugar = lugar;
     this.#alSeguir = alSeguir;
@@ -135,14 +141,27 @@ export class Ejercicios {
     return { hechas: this.#hechas, aciertos: this.#aciertos, seguros: this.#confiados, respuestas: this.#respuestas };
   }
 
-  // seguridad: lo seguro que estaba («seguro», «creo», «adivino»), o null.
-  comprobado(acierto, seguridad = null) {
+  // seguridad: lo seguro que estaba («seguro», «creo», «adivino»), o null;
+  // respuesta: lo predicho, lo que dio el programa y los ms que tardó.
+  comprobado(acierto, seguridad = null, respuesta = null) {
     this.#hechas += 1;
     if (acierto) this.#aciertos += 1;
     else if (seguridad === "seguro") this.#confiados.push(this.#lista[this.#hechas - 1].opcion);
     if (this.#respuestas !== null) this.#respuestas += letraDe(acierto, seguridad);
     this.#estado = this.#hechas === this.#lista.length ? "acabadas" : "comprobada";
-    history.replaceState(null, "", location.pathname + location.search + enlaceDeEjercicios(this.#semilla, this.#opciones, this.avance));
+    const enlace = enlaceDeEjercicios(this.#semilla, this.#opciones, this.avance);
+    history.replaceState(null, "", location.pathname + location.search + enlace);
+    this.#alComprobar({
+      numero: this.#hechas,
+      respuesta: respuesta?.predicho ?? "",
+      correcta: respuesta?.resultado ?? "",
+      acierto,
+      ms: respuesta?.ms ?? 0,
+      avance: enlace.slice(1),
+      aciertos: this.#aciertos,
+      total: this.#lista.length,
+      acabadas: !this.enCurso,
+    });
     this.#contar();
     if (!this.enCurso) this.#acabar();
     const siguiente = $("siguiente");

@@ -5,6 +5,7 @@
 // profesor, los controles (controles.js) y el service worker (registro.js).
 import { Cola } from "./cola.js";
 import { conectarControles } from "./controles.js";
+import { abrirCurso, ejerciciosDelPaquete, enlaceDelPaquete, nombreEnElCurso, tareaEnElCurso } from "./curso.js";
 import { Ejercicios } from "./ejercicios.js";
 import { leerEnlace } from "./enlace.js";
 import { queError } from "./errores.js";
@@ -95,10 +96,10 @@ function retener(anotacion) {
 }
 
 // Comprobada (o soltada) una predicción, se ve lo retenido, tal como llegó.
-const prediccion = new Prediccion((retenida, acierto, seguridad) => {
+const prediccion = new Prediccion((retenida, acierto, seguridad, respuesta) => {
   for (const trozo of retenida.bytes) mostrar(trozo);
   const enCurso = ejercicios?.enCurso === true;
-  if (acierto !== null && enCurso) ejercicios.comprobado(acierto, seguridad);
+  if (acierto !== null && enCurso) ejercicios.comprobado(acierto, seguridad, respuesta);
   recibir(retenida.anotacion);
   for (const a of retenida.anotaciones) recibir(a);
   cola?.seguir();
@@ -217,7 +218,8 @@ function olvidarEnlace() {
 }
 function segunElEnlace() {
   olvidarEnlace();
-  const enlace = leerEnlace(location.hash);
+  // En un paquete para una plataforma de cursos, los ejercicios son los suyos.
+  const enlace = ejerciciosDelPaquete === null ? leerEnlace(location.hash) : enlaceDelPaquete(location.hash);
   if (enlace.tipo === "malo") {
     enlaceMalo = true;
     terminal.reset();
@@ -233,6 +235,8 @@ function segunElEnlace() {
       teclear: teclearEnElPrograma,
       lugar: () => lugar,
       alSeguir: () => prediccion.olvidar(),
+      nombre: nombreEnElCurso(),
+      alComprobar: tareaEnElCurso,
     });
   }
   ponerPrediciendo();
@@ -244,4 +248,5 @@ $("sin-enlace").addEventListener("click", () => {
   segunElEnlace();
 });
 window.addEventListener("hashchange", segunElEnlace);
+abrirCurso();
 segunElEnlace();

@@ -6,7 +6,7 @@
 // página lo retenido, tal como llegó.
 import { leerBits, leerDecimal, veredictoDeBits, veredictoDecimal } from "./juicio.js";
 import { pasosDe } from "./pasos.js";
-import { binarioEnGrupos, conSignoMenos } from "./textos.js";
+import { binario, binarioEnGrupos, conSignoMenos } from "./textos.js";
 
 // Si lo que anota el programa pide una predicción: el resultado de una opción
 // que leyó bien lo que pedía (una lectura fallida, o una entrada ya
@@ -58,9 +58,11 @@ export class Prediccion {
   #comprobando = false;
   #pasos = [];
 
-  // alSoltar(retenida, acierto, seguridad): lo retenido, para darlo;
-  // acierto es null si se suelta sin comprobar; seguridad, lo que se marcó
-  // («seguro», «creo», «adivino»), o null. queError(anotacion, predicho, tarea): la
+  // alSoltar(retenida, acierto, seguridad, respuesta): lo retenido, para
+  // darlo; acierto es null si se suelta sin comprobar; seguridad, lo que se
+  // marcó («seguro», «creo», «adivino»), o null; respuesta, lo predicho y lo
+  // que da el programa (16 bits, o el decimal de la opción 2) y los ms que
+  // se tardó en contestar. queError(anotacion, predicho, tarea): la
   // frase del error que da lo predicho, o null.
   constructor(alSoltar, queError = async () => null) {
     this.#alSoltar = alSoltar;
@@ -130,7 +132,7 @@ export class Prediccion {
   // pasosDeMenos: los últimos pasos que «Paso a paso» no da (en unos
   // ejercicios, uno más cada vez que vuelve una opción).
   retener(anotacion, textoDeLaPregunta, tarea = null, pasosDeMenos = 0) {
-    this.#retenida = { anotacion, tarea, bytes: [], anotaciones: [] };
+    this.#retenida = { anotacion, tarea, bytes: [], anotaciones: [], desde: performance.now() };
     const enDecimal = anotacion.opcion === 2;
     document.getElementById("pregunta").textContent = `${textoDeLaPregunta} ${comoSeContesta(enDecimal)}`;
     document.getElementById("bits-predichos").hidden = enDecimal;
@@ -198,6 +200,7 @@ export class Prediccion {
     const resultado = anotacion.resultado;
     let juicio;
     let predicho;
+    let respuesta;
     if (anotacion.opcion === 2) {
       predicho = leerDecimal(this.#decimal.value);
       if (predicho === null) {
@@ -205,6 +208,7 @@ export class Prediccion {
         return;
       }
       juicio = veredictoDecimal(predicho, resultado);
+      respuesta = { predicho: `${predicho}`, resultado: `${resultado}` };
     } else {
       if (this.#tecleados.value.trim() !== "" && leerBits(this.#tecleados.value) === null) {
         this.#veredicto.textContent =
@@ -214,6 +218,7 @@ export class Prediccion {
       const bits = this.#bits();
       predicho = BigInt(`0b${bits}`);
       juicio = veredictoDeBits(bits, resultado);
+      respuesta = { predicho: bits, resultado: binario(resultado) };
       for (const c of this.#celdas) {
         const p = Number(c.dataset.posicion);
         const bien = !juicio.distintas.includes(p);
@@ -237,7 +242,7 @@ export class Prediccion {
     // Un error dicho con seguridad es de los que mejor se corrigen al verlo.
     const confiado = !juicio.acierto && seguridad === "seguro" ? [Confiado] : [];
     this.#veredicto.textContent = [...(error ? [error] : []), juicio.texto, ...confiado].join(" ");
-    this.#soltar(juicio.acierto, seguridad);
+    this.#soltar(juicio.acierto, seguridad, { ...respuesta, ms: performance.now() - this.#retenida.desde });
   }
 
   // Sin comprobar (ya no se predice): lo retenido se da tal cual.
@@ -247,10 +252,10 @@ export class Prediccion {
     this.#soltar(null);
   }
 
-  #soltar(acierto, seguridad = null) {
+  #soltar(acierto, seguridad = null, respuesta = null) {
     const retenida = this.#retenida;
     this.#retenida = null;
-    this.#alSoltar(retenida, acierto, seguridad);
+    this.#alSoltar(retenida, acierto, seguridad, respuesta);
   }
 
   // La pregunta y su veredicto se van con su opción.

@@ -4,6 +4,7 @@
 // sale de ejecutar todas las tareas en el programa, en la página, sin verse,
 // y la tabla de la clase con los enlaces de resultado que pegue.
 import { enlaceDeEjercicios } from "./enlace.js";
+import { enUnFichero, integridadDelPaquete } from "./programa.js";
 import { respuestasDe } from "./sin_ver.js";
 import { Cuantas, enunciado, tareas, teclasDe } from "./tareas.js";
 import { binario } from "./textos.js";
@@ -35,6 +36,37 @@ function imprimir(que) {
 }
 window.addEventListener("afterprint", () => delete document.body.dataset.imprimir);
 
+// El paquete SCORM: la página del paquete de esta versión (comprobada por su
+// resumen) y su biblioteca de zip se piden solo aquí, al pulsar. El fichero
+// solo no los lleva.
+async function hacerPaquete(semilla, opciones) {
+  const estado = $("estado-del-paquete");
+  if (enUnFichero) {
+    estado.textContent =
+      "El paquete se hace desde la página publicada (la carpeta en un servidor): esta página de un solo fichero no lo lleva dentro.";
+    return;
+  }
+  estado.textContent = "Haciendo el paquete…";
+  try {
+    const [{ paqueteScorm, nombreDelPaquete }, respuesta] = await Promise.all([
+      import("./paquete_scorm.js"),
+      fetch("paquete.html", { integrity: integridadDelPaquete ?? "" }),
+    ]);
+    if (!respuesta.ok) throw new Error(`paquete.html: ${respuesta.status}`);
+    const version = document.querySelector("footer").textContent.replace(/^bits16 /, "");
+    const zip = new Blob([paqueteScorm(await respuesta.text(), semilla, opciones, version)], { type: "application/zip" });
+    const enlace = crear("a", { href: URL.createObjectURL(zip), download: nombreDelPaquete(semilla, opciones) });
+    document.body.append(enlace);
+    enlace.click();
+    enlace.remove();
+    setTimeout(() => URL.revokeObjectURL(enlace.href), 0);
+    estado.textContent = `Hecho: ${nombreDelPaquete(semilla, opciones)}, en sus descargas. Súbalo a la plataforma como un paquete SCORM.`;
+  } catch (error) {
+    console.warn("bits16: el paquete SCORM no se ha podido hacer:", error);
+    estado.textContent = "No se ha podido hacer el paquete: compruebe la conexión (la página lo pide al servidor) y vuelva a pulsar.";
+  }
+}
+
 // Cada enlace nuevo deja sin efecto la hoja que aún se estaba haciendo.
 let vez = 0;
 
@@ -51,6 +83,8 @@ export async function mostrarMaterial(semilla, opciones) {
   $("imprimir-hoja").onclick = () => imprimir("respuestas");
   $("imprimir-hoja-del-estudiante").onclick = () => imprimir("estudiante");
   prepararLaClase(semilla, opciones);
+  $("estado-del-paquete").textContent = "";
+  $("paquete-scorm").onclick = () => hacerPaquete(semilla, opciones);
   $("profesor").hidden = false;
   const esta = ++vez;
   const respuestas = await respuestasDe(lista);

@@ -3,12 +3,15 @@
 
 // En la página de un solo fichero, el WebAssembly viene dentro, en base64
 // (lo pone construir.js); en la carpeta publicada, es null y se pide.
-/* global INCRUSTADO, INTEGRIDAD_WASM, crearBits16 */
+/* global INCRUSTADO, INTEGRIDAD_WASM, INTEGRIDAD_PAQUETE, crearBits16 */
 const incrustado = INCRUSTADO;
 // El resumen del bits16.wasm de esta construcción: el de otra no se compila.
 const integridadWasm = INTEGRIDAD_WASM;
 // La página de un solo fichero no tiene service worker que registrar.
 export const enUnFichero = incrustado !== null;
+// El resumen de la página de los paquetes SCORM de esta construcción (en la
+// carpeta; null en un solo fichero).
+export const integridadDelPaquete = INTEGRIDAD_PAQUETE;
 
 export const NoSeCarga =
   "No se pudo cargar el programa (bits16.wasm): compruebe la conexión y empiece de nuevo.";

@@ -5,6 +5,7 @@
 // de otros ejercicios: la tabla, sus totales y el CSV dicen lo que vieron.
 import assert from "node:assert/strict";
 import { mkdtempSync, readFileSync, readdirSync, rmSync } from "node:fs";
+import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { test } from "node:test";
@@ -12,77 +13,61 @@ import { pathToFileURL } from "node:url";
 
 import { enlaceDeResultado } from "../fuente/resultado.js";
 import { enunciado, tareas } from "../fuente/tareas.js";
+import { aciertosDe as aciertos, casilla, hacerElConjunto, hojaDeRespuestas, visible } from "./conjunto.js";
 import { cerrarPagina, entorno, esperar, nuevaPagina } from "./navegador.js";
 import { Telefono, carpeta, unFichero } from "./lugares.js";
 
 const e = entorno(carpeta);
+const axe = createRequire(import.meta.url).resolve("axe-core/axe.min.js");
+
+// Ninguna falta de accesibilidad según axe-core, en lo que se ve ahora.
+async function sinFaltas(pagina, donde) {
+  await pagina.addScriptTag({ path: axe });
+  const { violations } = await pagina.evaluate(() => window.axe.run(document));
+  assert.deepEqual(violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(", ")}`), [], donde);
+}
 const Semilla = 42;
 const lista = tareas(Semilla);
 const texto = (pagina, selector) => pagina.$eval(selector, (el) => el.textContent);
-const visible = (pagina, selector) => pagina.$eval(selector, (el) => !el.hidden && el.offsetParent !== null);
 
 async function abrir(hash, pantalla = { width: 1280, height: 900 }, direccion = e.direccion) {
   const pagina = await nuevaPagina(e.navegador);
   await pagina.setViewport(pantalla);
+  await pagina.setBypassCSP(true); // para axe-core
   await pagina.goto(`${direccion}${hash}`);
   return pagina;
-}
-
-// Las respuestas de la hoja del profesor, que da el programa: el valor de
-// cada tarea, tal como se teclearía.
-async function hojaDeRespuestas() {
-  const pagina = await abrir(`#ejercicios=${Semilla}&profesor`);
-  await esperar(async () => (await pagina.$$eval("#respuestas li", (l) => l.length)) === 8, "la hoja de respuestas");
-  const hoja = await pagina.$$eval("#respuestas li", (l) => l.map((li) => li.textContent));
-  await cerrarPagina(pagina);
-  return hoja.map((linea, i) => (lista[i].opcion === 2 ? linea.match(/(\d+)$/)[1] : linea.match(/([01]{16}) \(\d+\)$/)[1]));
-}
-
-// Un estudiante hace las 8 tareas: en cada una, responde (la respuesta dada
-// o 0) con la seguridad dada, si la hay; devuelve la letra que el
-// veredicto de la página le da a cada tarea.
-async function hacerElConjunto(pagina, decisiones) {
-  const letras = [];
-  for (const [i, { respuesta, seguridad }] of decisiones.entries()) {
-    await esperar(() => visible(pagina, "#prediccion"), `la pregunta ${i + 1}`);
-    const campo = lista[i].opcion === 2 ? "#valor-predicho" : "#bits-tecleados";
-    await pagina.type(campo, respuesta ?? (lista[i].opcion === 2 ? "0" : "0".repeat(16)));
-    if (seguridad) await pagina.click(`input[name="seguridad"][value="${seguridad}"]`);
-    await pagina.click("#comprobar");
-    await esperar(async () => (await texto(pagina, "#veredicto")) !== "", "el veredicto");
-    const bien = /^(Bien|Los 16 bits están bien)/.test(await texto(pagina, "#veredicto"));
-    const letra = { seguro: "s", creo: "c", adivino: "a" }[seguridad] ?? "n";
-    letras.push(bien ? letra.toUpperCase() : letra);
-    if (i < 7) await pagina.click("#siguiente");
-  }
-  await esperar(() => visible(pagina, "#final"), "el resultado al final");
-  return letras;
 }
 
 const enlaceDe = (pagina) => pagina.$eval("#enlace-resultado", (a) => a.href);
 
 test("dos estudiantes hasta el final, y sus enlaces en la tabla de la clase del profesor, con su CSV", async () => {
-  const hoja = await hojaDeRespuestas();
+  const hoja = await hojaDeRespuestas(e.navegador, e.direccion, Semilla);
   // Ana: las cuatro primeras de la hoja, «Seguro»; las otras, 0, «Lo adivino».
   const ana = await abrir(`#ejercicios=${Semilla}`);
   const deAna = await hacerElConjunto(
     ana,
+    lista,
     hoja.map((respuesta, i) => (i < 4 ? { respuesta, seguridad: "seguro" } : { seguridad: "adivino" })),
   );
   assert.deepEqual(deAna.slice(0, 4), ["S", "S", "S", "S"]);
   await ana.type("#nombre", "Ana Núñez");
   const enlaceDeAna = await enlaceDe(ana);
   assert.equal(new URL(enlaceDeAna).origin + "/", e.direccion);
+  // «Copiar el enlace» lo deja en el portapapeles, y lo dice.
+  await ana.browserContext().overridePermissions(e.direccion, ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
   await ana.click("#copiar-resultado");
-  assert.match(await texto(ana, "#copiado"), /^(Copiado|No se ha podido copiar)/);
+  await esperar(async () => (await texto(ana, "#copiado")) !== "", "lo que dice al copiar");
+  assert.equal(await texto(ana, "#copiado"), "Copiado: péguelo donde le diga el profesor.");
+  assert.equal(await ana.evaluate(() => navigator.clipboard.readText()), enlaceDeAna);
   await cerrarPagina(ana);
   // Bea, en un teléfono: todas 0 y «Seguro», sin nombre.
   const bea = await abrir(`#ejercicios=${Semilla}`, Telefono);
-  const deBea = await hacerElConjunto(bea, hoja.map(() => ({ seguridad: "seguro" })));
+  const deBea = await hacerElConjunto(bea, lista, hoja.map(() => ({ seguridad: "seguro" })));
   // El enlace, entero a la vista en los 360 px del teléfono.
   const caja = await bea.$eval("#enlace-resultado", (a) => ({ ancho: a.getBoundingClientRect().right, texto: a.textContent }));
   assert.ok(caja.ancho <= 360, `${caja.ancho}`);
   const enlaceDeBea = await enlaceDe(bea);
+  await sinFaltas(bea, "el final, en un teléfono");
   assert.equal(caja.texto, enlaceDeBea);
   await cerrarPagina(bea);
 
@@ -102,8 +87,6 @@ test("dos estudiantes hasta el final, y sus enlaces en la tabla de la clase del 
     caja.dispatchEvent(new Event("input"));
   }, pegado);
   const tabla = await profesor.$$eval("#tabla-de-la-clase tr", (filas) => filas.map((f) => [...f.cells].map((c) => c.textContent)));
-  const casilla = (l) => `${l === l.toUpperCase() ? "✓" : "✗"}${{ s: " (seguro)", c: " (creo que sí)", a: " (lo adivino)", n: "" }[l.toLowerCase()]}`;
-  const aciertos = (letras) => letras.filter((l) => l === l.toUpperCase()).length;
   assert.deepEqual(tabla, [
     ["Estudiante", "Aciertos", ...lista.map((_, i) => `Ejercicio ${i + 1}`)],
     ["Ana Núñez", `${aciertos(deAna)} de 8`, ...deAna.map(casilla)],
@@ -114,6 +97,7 @@ test("dos estudiantes hasta el final, y sus enlaces en la tabla de la clase del 
     "Enlace 3: Este resultado no se puede leer: está incompleto o tiene algún carácter cambiado. Pida que se copie otra vez el enlace entero.",
     "Enlace 4 (Carla): Es de otros ejercicios (semilla 43, opciones 1, 2, 3, 4, 5, 6): no se cuenta con estos.",
   ]);
+  await sinFaltas(profesor, "la tabla de la clase");
   assert.equal(
     await texto(profesor, "#cuenta-de-la-clase"),
     "2 estudiantes en la tabla; 2 enlaces no se cuentan (debajo de la tabla, por qué).",

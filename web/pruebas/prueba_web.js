@@ -216,7 +216,8 @@ for (const forma of formas) describe(`bits16 en el navegador, ${forma.nombre}`, 
 describe("bits16 en el navegador, la carpeta y los fallos", () => {
   // La carpeta que se publica no tiene nada que la página no pida: una
   // visita que pasa por todas las opciones, con el manifiesto y sus iconos
-  // (que Chromium pide al ver si se puede instalar).
+  // (que Chromium pide al ver si se puede instalar), y el paquete SCORM que
+  // hace la página del profesor.
   test("la carpeta tiene solo los ficheros que pide la página", async () => {
     e.servidor.pedidos.clear();
     const pagina = await abrir(formas[0]);
@@ -225,6 +226,13 @@ describe("bits16 en el navegador, la carpeta y los fallos", () => {
     const cdp = await pagina.createCDPSession();
     await cdp.send("Page.getInstallabilityErrors");
     await pagina.evaluate(() => navigator.serviceWorker.ready);
+    await cdp.send("Browser.setDownloadBehavior", { behavior: "deny" });
+    await pagina.evaluate(() => {
+      location.hash = "#ejercicios=1&profesor";
+    });
+    await pagina.waitForSelector("#paquete-scorm", { visible: true });
+    await pagina.click("#paquete-scorm");
+    await pagina.waitForFunction(() => /^Hecho/.test(document.getElementById("estado-del-paquete").textContent));
     const pedidos = e.servidor.pedidos;
     const sobran = readdirSync(carpeta).filter((f) => !pedidos.has(f));
     assert.deepEqual(sobran, [], `pedidos: ${[...pedidos].sort().join(" ")}`);

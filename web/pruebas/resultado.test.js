@@ -110,3 +110,27 @@ test("el CSV: UTF-8 con su marca, «;», comillas donde hacen falta, y ningún n
       "'=SUMA(A1);0;8;✗;✗;✗;✗;✗;✗;✗;✗\r\n",
   );
 });
+
+test("en una plataforma de cursos: el tiempo como lo pide SCORM 1.2, y el nombre como se dice", async () => {
+  const { duracion, nombreDe } = await import("../fuente/scorm.js");
+  for (const [ms, texto] of [
+    [0, "0000:00:00.00"],
+    [-5, "0000:00:00.00"],
+    [1234, "0000:00:01.23"],
+    [59_999, "0000:01:00.00"],
+    [3_723_450, "0001:02:03.45"],
+    [35_999_999_990, "9999:59:59.99"],
+    [36_000_000_000, "9999:59:59.99"],
+  ]) {
+    assert.equal(duracion(ms), texto, `${ms}`);
+  }
+  for (const [dado, nombre] of [
+    ["Núñez, Ana", "Ana Núñez"],
+    ["  Ana  ", "Ana"],
+    ["Ana", "Ana"],
+    ["a, b, c", "a, b, c"],
+    ["", ""],
+  ]) {
+    assert.equal(nombreDe(dado), nombre, dado);
+  }
+});

@@ -1,0 +1,12 @@
+// El paquete SCORM de los ejercicios de siempre (semilla 1, las seis
+// opciones), el que se publica con cada versión: el mismo código que usa la
+// página del profesor, con la página del paquete de esta construcción.
+import { writeFileSync } from "node:fs";
+
+export const SemillaDeSiempre = 1;
+export const OpcionesDeSiempre = [1, 2, 3, 4, 5, 6];
+
+export async function escribirPaquete(destino, paginaDelPaquete, version) {
+  const { paqueteScorm } = await import("../fuente/paquete_scorm.js");
+  writeFileSync(destino, paqueteScorm(paginaDelPaquete, SemillaDeSiempre, OpcionesDeSiempre, version));
+}

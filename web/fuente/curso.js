@@ -1,0 +1,66 @@
+// La página dentro de un paquete para una plataforma de cursos: sus
+// ejercicios van en la página misma (<meta name="bits16-ejercicios">), y lo
+// que se hace llega a la plataforma por lo que deja el código del paquete en
+// globalThis.bits16Curso. Sin plataforma, los ejercicios van igual, y se
+// dice que el resultado no llegará a ella. Fuera de un paquete, nada de esto
+// hace nada.
+import { leerEnlace } from "./enlace.js";
+
+export const ejerciciosDelPaquete = document.querySelector('meta[name="bits16-ejercicios"]')?.content ?? null;
+
+let curso = null;
+let datos = null;
+
+// Lo que se avisa, cada frase una vez.
+const avisado = new Set();
+function avisar(lineas) {
+  const aviso = document.getElementById("aviso-del-curso");
+  for (const linea of lineas) avisado.add(linea);
+  aviso.textContent = [...avisado].join(" ");
+  aviso.hidden = avisado.size === 0;
+}
+
+const errores = (lista) =>
+  lista.length === 0
+    ? []
+    : [`La plataforma del curso no ha aceptado algo: ${lista.join("; ")}.`, "Al final, copie también el enlace del resultado y déselo al profesor."];
+
+// Una vez, al cargar la página del paquete: empieza la sesión con la plataforma.
+export function abrirCurso() {
+  if (ejerciciosDelPaquete === null) return;
+  curso = globalThis.bits16Curso ?? null;
+  if (curso === null) {
+    avisar([
+      "No se ha encontrado la plataforma del curso: los ejercicios funcionan igual, pero el resultado no llegará a ella. Al final, copie el enlace del resultado y déselo al profesor.",
+    ]);
+    return;
+  }
+  datos = curso.empezar();
+  avisar(errores(datos.errores));
+  if (datos.modo && datos.modo !== "normal") {
+    avisar([`La plataforma abre estos ejercicios en modo «${datos.modo}»: esta vez no guarda nada de lo que se haga.`]);
+  }
+  addEventListener("pagehide", () => curso.salir());
+}
+
+// El nombre del estudiante en la plataforma, si lo dio.
+export const nombreEnElCurso = () => datos?.nombre ?? "";
+
+// Los ejercicios del paquete, con su avance: el que guardó la plataforma o,
+// sin ella, el de la dirección (al recargar); si no es de estos ejercicios,
+// desde el principio.
+export function enlaceDelPaquete(hash) {
+  const base = leerEnlace(`#${ejerciciosDelPaquete}`);
+  const esteConjunto = (e) => e.tipo === "ejercicios" && !e.profesor && e.semilla === base.semilla && e.opciones.join("") === base.opciones.join("");
+  for (const avance of [datos?.suspendido ? `#${datos.suspendido}` : "", hash]) {
+    const enlace = leerEnlace(avance);
+    if (esteConjunto(enlace)) return enlace;
+  }
+  return base;
+}
+
+// Una tarea comprobada, para la plataforma: lo que se guardó o no.
+export function tareaEnElCurso(tarea) {
+  if (curso === null) return;
+  avisar(errores(curso.tarea(tarea)));
+}

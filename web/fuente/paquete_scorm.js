@@ -1,0 +1,65 @@
+// Un paquete SCORM 1.2 con unos ejercicios, para subirlo a una plataforma
+// de cursos: un zip con imsmanifest.xml en su raíz (una organización, un
+// elemento, un SCO) y la página del paquete, que lleva dentro todo lo que
+// usa y sus ejercicios. Lo hace la página del profesor, y la construcción
+// uno para los ejercicios de siempre.
+import { strToU8, zipSync } from "fflate";
+
+const xml = (texto) => texto.replaceAll("&", "&amp;").replaceAll("<", "&lt;").replaceAll(">", "&gt;").replaceAll('"', "&quot;");
+
+export const tituloDelPaquete = (semilla, opciones) => `bits16: ejercicios de la semilla ${semilla}, opciones ${opciones.join(", ")}`;
+
+export function manifiesto(semilla, opciones, version) {
+  const id = `bits16-${semilla}-${opciones.join("")}`;
+  const titulo = xml(tituloDelPaquete(semilla, opciones));
+  return `<?xml version="1.0" encoding="UTF-8"?>
+<manifest identifier="${id}" version="${xml(version)}"
+          xmlns="http://www.imsproject.org/xsd/imscp_rootv1p1p2"
+          xmlns:adlcp="http://www.adlnet.org/xsd/adlcp_rootv1p2"
+          xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance"
+          xsi:schemaLocation="http://www.imsproject.org/xsd/imscp_rootv1p1p2 imscp_rootv1p1p2.xsd http://www.adlnet.org/xsd/adlcp_rootv1p2 adlcp_rootv1p2.xsd">
+  <metadata>
+    <schema>ADL SCORM</schema>
+    <schemaversion>1.2</schemaversion>
+  </metadata>
+  <organizations default="${id}-organizacion">
+    <organization identifier="${id}-organizacion">
+      <title>${titulo}</title>
+      <item identifier="${id}-ejercicios" identifierref="${id}-pagina" isvisible="true">
+        <title>${titulo}</title>
+      </item>
+    </organization>
+  </organizations>
+  <resources>
+    <resource identifier="${id}-pagina" type="webcontent" adlcp:scormtype="sco" href="index.html">
+      <file href="index.html"/>
+    </resource>
+  </resources>
+</manifest>
+`;
+}
+
+// La página del paquete, con sus ejercicios dentro.
+export function paginaDelPaquete(plantilla, semilla, opciones) {
+  const meta = `<meta name="bits16-ejercicios" content="ejercicios=${semilla}&amp;opciones=${opciones.join("")}">`;
+  const conMeta = plantilla.replace(/<meta charset="utf-8">/i, (m) => `${m}\n  ${meta}`);
+  if (conMeta === plantilla) throw new Error("la página del paquete no tiene <meta charset>");
+  return conMeta.replace(/<title>[^<]*<\/title>/, `<title>${xml(tituloDelPaquete(semilla, opciones))}</title>`);
+}
+
+// Con una fecha fija para cada fichero (en la hora local, que es la que
+// escribe zip): los mismos ejercicios dan los mismos bytes.
+const Fecha = new Date(1980, 0, 1, 12, 0, 0);
+
+export function paqueteScorm(plantilla, semilla, opciones, version) {
+  const opcionesDeZip = { mtime: Fecha, level: 9 };
+  return zipSync(
+    {
+      "imsmanifest.xml": [strToU8(manifiesto(semilla, opciones, version)), opcionesDeZip],
+      "index.html": [strToU8(paginaDelPaquete(plantilla, semilla, opciones)), opcionesDeZip],
+    },
+    opcionesDeZip,
+  );
+}
+
+export const nombreDelPaquete = (semilla, opciones) => `bits16-scorm-semilla-${semilla}-opciones-${opciones.join("")}.zip`;

@@ -1,0 +1,125 @@
+// Solo dentro de un paquete SCORM 1.2: la página habla con la plataforma del
+// curso por su objeto API, buscado como dice la norma (en las ventanas
+// madre, hasta 7, y luego en la que la abrió). Deja en globalThis.bits16Curso
+// lo que la página usa: empezar, guardar cada tarea y salir. Cada valor que
+// la plataforma no acepta se devuelve con su error, para decirlo.
+function buscarEn(ventana) {
+  for (let intentos = 0; ventana && intentos <= 7; ++intentos) {
+    try {
+      if (ventana.API) return ventana.API;
+      if (ventana.parent === ventana) return null;
+      ventana = ventana.parent;
+    } catch {
+      return null; // una ventana de otro sitio: ahí no se puede mirar
+    }
+  }
+  return null;
+}
+
+const buscarApi = () => buscarEn(window) ?? (window.opener ? buscarEn(window.opener) : null);
+
+// CMITimespan de SCORM 1.2: HHHH:MM:SS.SS, como mucho 9999 horas.
+const Maximo = 9999 * 360000 + 359999;
+export function duracion(ms) {
+  const centesimas = Math.min(Maximo, Math.round(Math.max(0, ms) / 10));
+  const [h, m, s, c] = [Math.floor(centesimas / 360000), Math.floor(centesimas / 6000) % 60, Math.floor(centesimas / 100) % 60, centesimas % 100];
+  const dos = (n) => `${n}`.padStart(2, "0");
+  return `${`${h}`.padStart(4, "0")}:${dos(m)}:${dos(s)}.${dos(c)}`;
+}
+
+// «Apellidos, Nombre», como lo da la plataforma, a «Nombre Apellidos».
+export const nombreDe = (dado) => (/^[^,]+,[^,]+$/.test(dado) ? dado.split(",").map((p) => p.trim()).reverse().join(" ") : dado.trim());
+
+class Curso {
+  #api;
+  #normal = false;
+  #errores = [];
+  #interacciones = 0;
+  #inicio = Date.now();
+  #abierto = false;
+
+  constructor(api) {
+    this.#api = api;
+  }
+
+  #error(que) {
+    const codigo = `${this.#api.LMSGetLastError()}`;
+    this.#errores.push(`${que}: ${this.#api.LMSGetErrorString(codigo) || "sin explicación"} (error ${codigo})`);
+  }
+
+  #leer(nombre) {
+    const valor = `${this.#api.LMSGetValue(nombre) ?? ""}`;
+    if (valor === "" && `${this.#api.LMSGetLastError()}` !== "0") this.#error(`leer ${nombre}`);
+    return valor;
+  }
+
+  #poner(nombre, valor) {
+    if (`${this.#api.LMSSetValue(nombre, `${valor}`)}` !== "true") this.#error(`guardar ${nombre}`);
+  }
+
+  #guardar() {
+    if (`${this.#api.LMSCommit("")}` !== "true") this.#error("confirmar lo guardado");
+  }
+
+  // Lo que la página necesita saber al empezar, y los errores hasta ahora.
+  empezar() {
+    if (`${this.#api.LMSInitialize("")}` !== "true") {
+      this.#error("empezar la sesión");
+      return { errores: this.#tomarErrores() };
+    }
+    this.#abierto = true;
+    const modo = this.#leer("cmi.core.lesson_mode") || "normal";
+    this.#normal = modo === "normal";
+    const nombre = nombreDe(this.#leer("cmi.core.student_name"));
+    const suspendido = this.#leer("cmi.suspend_data");
+    this.#interacciones = Number(this.#leer("cmi.interactions._count")) || 0;
+    if (this.#normal && this.#leer("cmi.core.lesson_status") === "not attempted") this.#poner("cmi.core.lesson_status", "incomplete");
+    return { nombre, modo, suspendido, errores: this.#tomarErrores() };
+  }
+
+  // Una tarea comprobada: su interacción, la nota hasta ahora, el avance
+  // para seguir otro día y, al acabar, si aprobó.
+  tarea({ numero, respuesta, correcta, acierto, ms, avance, aciertos, total, acabadas }) {
+    if (!this.#abierto || !this.#normal) return this.#tomarErrores();
+    const n = `cmi.interactions.${this.#interacciones++}`;
+    this.#poner(`${n}.id`, `tarea-${numero}`);
+    this.#poner(`${n}.type`, "fill-in");
+    this.#poner(`${n}.student_response`, respuesta);
+    this.#poner(`${n}.correct_responses.0.pattern`, correcta);
+    this.#poner(`${n}.result`, acierto ? "correct" : "wrong");
+    this.#poner(`${n}.latency`, duracion(ms));
+    const nota = Math.round((100 * aciertos) / total);
+    this.#poner("cmi.core.score.min", 0);
+    this.#poner("cmi.core.score.max", 100);
+    this.#poner("cmi.core.score.raw", nota);
+    this.#poner("cmi.suspend_data", avance);
+    if (acabadas) {
+      const minima = this.#leer("cmi.student_data.mastery_score");
+      const estado = minima === "" ? "completed" : nota >= Number(minima) ? "passed" : "failed";
+      this.#poner("cmi.core.lesson_status", estado);
+      this.#poner("cmi.core.exit", "");
+    } else {
+      this.#poner("cmi.core.exit", "suspend");
+    }
+    this.#guardar();
+    return this.#tomarErrores();
+  }
+
+  salir() {
+    if (!this.#abierto) return;
+    this.#abierto = false;
+    if (this.#normal) this.#poner("cmi.core.session_time", duracion(Date.now() - this.#inicio));
+    this.#guardar();
+    if (`${this.#api.LMSFinish("")}` !== "true") this.#error("cerrar la sesión");
+  }
+
+  #tomarErrores() {
+    return this.#errores.splice(0);
+  }
+}
+
+// En la página del paquete (no al probar estas funciones sin navegador).
+if (typeof window !== "undefined") {
+  const api = buscarApi();
+  globalThis.bits16Curso = api ? new Curso(api) : null;
+}
