@@ -42,6 +42,10 @@ piezas() {
     echo "<footer>$pie</footer>" >"$d/bits16-$v.html"
     cp "$d/bits16-$v.html" "$t/web/bits16-$v-web/index.html"
     (cd "$t/web" && zip -qr "$d/bits16-$v-web.zip" "bits16-$v-web")
+    mkdir -p "$t/scorm"
+    cp "$d/bits16-$v.html" "$t/scorm/index.html"
+    echo "<manifest version=\"$v\"/>" >"$t/scorm/imsmanifest.xml"
+    (cd "$t/scorm" && zip -q "$d/bits16-$v-scorm.zip" index.html imsmanifest.xml)
 }
 
 # caso NOMBRE ESPERADO(0 o falla) TEXTO: comprueba $t/dist con el proyecto en $t.
@@ -74,6 +78,10 @@ echo "<footer>bits16 0.9.0</footer>" >"$t/web/bits16-$v-web/index.html"
 rm "$t/dist/bits16-$v-web.zip"
 (cd "$t/web" && zip -qr "$t/dist/bits16-$v-web.zip" "bits16-$v-web")
 caso zip-viejo falla "bits16-$v-web.zip" "$t"
+t=$(nuevo scorm-viejo); piezas "$t" "$v" "$titulo" "bits16 $v"
+echo "<manifest version=\"0.9.0\"/>" >"$t/scorm/imsmanifest.xml"
+(cd "$t/scorm" && zip -q "$t/dist/bits16-$v-scorm.zip" imsmanifest.xml)
+caso scorm-viejo falla "el manifiesto de bits16-$v-scorm.zip" "$t"
 t=$(nuevo instalador-viejo); piezas "$t" "$v" "$titulo" "bits16 $v"
 mv "$t/dist/bits16-$v-win64.exe" "$t/dist/bits16-0.9.0-win64.exe"
 caso instalador-viejo falla "falta bits16-$v-win64.exe" "$t"

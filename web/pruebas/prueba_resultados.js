@@ -117,6 +117,23 @@ test("dos estudiantes hasta el final, y sus enlaces en la tabla de la clase del 
   rmSync(descargas, { recursive: true });
   await cerrarPagina(profesor);
 
+  // En el fichero solo, sin carpeta ni red, la tabla se hace igual; el
+  // paquete SCORM, no: lo dice.
+  const solo = await nuevaPagina(e.navegador);
+  await solo.goto(`${pathToFileURL(unFichero).href}#ejercicios=${Semilla}&opciones=123456&profesor`);
+  await solo.waitForSelector("#enlaces-de-la-clase", { visible: true });
+  await solo.type("#enlaces-de-la-clase", enlaceDeAna);
+  assert.deepEqual(
+    await solo.$$eval("#tabla-de-la-clase tbody tr", (filas) => filas.map((f) => f.cells[0].textContent)),
+    ["Ana Núñez"],
+  );
+  await solo.click("#paquete-scorm");
+  assert.equal(
+    await texto(solo, "#estado-del-paquete"),
+    "El paquete se hace desde la página publicada (la carpeta en un servidor): esta página de un solo fichero no lo lleva dentro.",
+  );
+  await cerrarPagina(solo);
+
   // El enlace de Ana, abierto: su resultado, también en el fichero solo.
   for (const donde of [enlaceDeAna, pathToFileURL(unFichero).href + new URL(enlaceDeAna).hash]) {
     const pagina = await nuevaPagina(e.navegador);
