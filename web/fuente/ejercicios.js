@@ -163,7 +163,7 @@ export class Ejercicios {
       acabadas: !this.enCurso,
     });
     this.#contar();
-    if (!this.enCurso) this.#acabar();
+    if (!this.enCurso) this.#acabar({ enfocar: true });
     const siguiente = $("siguiente");
     siguiente.hidden = !this.enCurso;
     if (this.enCurso) {
@@ -210,8 +210,8 @@ export class Ejercicios {
     $("tarea").textContent = this.enCurso ? `${this.titulo} Prediga el resultado antes de verlo.` : "";
   }
 
-  #acabar() {
-    mostrarFinal({ semilla: this.#semilla, opciones: this.#opciones, respuestas: this.#respuestas }, this.#nombre);
+  #acabar(como = {}) {
+    mostrarFinal({ semilla: this.#semilla, opciones: this.#opciones, respuestas: this.#respuestas }, this.#nombre, como);
   }
 
   #siguiente() {

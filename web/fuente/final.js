@@ -23,7 +23,10 @@ async function copiar(enlace) {
 
 // respuestas: una letra por tarea, o null si el avance llegó en un enlace
 // de antes, que no decía cuáles se acertaron.
-export function mostrarFinal({ semilla, opciones, respuestas }, nombreDado = "") {
+// enfocar: al acabar la última tarea, el foco va a lo que dice del enlace,
+// como iría a «Siguiente ejercicio» (no al abrir un enlace ya acabado); no
+// al nombre, que en un teléfono abriría el teclado sin pedirlo.
+export function mostrarFinal({ semilla, opciones, respuestas }, nombreDado = "", { enfocar = false } = {}) {
   const final = $("final");
   const nombre = $("nombre");
   const enlace = $("enlace-resultado");
@@ -40,6 +43,10 @@ export function mostrarFinal({ semilla, opciones, respuestas }, nombreDado = "")
   nombre.value = limpiarNombre(nombreDado);
   nombre.oninput = poner;
   poner();
+  if (enfocar) {
+    $("para-el-profesor").focus({ preventScroll: true });
+    requestAnimationFrame(() => final.scrollIntoView({ block: "nearest" }));
+  }
   $("copiar-resultado").onclick = async () => {
     copiado.textContent = (await copiar(enlace))
       ? "Copiado: péguelo donde le diga el profesor."

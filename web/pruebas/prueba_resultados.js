@@ -50,12 +50,22 @@ test("dos estudiantes hasta el final, y sus enlaces en la tabla de la clase del 
     hoja.map((respuesta, i) => (i < 4 ? { respuesta, seguridad: "seguro" } : { seguridad: "adivino" })),
   );
   assert.deepEqual(deAna.slice(0, 4), ["S", "S", "S", "S"]);
-  await ana.type("#nombre", "Ana Núñez");
+  // Con el teclado solo: el foco, en lo que dice del enlace; luego el
+  // nombre, el enlace y «Copiar el enlace».
+  const foco = () => ana.evaluate(() => document.activeElement.id);
+  assert.equal(await foco(), "para-el-profesor");
+  await ana.keyboard.press("Tab");
+  assert.equal(await foco(), "nombre");
+  await ana.keyboard.type("Ana Núñez");
   const enlaceDeAna = await enlaceDe(ana);
   assert.equal(new URL(enlaceDeAna).origin + "/", e.direccion);
   // «Copiar el enlace» lo deja en el portapapeles, y lo dice.
   await ana.browserContext().overridePermissions(e.direccion, ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
-  await ana.click("#copiar-resultado");
+  await ana.keyboard.press("Tab");
+  assert.equal(await foco(), "enlace-resultado");
+  await ana.keyboard.press("Tab");
+  assert.equal(await foco(), "copiar-resultado");
+  await ana.keyboard.press("Enter");
   await esperar(async () => (await texto(ana, "#copiado")) !== "", "lo que dice al copiar");
   assert.equal(await texto(ana, "#copiado"), "Copiado: péguelo donde le diga el profesor.");
   assert.equal(await ana.evaluate(() => navigator.clipboard.readText()), enlaceDeAna);
