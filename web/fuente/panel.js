@@ -9,6 +9,7 @@
 // empezar y al acabar, y una tecla no debe esperar a dos dibujos.
 import { anuncio } from "./anuncio.js";
 import { Contexto } from "./contexto.js";
+import { crear } from "./elementos.js";
 import { explicar } from "./explicaciones.js";
 import { filasDe } from "./filas.js";
 import { binarioEnGrupos, binario, enPalabras, hex, sumaDePesos } from "./textos.js";
@@ -18,13 +19,6 @@ const Bytes = [
   ["Byte menos significativo", 8],
 ];
 const MaximoDeFilas = 4;
-
-function crear(etiqueta, atributos = {}, ...hijos) {
-  const elemento = document.createElement(etiqueta);
-  for (const [nombre, valor] of Object.entries(atributos)) elemento.setAttribute(nombre, valor);
-  elemento.append(...hijos);
-  return elemento;
-}
 
 // Las primeras frases enteras del texto que quepan en unos 160 caracteres
 // (tres líneas de un teléfono), y al menos una: la nota fija no corta

@@ -3,21 +3,15 @@
 // tareas, cada una con sus casillas vacías), la hoja de respuestas, que
 // sale de ejecutar todas las tareas en el programa, en la página, sin verse,
 // y la tabla de la clase con los enlaces de resultado que pegue.
+import { crear, descargar } from "./elementos.js";
 import { enlaceDeEjercicios } from "./enlace.js";
 import { enUnFichero, integridadDelPaquete } from "./programa.js";
 import { respuestasDe } from "./sin_ver.js";
-import { Cuantas, enunciado, tareas, teclasDe } from "./tareas.js";
+import { Cuantas, enunciado, tareas } from "./tareas.js";
 import { binario } from "./textos.js";
 import { prepararLaClase } from "./vista_de_clase.js";
 
 const $ = (id) => document.getElementById(id);
-
-function crear(etiqueta, atributos = {}, ...hijos) {
-  const elemento = document.createElement(etiqueta);
-  for (const [nombre, valor] of Object.entries(atributos)) elemento.setAttribute(nombre, valor);
-  elemento.append(...hijos);
-  return elemento;
-}
 
 // Las casillas vacías de una respuesta: 16, de la posición 16 a la 1, o una
 // para el valor en decimal.
@@ -55,11 +49,7 @@ async function hacerPaquete(semilla, opciones) {
     if (!respuesta.ok) throw new Error(`paquete.html: ${respuesta.status}`);
     const version = document.querySelector("footer").textContent.replace(/^bits16 /, "");
     const zip = new Blob([paqueteScorm(await respuesta.text(), semilla, opciones, version)], { type: "application/zip" });
-    const enlace = crear("a", { href: URL.createObjectURL(zip), download: nombreDelPaquete(semilla, opciones) });
-    document.body.append(enlace);
-    enlace.click();
-    enlace.remove();
-    setTimeout(() => URL.revokeObjectURL(enlace.href), 0);
+    descargar(zip, nombreDelPaquete(semilla, opciones));
     estado.textContent = `Hecho: ${nombreDelPaquete(semilla, opciones)}, en sus descargas. Súbalo a la plataforma como un paquete SCORM.`;
   } catch (error) {
     console.warn("bits16: el paquete SCORM no se ha podido hacer:", error);

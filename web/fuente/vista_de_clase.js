@@ -2,16 +2,10 @@
 // (de los enlaces que pega, con su CSV) y el resultado de un estudiante en
 // su enlace. Nada sale de la página ni se guarda.
 import { SinNombre, casilla, csvDeLaClase, resultadosDeLaClase } from "./clase.js";
+import { crear, descargar } from "./elementos.js";
 import { Cuantas, enunciado, tareas } from "./tareas.js";
 
 const $ = (id) => document.getElementById(id);
-
-function crear(etiqueta, atributos = {}, ...hijos) {
-  const elemento = document.createElement(etiqueta);
-  for (const [nombre, valor] of Object.entries(atributos)) elemento.setAttribute(nombre, valor);
-  elemento.append(...hijos);
-  return elemento;
-}
 
 // Una fila por estudiante (nombre, aciertos, ✓ o ✗ en cada tarea) y, si se
 // dan, los aciertos de la clase en cada tarea. Cada columna de tarea dice
@@ -102,10 +96,6 @@ export function prepararLaClase(semilla, opciones) {
   leer();
   $("descargar-csv").onclick = () => {
     const csv = new Blob([csvDeLaClase(clase, enunciados)], { type: "text/csv;charset=utf-8" });
-    const enlace = crear("a", { href: URL.createObjectURL(csv), download: `resultados-semilla-${semilla}-opciones-${opciones.join("")}.csv` });
-    document.body.append(enlace);
-    enlace.click();
-    enlace.remove();
-    setTimeout(() => URL.revokeObjectURL(enlace.href), 0);
+    descargar(csv, `resultados-semilla-${semilla}-opciones-${opciones.join("")}.csv`);
   };
 }
