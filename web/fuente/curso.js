@@ -38,7 +38,8 @@ export function abrirCurso() {
   datos = curso.empezar();
   avisar(errores(datos.errores));
   if (datos.modo && datos.modo !== "normal") {
-    avisar([`La plataforma abre estos ejercicios en modo «${datos.modo}»: esta vez no guarda nada de lo que se haga.`]);
+    const modo = { browse: "para echarles un vistazo", review: "para revisarlos" }[datos.modo] ?? `en modo «${datos.modo}»`;
+    avisar([`La plataforma abre estos ejercicios ${modo}: esta vez no guarda nada de lo que se haga.`]);
   }
   addEventListener("pagehide", () => curso.salir());
 }

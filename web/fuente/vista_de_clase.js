@@ -59,10 +59,10 @@ const conjunto = (semilla, opciones) => `semilla ${semilla}, opciones ${opciones
 
 // El resultado de un estudiante, de su enlace.
 export function mostrarResultado({ semilla, opciones, tareas: suyas, aciertos, nombre }) {
-  const quien = nombre || SinNombre;
-  $("resumen-del-resultado").textContent = `${quien}: ${aciertos} de ${Cuantas} aciertos en los ejercicios de ${conjunto(semilla, opciones)}.`;
-  const fila = { nombre: quien, aciertos, tareas: suyas };
-  ponerTabla($("tabla-del-resultado"), tabla(`El resultado de ${quien}, ejercicio por ejercicio`, enunciadosDe(semilla, opciones), [fila]));
+  $("resumen-del-resultado").textContent = `${nombre || "Sin nombre"}: ${aciertos} de ${Cuantas} aciertos en los ejercicios de ${conjunto(semilla, opciones)}.`;
+  const fila = { nombre: nombre || SinNombre, aciertos, tareas: suyas };
+  const titulo = `El resultado${nombre ? ` de ${nombre}` : ""}, ejercicio por ejercicio`;
+  ponerTabla($("tabla-del-resultado"), tabla(titulo, enunciadosDe(semilla, opciones), [fila]));
   $("resultado").hidden = false;
 }
 
@@ -87,9 +87,11 @@ export function prepararLaClase(semilla, opciones) {
     );
     $("descargar-csv").hidden = filas.length === 0;
     const vacio = filas.length === 0 && fuera.length === 0;
+    const enLaTabla = filas.length === 0 ? "Ningún estudiante" : plural(filas.length, "estudiante", "estudiantes");
+    const noCuentan = plural(fuera.length, "enlace no se cuenta", "enlaces no se cuentan");
     $("cuenta-de-la-clase").textContent = vacio
       ? ""
-      : `${plural(filas.length, "estudiante en la tabla", "estudiantes en la tabla")}${fuera.length > 0 ? `; ${plural(fuera.length, "enlace no se cuenta", "enlaces no se cuentan")} (debajo de la tabla, por qué)` : ""}.`;
+      : `${enLaTabla} en la tabla${fuera.length > 0 ? `; ${noCuentan} (abajo se dice por qué)` : ""}.`;
   };
   caja.value = "";
   caja.oninput = leer;

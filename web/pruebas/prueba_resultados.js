@@ -110,7 +110,7 @@ test("dos estudiantes hasta el final, y sus enlaces en la tabla de la clase del 
   await sinFaltas(profesor, "la tabla de la clase");
   assert.equal(
     await texto(profesor, "#cuenta-de-la-clase"),
-    "2 estudiantes en la tabla; 2 enlaces no se cuentan (debajo de la tabla, por qué).",
+    "2 estudiantes en la tabla; 2 enlaces no se cuentan (abajo se dice por qué).",
   );
   // El CSV: los mismos estudiantes, con «;», en UTF-8 con su marca.
   await profesor.click("#descargar-csv");
@@ -132,6 +132,12 @@ test("dos estudiantes hasta el final, y sus enlaces en la tabla de la clase del 
   const solo = await nuevaPagina(e.navegador);
   await solo.goto(`${pathToFileURL(unFichero).href}#ejercicios=${Semilla}&opciones=123456&profesor`);
   await solo.waitForSelector("#enlaces-de-la-clase", { visible: true });
+  await solo.type("#enlaces-de-la-clase", dañado);
+  assert.equal(await texto(solo, "#cuenta-de-la-clase"), "Ningún estudiante en la tabla; 1 enlace no se cuenta (abajo se dice por qué).");
+  assert.equal(await solo.$("#tabla-de-la-clase table"), null);
+  await solo.$eval("#enlaces-de-la-clase", (caja) => {
+    caja.value = "";
+  });
   await solo.type("#enlaces-de-la-clase", enlaceDeAna);
   assert.deepEqual(
     await solo.$$eval("#tabla-de-la-clase tbody tr", (filas) => filas.map((f) => f.cells[0].textContent)),

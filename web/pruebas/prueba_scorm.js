@@ -201,6 +201,17 @@ test("un valor que la plataforma no acepta se dice; sin plataforma, los ejercici
   );
   await cerrarPagina(rota.pagina);
 
+  // Abierto para revisarlo, la plataforma no recibe nada, y se dice.
+  const revision = await abrirPlataforma({ cmi: { core: { lesson_mode: "review" } } });
+  await hacerTareas(revision.marco, lista, [{}]);
+  assert.equal(
+    await revision.marco.$eval("#aviso-del-curso", (a) => a.textContent),
+    "La plataforma abre estos ejercicios para revisarlos: esta vez no guarda nada de lo que se haga.",
+  );
+  const visto = await cmi(revision.pagina);
+  assert.deepEqual([Object.keys(visto.interactions).length, visto.core.score.raw, visto.suspend_data], [0, "", ""]);
+  await cerrarPagina(revision.pagina);
+
   const sola = await nuevaPagina(e.navegador);
   const pedidos = [];
   sola.on("request", (r) => pedidos.push(r.url()));
