@@ -11,7 +11,7 @@ import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { after, before, test } from "node:test";
+import { after, test } from "node:test";
 
 import { strFromU8, unzipSync } from "fflate";
 
@@ -50,12 +50,9 @@ const Plataforma = `<!doctype html>
 <body><iframe id="actividad" title="Actividad" src="paquete/index.html" style="width:1200px;height:850px"></iframe></body></html>`;
 
 const p = {};
-before(async () => {
-  p.dir = mkdtempSync(join(tmpdir(), "bits16-scorm-"));
-});
 after(() => {
   p.servidor?.close();
-  rmSync(p.dir, { recursive: true, force: true });
+  if (p.dir) rmSync(p.dir, { recursive: true, force: true });
 });
 
 // El paquete que da la página del profesor, descargado.
@@ -73,6 +70,22 @@ async function paqueteDelProfesor() {
   assert.match(await pagina.$eval("#estado-del-paquete", (p) => p.textContent), /^Hecho: bits16-scorm-semilla-42-opciones-25\.zip/);
   await cerrarPagina(pagina);
   return unzipSync(readFileSync(join(descargas, nombre)));
+}
+
+// El paquete del profesor, descargado y servido como lo sirve una
+// plataforma: bajo su página, en una carpeta; una vez, para la prueba que
+// llegue primero.
+let preparado = null;
+const preparar = () => (preparado ??= servirElPaquete());
+async function servirElPaquete() {
+  p.dir = mkdtempSync(join(tmpdir(), "bits16-scorm-"));
+  p.ficheros = await paqueteDelProfesor();
+  mkdirSync(join(p.dir, "sitio", "paquete"), { recursive: true });
+  for (const [nombre, bytes] of Object.entries(p.ficheros)) writeFileSync(join(p.dir, "sitio", "paquete", nombre), bytes);
+  copyFileSync(scormAgain, join(p.dir, "sitio", "scorm12.min.js"));
+  writeFileSync(join(p.dir, "sitio", "curso.html"), Plataforma);
+  p.servidor = await servir(join(p.dir, "sitio"));
+  p.direccion = `http://127.0.0.1:${p.servidor.address().port}/`;
 }
 
 // Lo que exigen las plataformas del manifiesto de SCORM 1.2, leído con el
@@ -125,17 +138,10 @@ async function abrirPlataforma(pedido) {
 const cmi = (pagina) => pagina.evaluate(() => JSON.parse(JSON.stringify(window.API.cmi)));
 
 test("el paquete del profesor, en una plataforma: un conjunto entero queda en ella, y otro día sigue donde iba", async () => {
-  const ficheros = await paqueteDelProfesor();
-  await comprobarManifiesto(ficheros);
+  await preparar();
+  await comprobarManifiesto(p.ficheros);
   // El de la construcción, de los ejercicios de siempre, cumple lo mismo.
   await comprobarManifiesto(unzipSync(readFileSync(join(raiz, "bits16-scorm.zip"))));
-  // Servido como lo sirve una plataforma: bajo su página, en una carpeta.
-  mkdirSync(join(p.dir, "sitio", "paquete"), { recursive: true });
-  for (const [nombre, bytes] of Object.entries(ficheros)) writeFileSync(join(p.dir, "sitio", "paquete", nombre), bytes);
-  copyFileSync(scormAgain, join(p.dir, "sitio", "scorm12.min.js"));
-  writeFileSync(join(p.dir, "sitio", "curso.html"), Plataforma);
-  p.servidor = await servir(join(p.dir, "sitio"));
-  p.direccion = `http://127.0.0.1:${p.servidor.address().port}/`;
 
   const hoja = await hojaDeRespuestas(e.navegador, e.direccion, Semilla, Opciones);
   const datos = { core: { student_name: "Núñez, Ana", lesson_mode: "normal" }, student_data: { mastery_score: "50" } };
@@ -192,6 +198,7 @@ test("el paquete del profesor, en una plataforma: un conjunto entero queda en el
 });
 
 test("un valor que la plataforma no acepta se dice; sin plataforma, los ejercicios van igual y se dice", async () => {
+  await preparar();
   const rota = await abrirPlataforma({ cmi: { core: { lesson_mode: "normal" } }, rompe: "cmi.core.score.raw" });
   await hacerTareas(rota.marco, lista, [{}]);
   await esperar(() => visible(rota.marco, "#aviso-del-curso"), "el aviso de la plataforma");
