@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstring>
 #include <vector>
 
@@ -136,20 +137,26 @@ TEST_F(PlataformaPosix, SinTerminalNoTocaNingunaSenal) {
 
 // La espera tras un Esc con señales atendidas en medio (un temporizador de
 // la propia prueba): acaba aunque lleguen una tras otra, y lo que llega
-// tras una señal aún se junta con el Esc.
-int MaestroDelTemporizador = -1;
-int SenalesAntesDelResto = 0;  // las que llegan antes de escribir el resto
+// tras una señal aún se junta con el Esc. El resto de la secuencia lo
+// escribe la primera señal desde RestoDesde, según el reloj, no según
+// cuántas llegaron: con la máquina ocupada, varias vencidas del
+// temporizador llegan como una sola señal.
+volatile std::sig_atomic_t MaestroDelTemporizador = -1;
+std::chrono::steady_clock::time_point RestoDesde{};
 void AlSonar(int) {
-    if (SenalesAntesDelResto > 0) {
-        --SenalesAntesDelResto;
-        return;
-    }
-    if (MaestroDelTemporizador >= 0) {
-        const int error = errno;
-        (void)!write(MaestroDelTemporizador, "[A", 2);
-        MaestroDelTemporizador = -1;
-        errno = error;
-    }
+    if (MaestroDelTemporizador < 0 || std::chrono::steady_clock::now() < RestoDesde) return;
+    const int error = errno;
+    (void)!write(MaestroDelTemporizador, "[A", 2);
+    MaestroDelTemporizador = -1;
+    errno = error;
+}
+
+// Lo que la señal no llegó a escribir (la espera acabó antes): lo escribe
+// la prueba, que ya ha dicho que falló, para que leerlo no la bloquee.
+void EscribirElRestoSiFalta(int maestro) {
+    if (MaestroDelTemporizador < 0) return;
+    (void)!write(maestro, "[A", 2);
+    MaestroDelTemporizador = -1;
 }
 
 void Sonar(long cadaMicrosegundos) {
@@ -181,13 +188,15 @@ TEST_F(PlataformaPosix, LaEsperaDeUnaSecuenciaAcabaYJuntaLoQueLlegaTrasUnaSenal)
     // La primera señal escribe el resto de la secuencia: la espera lo ve.
     MaestroDelTemporizador = maestro;
     Sonar(5000);
+    RestoDesde = {};
     EntrarModoTecla();
     EXPECT_TRUE(LleganMasPronto());
+    Callar();
+    EscribirElRestoSiFalta(maestro);
     unsigned char byte = 0;
     EXPECT_EQ(LeerBytes(&byte, 8), 1u);  // en modo tecla, de uno en uno
     EXPECT_EQ(byte, '[');
     SalirModoTecla();
-    Callar();
     CerrarPlataforma();
     close(maestro);
     close(esclavo);
@@ -202,10 +211,12 @@ TEST_F(PlataformaPosix, TrasUnaSenalLaEsperaSigueConLoQueLeFalta) {
     AbrirPlataforma(esclavo, esclavo);
     EntrarModoTecla();
     MaestroDelTemporizador = maestro;
-    SenalesAntesDelResto = 2;  // a los 5 y 10 ms; el resto a los 15
+    // Las señales de los 5 y 10 ms no traen nada; la de los 15, el resto.
+    RestoDesde = std::chrono::steady_clock::now() + std::chrono::milliseconds(15);
     Sonar(5000);
     EXPECT_TRUE(LleganMasPronto());
     Callar();
+    EscribirElRestoSiFalta(maestro);
     unsigned char resto[2] = {};
     EXPECT_EQ(LeerBytes(resto, 2), 1u);
     EXPECT_EQ(resto[0], '[');
