@@ -1,6 +1,7 @@
 // La plataforma POSIX de verdad sobre un pseudoterminal: CerrarPlataforma
 // cumple lo que dice su contrato.
 #include <gtest/gtest.h>
+#include <pthread.h>
 #include <pty.h>
 #include <signal.h>
 #include <sys/time.h>
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 #include "console/plataforma.h"
@@ -137,14 +139,11 @@ TEST_F(PlataformaPosix, SinTerminalNoTocaNingunaSenal) {
 
 // La espera tras un Esc con señales atendidas en medio (un temporizador de
 // la propia prueba): acaba aunque lleguen una tras otra, y lo que llega
-// tras una señal aún se junta con el Esc. El resto de la secuencia lo
-// escribe la primera señal desde RestoDesde, según el reloj, no según
-// cuántas llegaron: con la máquina ocupada, varias vencidas del
-// temporizador llegan como una sola señal.
+// tras una señal aún se junta con el Esc. La primera señal escribe el
+// resto de la secuencia, si se le da dónde.
 volatile std::sig_atomic_t MaestroDelTemporizador = -1;
-std::chrono::steady_clock::time_point RestoDesde{};
 void AlSonar(int) {
-    if (MaestroDelTemporizador < 0 || std::chrono::steady_clock::now() < RestoDesde) return;
+    if (MaestroDelTemporizador < 0) return;
     const int error = errno;
     (void)!write(MaestroDelTemporizador, "[A", 2);
     MaestroDelTemporizador = -1;
@@ -174,6 +173,27 @@ void Callar() {
     signal(SIGALRM, SIG_DFL);
 }
 
+// Un hilo que hace de teclado lento: una señal al hilo principal a los 5 y
+// a los 10 ms, y el resto de la flecha a los 15. Lo escribe el hilo, no una
+// señal: con la máquina ocupada, dos señales pueden llegar como una, y con
+// la hora falseada (reprotest) un reloj leído dentro de una señal no es de
+// fiar.
+std::thread TecladoLento(int maestro) {
+    struct sigaction accion {};
+    accion.sa_handler = AlSonar;
+    sigemptyset(&accion.sa_mask);
+    sigaction(SIGALRM, &accion, nullptr);
+    const pthread_t principal = pthread_self();
+    return std::thread([maestro, principal] {
+        for (int i = 0; i < 2; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            pthread_kill(principal, SIGALRM);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        (void)!write(maestro, "[A", 2);
+    });
+}
+
 TEST_F(PlataformaPosix, LaEsperaDeUnaSecuenciaAcabaYJuntaLoQueLlegaTrasUnaSenal) {
     int maestro, esclavo;
     ASSERT_EQ(openpty(&maestro, &esclavo, nullptr, nullptr, nullptr), 0);
@@ -188,7 +208,6 @@ TEST_F(PlataformaPosix, LaEsperaDeUnaSecuenciaAcabaYJuntaLoQueLlegaTrasUnaSenal)
     // La primera señal escribe el resto de la secuencia: la espera lo ve.
     MaestroDelTemporizador = maestro;
     Sonar(5000);
-    RestoDesde = {};
     EntrarModoTecla();
     EXPECT_TRUE(LleganMasPronto());
     Callar();
@@ -210,13 +229,10 @@ TEST_F(PlataformaPosix, TrasUnaSenalLaEsperaSigueConLoQueLeFalta) {
     ASSERT_EQ(openpty(&maestro, &esclavo, nullptr, nullptr, nullptr), 0);
     AbrirPlataforma(esclavo, esclavo);
     EntrarModoTecla();
-    MaestroDelTemporizador = maestro;
-    // Las señales de los 5 y 10 ms no traen nada; la de los 15, el resto.
-    RestoDesde = std::chrono::steady_clock::now() + std::chrono::milliseconds(15);
-    Sonar(5000);
+    std::thread teclado = TecladoLento(maestro);
     EXPECT_TRUE(LleganMasPronto());
-    Callar();
-    EscribirElRestoSiFalta(maestro);
+    teclado.join();
+    signal(SIGALRM, SIG_DFL);
     unsigned char resto[2] = {};
     EXPECT_EQ(LeerBytes(resto, 2), 1u);
     EXPECT_EQ(resto[0], '[');
