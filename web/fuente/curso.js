@@ -10,6 +10,11 @@ export const ejerciciosDelPaquete = document.querySelector('meta[name="bits16-ej
 
 let curso = null;
 let datos = null;
+// El avance de estos ejercicios (como va tras «#»): el que guardó la
+// plataforma al empezar y, luego, el de cada tarea comprobada. Un enlace
+// cambiado con la página abierta (el del resultado, al pulsarlo) sigue con
+// él, no con lo que la plataforma tenía al empezar.
+let avance = "";
 
 // Lo que se avisa, cada frase una vez.
 const avisado = new Set();
@@ -36,6 +41,7 @@ export function abrirCurso() {
     return;
   }
   datos = curso.empezar();
+  avance = datos.suspendido ?? "";
   avisar(errores(datos.errores));
   if (datos.modo && datos.modo !== "normal") {
     const modo = { browse: "para echarles un vistazo", review: "para revisarlos" }[datos.modo] ?? `en modo «${datos.modo}»`;
@@ -47,14 +53,14 @@ export function abrirCurso() {
 // El nombre del estudiante en la plataforma, si lo dio.
 export const nombreEnElCurso = () => datos?.nombre ?? "";
 
-// Los ejercicios del paquete, con su avance: el que guardó la plataforma o,
-// sin ella, el de la dirección (al recargar); si no es de estos ejercicios,
-// desde el principio.
+// Los ejercicios del paquete, con su avance: el de esta visita o, sin él
+// (sin plataforma, al recargar), el de la dirección; si no es de estos
+// ejercicios, desde el principio.
 export function enlaceDelPaquete(hash) {
   const base = leerEnlace(`#${ejerciciosDelPaquete}`);
   const esteConjunto = (e) => e.tipo === "ejercicios" && !e.profesor && e.semilla === base.semilla && e.opciones.join("") === base.opciones.join("");
-  for (const avance of [datos?.suspendido ? `#${datos.suspendido}` : "", hash]) {
-    const enlace = leerEnlace(avance);
+  for (const candidato of [avance ? `#${avance}` : "", hash]) {
+    const enlace = leerEnlace(candidato);
     if (esteConjunto(enlace)) return enlace;
   }
   return base;
@@ -62,6 +68,7 @@ export function enlaceDelPaquete(hash) {
 
 // Una tarea comprobada, para la plataforma: lo que se guardó o no.
 export function tareaEnElCurso(tarea) {
+  avance = tarea.avance;
   if (curso === null) return;
   avisar(errores(curso.tarea(tarea)));
 }

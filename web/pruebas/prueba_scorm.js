@@ -135,6 +135,7 @@ async function abrirPlataforma(pedido) {
   return { pagina, marco, pedidos };
 }
 
+const filasDelMarco = (marco) => marco.$$eval("#terminal .xterm-rows > div", (filas) => filas.map((f) => f.textContent));
 const cmi = (pagina) => pagina.evaluate(() => JSON.parse(JSON.stringify(window.API.cmi)));
 
 test("el paquete del profesor, en una plataforma: un conjunto entero queda en ella, y otro día sigue donde iba", async () => {
@@ -169,6 +170,15 @@ test("el paquete del profesor, en una plataforma: un conjunto entero queda en el
   });
   assert.match(guardado.suspend_data, /^ejercicios=42&opciones=25&hechas=8&aciertos=\d&(seguros=\d+&)?respuestas=[NSCAnsca]{8}$/);
   assert.ok((await pagina.evaluate(() => registro.commits)) >= 8);
+  // Pulsar el enlace del resultado, ya acabados, no vuelve a empezar los
+  // ejercicios: el programa vuelve al menú y la plataforma no recibe nada más.
+  await marco.click("#enlace-resultado");
+  await esperar(async () => (await marco.evaluate(() => location.hash)).startsWith("#resultado="), "el enlace pulsado");
+  await esperar(() => visible(marco, "#final"), "el final otra vez");
+  await esperar(async () => (await filasDelMarco(marco)).some((f) => f.includes("terminar")), "el menú");
+  await new Promise((listo) => setTimeout(listo, 1000));
+  assert.equal(await visible(marco, "#prediccion"), false, "volvió a preguntar");
+  assert.equal(Object.keys((await cmi(pagina)).interactions).length, 8);
   // Al irse de la actividad, la sesión se cierra, con su tiempo.
   await pagina.$eval("#actividad", (m) => m.remove());
   await esperar(() => pagina.evaluate(() => registro.finish === 1), "LMSFinish");
