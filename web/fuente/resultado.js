@@ -60,6 +60,7 @@ export function leerResultado(codigo) {
     new Set(opciones).size === opciones.length &&
     LetrasDeTareas.test(respuestas ?? "") &&
     respuestas.length === Cuantas &&
+    resto.length > 0 && // el campo del nombre está siempre, aunque vacío
     nombre === limpiarNombre(nombre);
   if (!valido) return roto;
   const tareas = [...respuestas].map(tareaDeLetra);

@@ -3,6 +3,7 @@
 // lee como otro, y la tabla y el CSV cuentan lo que dicen los enlaces.
 import assert from "node:assert/strict";
 import test from "node:test";
+import { crc32 } from "node:zlib";
 
 import { csvDeLaClase, resultadosDeLaClase } from "../fuente/clase.js";
 import { leerEnlace } from "../fuente/enlace.js";
@@ -59,9 +60,29 @@ test("un código dañado se rechaza siempre, nunca se lee como otro", () => {
   dañados.delete(codigo);
   assert.ok(dañados.size > 500, `${dañados.size}`);
   for (const dañado of dañados) assert.deepEqual(leerResultado(dañado), { motivo: Roto }, dañado);
-  // Bien comprobado, pero con lo que no puede ser: otra versión, 7 tareas.
-  const conSuma = (texto) => `${texto}.${codigoDeResultado({ semilla: 0, opciones: [1], respuestas: "" }).slice(-8)}`;
-  assert.deepEqual(leerResultado(conSuma("1.1.1.NNNNNNN.")), { motivo: Roto });
+});
+
+// Con su comprobación bien hecha (el CRC-32 de zlib), pero con lo que no
+// puede ser: no se lee. El primero, que sí puede ser, se lee.
+test("un código bien comprobado con lo que no puede ser no se lee", () => {
+  const conSuma = (texto) => `${texto}.${crc32(Buffer.from(texto)).toString(16).padStart(8, "0")}`;
+  assert.equal(leerResultado(conSuma("1.7.5.NNNNnnnn.Eva")).nombre, "Eva");
+  for (const [texto, motivo] of [
+    ["2.7.5.NNNNnnnn.Eva", "Este resultado es de otra versión de la página: no se puede leer aquí."],
+    ["1.7.5.NNNNnnn.Eva", Roto],
+    ["1.7.5.NNNNnnnnn.Eva", Roto],
+    ["1.7.5.NNNNnnnx.Eva", Roto],
+    ["1.7.55.NNNNnnnn.Eva", Roto],
+    ["1.7.57.NNNNnnnn.Eva", Roto],
+    ["1.7..NNNNnnnn.Eva", Roto],
+    ["1.1234567890.5.NNNNnnnn.Eva", Roto],
+    ["1.-7.5.NNNNnnnn.Eva", Roto],
+    ["1.7.5.NNNNnnnn. Eva", Roto],
+    ["1.7.5.NNNNnnnn.E\u0007va", Roto],
+    ["1.7.5.NNNNnnnn", Roto],
+  ]) {
+    assert.deepEqual(leerResultado(conSuma(texto)), { motivo }, texto);
+  }
 });
 
 test("los enlaces de resultado se encuentran en cualquier texto", () => {
