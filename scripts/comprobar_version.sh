@@ -4,8 +4,9 @@
 # del instalador, de los archivos y de los paquetes, la versión del .deb y
 # del .dsc, la línea del título de la página de manual dentro del .deb (con
 # la fecha de la versión), y el pie de la página, en el fichero solo, en
-# su zip y en el paquete SCORM (y la versión de su manifiesto). Falla en la primera que diga otra cosa o que falte, y si queda
-# alguna pieza de otra versión.
+# su zip y en el paquete SCORM (y la versión de su manifiesto). Falla en la
+# primera que diga otra cosa o que falte, y si queda alguna pieza de otra
+# versión.
 set -euo pipefail
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 carpeta=${1:-$raiz/dist}

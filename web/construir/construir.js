@@ -4,8 +4,8 @@
 // desde el disco; y, si se pide, un paquete SCORM con los ejercicios de
 // siempre.
 //   node construir.js <construido> <carpeta> <un-fichero.html> <versión> [<paquete.zip>]
-// Solo escribe en la carpeta y en el fichero que se le dan, y no borra una
-// carpeta que no sea suya.
+// Solo escribe en la carpeta, el fichero y el paquete que se le dan, y no
+// borra una carpeta que no sea suya.
 import { chmodSync, readFileSync, writeFileSync } from "node:fs";
 import { basename, dirname, join, resolve } from "node:path";
 import { argv } from "node:process";

@@ -12,11 +12,11 @@ import { queError } from "./errores.js";
 import { Prediccion, comoSeContesta, pidePrediccion, pregunta } from "./prediccion.js";
 import { Panel } from "./panel.js";
 import { mostrarMaterial, ocultarMaterial } from "./profesor.js";
-import { mostrarResultado, ocultarResultado } from "./vista_de_clase.js";
 import { NoHayPrograma, ejecutar } from "./programa.js";
 import { registrarServiceWorker } from "./registro.js";
 import { alIrALaExplicacion, terminal } from "./terminal.js";
 import { Transcripcion } from "./transcripcion.js";
+import { mostrarResultado, ocultarResultado } from "./vista_de_clase.js";
 
 const $ = (id) => document.getElementById(id);
 const panel = new Panel($("filas-de-bits"), $("parrafos"), $("anuncio"), $("breve"));

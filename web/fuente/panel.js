@@ -37,9 +37,8 @@ function primerasFrases(texto) {
 const oculto = () => crear("span", { class: "solo-lector" });
 
 // Solo lo que cambia se toca: una tecla cambia pocas celdas, y cada cambio
-// de texto le cuesta al navegador volver a medir.
-// Un texto que ya hay se cambia en su nodo: un nodo nuevo pide calcular su
-// estilo otra vez.
+// de texto le cuesta al navegador volver a medir. Un texto que ya hay se
+// cambia en su nodo: un nodo nuevo pide calcular su estilo otra vez.
 function poner(elemento, texto) {
   const nodo = elemento.firstChild;
   if (nodo !== null && nodo === elemento.lastChild && nodo.nodeType === Node.TEXT_NODE) {
