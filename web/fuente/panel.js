@@ -64,7 +64,7 @@ function nuevaCelda(posicion) {
   return { li, bit, origen, posicion, peso };
 }
 
-function nuevaFila() {
+function nuevaFila(clase) {
   const titulo = crear("span", { class: "titulo" });
   const numeros = document.createTextNode("");
   const resumen = oculto();
@@ -96,28 +96,33 @@ function nuevaFila() {
     );
   }
   const suma = crear("p", { class: "suma" });
-  const figura = crear("figure", { class: "fila-de-bits" }, crear("figcaption", {}, titulo, numeros, resumen), bytes, suma);
+  const figura = crear("figure", { class: `fila-de-bits ${clase}` }, crear("figcaption", {}, titulo, numeros, resumen), bytes, suma);
   return { figura, titulo, numeros, resumen, celdas, cifras, suma };
 }
 
 function ponerFila(fila, { nombre, titulo, valor, marcados, pesos = false, origen = null }) {
   const digitos = binario(valor);
-  fila.figura.dataset.nombre = nombre;
-  fila.figura.classList.toggle("con-pesos", pesos);
+  const figura = fila.figura;
+  if (figura.dataset.nombre !== nombre) figura.dataset.nombre = nombre;
+  // Lo que una fila no tiene lo esconde su clase, no un texto vacío: un
+  // :empty obliga a recalcular el estilo de cada celda a cada cambio.
+  if (figura.classList.contains("con-pesos") !== pesos) figura.classList.toggle("con-pesos", pesos);
+  if (figura.classList.contains("con-origen") !== (origen !== null)) figura.classList.toggle("con-origen", origen !== null);
   poner(fila.titulo, titulo);
   const numeros = ` ${valor} · ${hex(valor)}`;
   if (fila.numeros.data !== numeros) fila.numeros.data = numeros;
   poner(fila.resumen, `, en binario ${binarioEnGrupos(valor)}${marcados ? `; marcadas: ${enPalabras(marcados)}` : ""}`);
-  const hexadecimal = hex(valor).slice(2);
-  fila.cifras.forEach((cifra, i) => poner(cifra, pesos ? hexadecimal[i] : ""));
-  poner(fila.suma, pesos ? sumaDePesos(valor) : "");
-  if (fila.suma.hidden !== !pesos) fila.suma.hidden = !pesos;
+  if (pesos) {
+    const hexadecimal = hex(valor).slice(2);
+    fila.cifras.forEach((cifra, i) => poner(cifra, hexadecimal[i]));
+    poner(fila.suma, sumaDePesos(valor));
+  }
   for (const c of fila.celdas) {
     const bit = digitos[16 - c.posicion];
     const marcada = ((marcados >> (c.posicion - 1)) & 1) === 1;
     const de = origen ? origen(c.posicion) : null;
     poner(c.bit, bit);
-    poner(c.origen, origen ? (de === null ? "entra" : `de ${de}`) : "");
+    if (origen) poner(c.origen, de === null ? "entra" : `de ${de}`);
     if (c.li.classList.contains("marcada") !== marcada) c.li.classList.toggle("marcada", marcada);
     const viene = origen ? (de === null ? ", entra un 0" : `, viene de la posición ${de}`) : "";
     // Lo que lee un lector de pantalla de la celda, en su nombre.
@@ -151,7 +156,9 @@ export class Panel {
     this.#breve = breve;
     // Las filas, desde el principio: una tecla solo cambia sus textos.
     for (let i = 0; i < MaximoDeFilas; ++i) {
-      const fila = nuevaFila();
+      // Cada fila nace como se verá casi siempre: la primera, con pesos (el
+      // menú); las demás, con el origen de sus bits.
+      const fila = nuevaFila(i === 0 ? "con-pesos" : "con-origen");
       fila.figura.hidden = true;
       this.#hechas.push(fila);
       filas.append(fila.figura);
@@ -209,14 +216,20 @@ export class Panel {
     this.#anuncio.textContent = texto;
   }
 
-  // La última anotación, otra vez, en el fotograma siguiente.
+  // La última anotación, otra vez, en el fotograma siguiente. El fotograma
+  // se pide cuando acaba lo que se está ejecutando: si el programa ha escrito
+  // su pantalla, el terminal ya ha pedido el suyo, y el panel se dibuja
+  // después; si no, el terminal mediría sus letras con el panel ya cambiado,
+  // y el navegador colocaría el panel dos veces en el mismo fotograma.
   redibujar() {
     if (this.#pendiente === null || this.#pedido) return;
     this.#pedido = true;
-    requestAnimationFrame(() => {
-      this.#pedido = false;
-      if (this.#pendiente !== null) this.#dibujar(this.#pendiente);
-    });
+    queueMicrotask(() =>
+      requestAnimationFrame(() => {
+        this.#pedido = false;
+        if (this.#pendiente !== null) this.#dibujar(this.#pendiente);
+      }),
+    );
   }
 
   // Los párrafos que ya están se quedan, con su texto nuevo si cambia.
