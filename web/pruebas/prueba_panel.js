@@ -167,6 +167,44 @@ test("el panel se lee como texto", async () => {
   await cerrarPagina(pagina);
 });
 
+// Cada fila enseña solo lo suyo: el origen de los bits donde cambian de
+// sitio, las cifras hexadecimales y la suma de los pesos con el valor de las
+// opciones 1 y 2 y del menú; lo de la fila que se vio antes no queda a la
+// vista al volver al menú ni al pasar a otra opción.
+test("cada fila enseña solo lo suyo, también tras otra opción", async () => {
+  const pagina = await nuevaPagina(e.navegador);
+  await pagina.goto(e.direccion);
+  await esperarTexto(pagina, "terminar");
+  const vistas = () =>
+    pagina.$$eval(".fila-de-bits:not([hidden])", (filas) =>
+      filas.map((f) => {
+        const se = (selector) => [...f.querySelectorAll(selector)].filter((x) => x.checkVisibility()).length;
+        return [f.dataset.nombre, se(".origen"), se(".cifra"), se(".suma")];
+      }),
+    );
+  const conPesos = ["valor", 0, 4, 1];
+  const soloBits = (nombre) => [nombre, 0, 0, 0];
+  const conOrigen = (nombre) => [nombre, 16, 0, 0];
+  for (const [teclas, hasta, esperadas] of [
+    ["6", "Intercambio", [soloBits("valor"), conOrigen("alto"), conOrigen("bajo"), conOrigen("resultado")]],
+    ["z", "terminar", [conPesos]],
+    ["3", "(1 a 16)", [soloBits("valor")]],
+    ["4\r8\r", "(4 a 16): 8", [soloBits("valor"), soloBits("resultado")]],
+    ["z4-3\r", "izquierda:-3", [soloBits("valor"), conOrigen("izquierda"), conOrigen("derecha"), conOrigen("resultado")]],
+    ["z3", "(1 a 16)", [soloBits("valor")]],
+    ["4\r8\r", "(4 a 16): 8", [soloBits("valor"), soloBits("resultado")]],
+    ["z1", "65536):", [conPesos]],
+  ]) {
+    await teclear(pagina, teclas);
+    await esperarTexto(pagina, hasta);
+    // Se espera al panel, que se dibuja tras el terminal; si no llega, la
+    // comparación dice qué se ve.
+    await esperar(async () => JSON.stringify(await vistas()) === JSON.stringify(esperadas), teclas).catch(() => {});
+    assert.deepEqual(await vistas(), esperadas, `tras ${JSON.stringify(teclas)}`);
+  }
+  await cerrarPagina(pagina);
+});
+
 // De dónde viene el bit de cada celda y el título de cada fila, como se ven
 // y como se leen; lo esperado sale de la aritmética de las posiciones.
 test("cada celda dice de qué posición viene su bit, y cada fila qué es", async () => {
