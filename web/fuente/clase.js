@@ -3,7 +3,7 @@
 // tarea, y lo que no se cuenta (dañado, de otros ejercicios, repetido), con
 // su motivo. Y lo mismo en CSV, para una hoja de cálculo.
 import { codigosEn, leerResultado } from "./resultado.js";
-import { Cuantas } from "./tareas.js";
+import { Cuantas, mismosEjercicios, queEjercicios } from "./tareas.js";
 
 const Seguridad = { seguro: "seguro", creo: "creo que sí", adivino: "lo adivino" };
 
@@ -20,12 +20,8 @@ export function resultadosDeLaClase(texto, semilla, opciones) {
     const numero = i + 1;
     const r = leerResultado(codigo);
     if (r.motivo) fuera.push({ numero, motivo: r.motivo });
-    else if (r.semilla !== semilla || r.opciones.join("") !== opciones.join("")) {
-      fuera.push({
-        numero,
-        nombre: r.nombre,
-        motivo: `Es de otros ejercicios (semilla ${r.semilla}, opciones ${r.opciones.join(", ")}): no se cuenta con estos.`,
-      });
+    else if (!mismosEjercicios(r, { semilla, opciones })) {
+      fuera.push({ numero, nombre: r.nombre, motivo: `Es de otros ejercicios (${queEjercicios(r)}): no se cuenta con estos.` });
     } else if (vistos.has(codigo)) fuera.push({ numero, nombre: r.nombre, motivo: "Está repetido: se cuenta una vez." });
     else {
       vistos.add(codigo);

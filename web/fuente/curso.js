@@ -5,6 +5,7 @@
 // dice que el resultado no llegará a ella. Fuera de un paquete, nada de esto
 // hace nada.
 import { leerEnlace } from "./enlace.js";
+import { mismosEjercicios } from "./tareas.js";
 
 export const ejerciciosDelPaquete = document.querySelector('meta[name="bits16-ejercicios"]')?.content ?? null;
 
@@ -58,7 +59,7 @@ export const nombreEnElCurso = () => datos?.nombre ?? "";
 // ejercicios, desde el principio.
 export function enlaceDelPaquete(hash) {
   const base = leerEnlace(`#${ejerciciosDelPaquete}`);
-  const esteConjunto = (e) => e.tipo === "ejercicios" && !e.profesor && e.semilla === base.semilla && e.opciones.join("") === base.opciones.join("");
+  const esteConjunto = (e) => e.tipo === "ejercicios" && !e.profesor && mismosEjercicios(e, base);
   for (const candidato of [avance ? `#${avance}` : "", hash]) {
     const enlace = leerEnlace(candidato);
     if (esteConjunto(enlace)) return enlace;

@@ -5,9 +5,11 @@
 // uno para los ejercicios de siempre.
 import { strToU8, zipSync } from "fflate";
 
+import { queEjercicios } from "./tareas.js";
+
 const xml = (texto) => texto.replaceAll("&", "&amp;").replaceAll("<", "&lt;").replaceAll(">", "&gt;").replaceAll('"', "&quot;");
 
-export const tituloDelPaquete = (semilla, opciones) => `bits16: ejercicios de la semilla ${semilla}, opciones ${opciones.join(", ")}`;
+export const tituloDelPaquete = (semilla, opciones) => `bits16: ejercicios de la ${queEjercicios({ semilla, opciones })}`;
 
 export function manifiesto(semilla, opciones, version) {
   const id = `bits16-${semilla}-${opciones.join("")}`;

@@ -19,6 +19,13 @@ function generador(semilla) {
 
 export const Cuantas = 8;
 
+// Si dos enlaces o resultados son de los mismos ejercicios: la misma
+// semilla y las mismas opciones en el mismo orden (el orden cambia las tareas).
+export const mismosEjercicios = (a, b) => a.semilla === b.semilla && a.opciones.join("") === b.opciones.join("");
+
+// Unos ejercicios, como se nombran en un texto.
+export const queEjercicios = ({ semilla, opciones }) => `semilla ${semilla}, opciones ${opciones.join(", ")}`;
+
 // Las tareas de la semilla, por las opciones dadas, una tras otra en orden;
 // cada tercera, un caso que sorprende: una cuenta de más de 16 o negativa,
 // N mayor que la posición, un 0 delante, una cadena de más de 16 dígitos.

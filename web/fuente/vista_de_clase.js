@@ -3,7 +3,7 @@
 // su enlace. Nada sale de la página ni se guarda.
 import { SinNombre, casilla, csvDeLaClase, resultadosDeLaClase } from "./clase.js";
 import { crear, descargar } from "./elementos.js";
-import { Cuantas, enunciado, tareas } from "./tareas.js";
+import { Cuantas, enunciado, queEjercicios, tareas } from "./tareas.js";
 
 const $ = (id) => document.getElementById(id);
 
@@ -55,11 +55,10 @@ function ponerTabla(caja, tablaHecha) {
 }
 
 const enunciadosDe = (semilla, opciones) => tareas(semilla, opciones).map(enunciado);
-const conjunto = (semilla, opciones) => `semilla ${semilla}, opciones ${opciones.join(", ")}`;
 
 // El resultado de un estudiante, de su enlace.
 export function mostrarResultado({ semilla, opciones, tareas: suyas, aciertos, nombre }) {
-  $("resumen-del-resultado").textContent = `${nombre || "Sin nombre"}: ${aciertos} de ${Cuantas} aciertos en los ejercicios de ${conjunto(semilla, opciones)}.`;
+  $("resumen-del-resultado").textContent = `${nombre || "Sin nombre"}: ${aciertos} de ${Cuantas} aciertos en los ejercicios de ${queEjercicios({ semilla, opciones })}.`;
   const fila = { nombre: nombre || SinNombre, aciertos, tareas: suyas };
   const titulo = `El resultado${nombre ? ` de ${nombre}` : ""}, ejercicio por ejercicio`;
   ponerTabla($("tabla-del-resultado"), tabla(titulo, enunciadosDe(semilla, opciones), [fila]));
@@ -81,7 +80,7 @@ export function prepararLaClase(semilla, opciones) {
   const leer = () => {
     clase = resultadosDeLaClase(caja.value, semilla, opciones);
     const { filas, totales, fuera } = clase;
-    ponerTabla($("tabla-de-la-clase"), filas.length > 0 ? tabla(`Resultados de la clase: ${conjunto(semilla, opciones)}`, enunciados, filas, totales) : null);
+    ponerTabla($("tabla-de-la-clase"), filas.length > 0 ? tabla(`Resultados de la clase: ${queEjercicios({ semilla, opciones })}`, enunciados, filas, totales) : null);
     $("fuera-de-la-clase").replaceChildren(
       ...fuera.map((f) => crear("li", {}, `Enlace ${f.numero}${f.nombre ? ` (${f.nombre})` : ""}: ${f.motivo}`)),
     );
