@@ -105,9 +105,10 @@ function ponerFila(fila, { nombre, titulo, valor, marcados, pesos = false, orige
   const figura = fila.figura;
   if (figura.dataset.nombre !== nombre) figura.dataset.nombre = nombre;
   // Lo que una fila no tiene lo esconde su clase, no un texto vacío: un
-  // :empty obliga a recalcular el estilo de cada celda a cada cambio.
-  if (figura.classList.contains("con-pesos") !== pesos) figura.classList.toggle("con-pesos", pesos);
-  if (figura.classList.contains("con-origen") !== (origen !== null)) figura.classList.toggle("con-origen", origen !== null);
+  // :empty obliga a recalcular el estilo de cada celda a cada cambio. Con
+  // su segundo argumento, toggle no toca una clase que ya está como debe.
+  figura.classList.toggle("con-pesos", pesos);
+  figura.classList.toggle("con-origen", origen !== null);
   poner(fila.titulo, titulo);
   const numeros = ` ${valor} · ${hex(valor)}`;
   if (fila.numeros.data !== numeros) fila.numeros.data = numeros;
@@ -123,7 +124,7 @@ function ponerFila(fila, { nombre, titulo, valor, marcados, pesos = false, orige
     const de = origen ? origen(c.posicion) : null;
     poner(c.bit, bit);
     if (origen) poner(c.origen, de === null ? "entra" : `de ${de}`);
-    if (c.li.classList.contains("marcada") !== marcada) c.li.classList.toggle("marcada", marcada);
+    c.li.classList.toggle("marcada", marcada);
     const viene = origen ? (de === null ? ", entra un 0" : `, viene de la posición ${de}`) : "";
     // Lo que lee un lector de pantalla de la celda, en su nombre.
     const nombre = `posición ${c.posicion}, peso ${c.peso}: ${bit}${viene}${marcada ? ", marcado" : ""}`;
