@@ -142,20 +142,20 @@ TEST_F(PlataformaPosix, SinTerminalNoTocaNingunaSenal) {
 // tras una señal aún se junta con el Esc. La primera señal escribe el
 // resto de la secuencia, si se le da dónde.
 volatile std::sig_atomic_t MaestroDelTemporizador = -1;
-void AlSonar(int) {
+
+// El resto de la secuencia, donde se dio, una sola vez. Si la señal no llegó
+// a escribirlo (la espera acabó antes), lo escribe la prueba, que ya ha
+// dicho que falló, para que leerlo no la bloquee.
+void EscribirElRestoSiFalta() {
     if (MaestroDelTemporizador < 0) return;
-    const int error = errno;
     (void)!write(MaestroDelTemporizador, "[A", 2);
     MaestroDelTemporizador = -1;
-    errno = error;
 }
 
-// Lo que la señal no llegó a escribir (la espera acabó antes): lo escribe
-// la prueba, que ya ha dicho que falló, para que leerlo no la bloquee.
-void EscribirElRestoSiFalta(int maestro) {
-    if (MaestroDelTemporizador < 0) return;
-    (void)!write(maestro, "[A", 2);
-    MaestroDelTemporizador = -1;
+void AlSonar(int) {
+    const int error = errno;
+    EscribirElRestoSiFalta();
+    errno = error;
 }
 
 void Sonar(long cadaMicrosegundos) {
@@ -211,7 +211,7 @@ TEST_F(PlataformaPosix, LaEsperaDeUnaSecuenciaAcabaYJuntaLoQueLlegaTrasUnaSenal)
     EntrarModoTecla();
     EXPECT_TRUE(LleganMasPronto());
     Callar();
-    EscribirElRestoSiFalta(maestro);
+    EscribirElRestoSiFalta();
     unsigned char byte = 0;
     EXPECT_EQ(LeerBytes(&byte, 8), 1u);  // en modo tecla, de uno en uno
     EXPECT_EQ(byte, '[');
