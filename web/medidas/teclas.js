@@ -27,18 +27,24 @@ const teclas = [
 ];
 
 // Mira al acabar cada fotograma (un setTimeout pedido en él corre tras su
-// pintura) si ya se ve todo; da el tiempo desde el último keydown.
+// pintura) si ya se ve todo; da el tiempo desde el último keydown. Si en 30 s
+// no se ve, falla: una página que no llega no da una cifra.
 function cuandoSeVea(pagina, texto, filas) {
   return pagina.evaluate(
     (texto, filas) =>
-      new Promise((listo) => {
+      new Promise((listo, fallo) => {
+        const limite = performance.now() + 30_000;
         const seVe = () =>
           [...document.querySelectorAll("#terminal .xterm-rows > div")].some((f) => f.textContent.includes(texto)) &&
           (document.getElementById("panel") === null ||
             document.querySelectorAll("#panel .fila-de-bits:not([hidden])").length >= filas);
         const mirar = () =>
           requestAnimationFrame(() =>
-            setTimeout(() => (seVe() && window.ultimaTecla !== undefined ? listo(performance.now() - window.ultimaTecla) : mirar()), 0),
+            setTimeout(() => {
+              if (seVe() && window.ultimaTecla !== undefined) listo(performance.now() - window.ultimaTecla);
+              else if (performance.now() > limite) fallo(new Error(`en 30 s no se ve «${texto}» con ${filas} filas en el panel`));
+              else mirar();
+            }, 0),
           );
         mirar();
       }),
