@@ -46,9 +46,13 @@ const Opciones = {
   },
   3: (a) => [
     `El campo tiene N = ${menos(a.ancho)} bits y su bit más alto está en la posición ${menos(a.Pos)}.`,
-    a.marcadosEnValor === 0
-      ? "Ese campo no tiene ningún bit dentro del valor."
-      : `La máscara toma los bits de ${enPalabras(a.marcadosEnValor)} del valor; los demás quedan a 0.`,
+    // Sin bits tomados: con la posición por debajo de N, parte del campo
+    // estaría en el valor, y se dice por qué no se toma.
+    a.marcadosEnValor !== 0
+      ? `La máscara toma los bits de ${enPalabras(a.marcadosEnValor)} del valor; los demás quedan a 0.`
+      : a.bajada < 0 && a.diferencia === a.bajada
+        ? `La posición ${menos(a.Pos)} es menor que N = ${menos(a.ancho)}: el campo empezaría por debajo de la posición 1, y el programa no toma ningún bit del valor.`
+        : "Ese campo no tiene ningún bit dentro del valor.",
     a.bajada >= 0 && a.bajada < 16
       ? `Después se baja el campo ${a.bajada === 1 ? "1 posición" : `${a.bajada} posiciones`} a la derecha, hasta que empieza en la posición 1.`
       : "Sin campo, no hay nada que bajar.",

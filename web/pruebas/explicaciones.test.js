@@ -11,6 +11,7 @@ import { test } from "node:test";
 import { anuncio } from "../fuente/anuncio.js";
 import { Contexto } from "../fuente/contexto.js";
 import { explicar } from "../fuente/explicaciones.js";
+import { pasosDe } from "../fuente/pasos.js";
 import { comoLoGrabado } from "./grabado.js";
 import { capturas, raiz } from "./lugares.js";
 import { anuncios, casos } from "./tabla_de_explicaciones.js";
@@ -71,6 +72,20 @@ test("cada anuncio, de lo que anotó el programa: el último que se dijo", () =>
     for (const a of anotaciones) dicho = anuncio(a, a.opcion === 0 && menus++ === 0) || dicho;
     return dicho;
   });
+});
+
+// «Paso a paso» sin campo en la opción 3: con la posición por debajo de N,
+// parte del campo estaría en el valor, y el paso dice por qué no se toma;
+// por encima de la 16, el campo no tiene ningún bit en el valor.
+test("los pasos de la opción 3 sin campo dicen por qué, de lo que anotó el programa", () => {
+  const anotadas = grabadas("anotaciones.json");
+  for (const [que, dice] of [
+    ["opción 3, N mayor que la posición", "La posición 3 es menor que N = 5: el campo empezaría por debajo de la posición 1, y el programa no toma ningún bit del valor."],
+    ["opción 3, la posición 17", "Ese campo no tiene ningún bit dentro del valor."],
+  ]) {
+    const hecha = anotadas.get(que).findLast((a) => a.opcion === 3 && a.hecha);
+    assert.equal(pasosDe(hecha)[1], dice, que);
+  }
 });
 
 // Cada frase entera, tras cada anotación (también prediciendo y en una
