@@ -108,7 +108,7 @@ test-web: web
 	mkdir -p build-web-pruebas
 	build/tests/pantallas_json > build-web-pruebas/pantallas.json
 	node --test --test-concurrency=1 $(addprefix web/pruebas/,cola.test.js construir.test.js \
-		enlace.test.js juicio.test.js resultado.test.js tareas.test.js textos.test.js \
+		enlace.test.js juicio.test.js resultado.test.js solo_del_programa.test.js tareas.test.js textos.test.js \
 		prueba_web.js prueba_panel.js prueba_explicaciones.js \
 		prueba_teclado_solo.js prueba_disposicion.js \
 		prueba_predecir.js prueba_errores.js prueba_ejercicios.js prueba_resultados.js prueba_scorm.js prueba_movil.js prueba_sin_red.js prueba_publicar.js \

@@ -75,6 +75,53 @@ TEST(EditorDeLinea, EditaComoUnTerminalEnModoLinea) {
          "2\r",
          "línea", "12\n", "12\n", 4},                         // el último de ellos
         {"14660 4\r", "línea", "14660 4\n", "14660 4\n", 8},  // los blancos, sí
+        // Los controles C1 (C2 80 a C2 9F), como los C0: ni en la línea ni
+        // en el eco; lo que los sigue es texto.
+        {"1\xc2\x9b"
+         "2J2\r",
+         "línea", "12J2\n", "12J2\n", 7},  // CSI: borraría la pantalla
+        {"\xc2\x9b"
+         "6n\r",
+         "línea", "6n\n", "6n\n", 5},  // pediría al terminal dónde está el cursor
+        {"\xc2\x9d"
+         "8;;h\xc2\x9cX\xc2\x9d"
+         "8;;\xc2\x9c\r",
+         "línea", "8;;hX8;;\n", "8;;hX8;;\n", 17},  // OSC 8: un enlace
+        {"\xc2\x90q\xc2\x9c\xc2\x80\xc2\x9f"
+         "1\r",
+         "línea", "q1\n", "q1\n", 11},  // DCS y los dos extremos
+        {"\xc2\x9b"
+         "2147483647S\r",
+         "línea", "2147483647S\n", "2147483647S\n", 14},
+        // Lo demás con C2 delante sigue: U+00A0, o un C2 suelto.
+        {"\xc2\xa0"
+         "1\r",
+         "línea",
+         "\xc2\xa0"
+         "1\n",
+         "\xc2\xa0"
+         "1\n",
+         4},
+        {"\xc2"
+         "1\r",
+         "línea",
+         "\xc2"
+         "1\n",
+         "\xc2"
+         "1\n",
+         3},
+        {"\xc2\r", "línea", "\xc2\n", "\xc2\n", 2},
+        {"\xc2\x7f"
+         "1\r",
+         "línea", "1\n", "\xc2\b \b1\n", 4},
+        {"\xc2\x1b[A\xc2\x85"
+         "1\r",
+         "línea",
+         "\xc2"
+         "1\n",
+         "\xc2"
+         "1\n",
+         8},  // el C2 de antes de la flecha no empieza el C1 de después
         // UTF-8 roto: Retroceso borra como un terminal, hasta un byte que
         // no es de continuación, y nunca más allá del principio.
         {"\x80\x7f\x7f"

@@ -10,6 +10,11 @@ constexpr unsigned char CtrlD = 4;
 constexpr unsigned char CtrlH = 8;
 constexpr unsigned char CtrlU = 21;
 constexpr unsigned char Supr = 127;
+// En UTF-8, los controles C1 (U+0080 a U+009F) son C2 y un byte de 80 a 9F.
+constexpr unsigned char PrimeroDeC1 = 0xc2;
+constexpr bool EsSegundoDeC1(unsigned char byte) {
+    return byte >= 0x80 && byte <= 0x9f;
+}
 
 }  // namespace
 
@@ -40,6 +45,13 @@ EditorDeLinea::Paso EditorDeLinea::Teclear(unsigned char byte, bool siguenMas) {
     if (entregada_) {
         largo_ = 0;
         entregada_ = false;
+    }
+    // El C2 de antes no se ve hasta saber si empezaba un C1: con él, se
+    // pierden los dos; con otra cosa, es un byte más.
+    if (c2_) {
+        c2_ = false;
+        if (EsSegundoDeC1(byte)) return Paso::Sigue;
+        Anadir(PrimeroDeC1);
     }
     // Las teclas de cursor y de función no tienen sentido en una línea: se
     // toman enteras y no dejan nada.
@@ -77,7 +89,10 @@ EditorDeLinea::Paso EditorDeLinea::Teclear(unsigned char byte, bool siguenMas) {
             return Paso::Sigue;
         default:
             // Los demás códigos de control no se escriben ni se guardan.
-            if (byte >= 0x20) Anadir(byte);
+            if (byte == PrimeroDeC1)
+                c2_ = true;
+            else if (byte >= 0x20)
+                Anadir(byte);
             return Paso::Sigue;
     }
 }

@@ -1,6 +1,8 @@
 // Un editor de línea para las plataformas que no tienen modo línea propio
 // (la web): eco de lo tecleado, Retroceso, Ctrl-U, Enter y Ctrl-D, como en un
 // terminal. Recibe las teclas byte a byte y entrega la línea al acabarla.
+// Ningún control llega a la línea ni al eco, ni los C0 ni los C1: un eco
+// con ellos manejaría el terminal que lo muestra.
 #pragma once
 
 #include <cstddef>
@@ -39,6 +41,7 @@ class EditorDeLinea {
     std::size_t largo_ = 0;
     bool entregada_ = false;
     bool perdiendo_ = false;  // los bytes de un carácter que ya no cabe
+    bool c2_ = false;         // un C2 que espera: puede empezar un control C1
     unsigned char escape_[32] = {};
     std::size_t largoEscape_ = 0;
     char eco_[3 * LargoMaximo + 8] = {};  // Ctrl-U borra la línea entera

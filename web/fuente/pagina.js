@@ -15,16 +15,20 @@ import { mostrarMaterial, ocultarMaterial } from "./profesor.js";
 import { NoHayPrograma, ejecutar } from "./programa.js";
 import { registrarServiceWorker } from "./registro.js";
 import { alIrALaExplicacion, terminal } from "./terminal.js";
+import { SoloDelPrograma } from "./solo_del_programa.js";
 import { Transcripcion } from "./transcripcion.js";
 import { mostrarResultado, ocultarResultado } from "./vista_de_clase.js";
 
 const $ = (id) => document.getElementById(id);
 const panel = new Panel($("filas-de-bits"), $("parrafos"), $("anuncio"), $("breve"));
 const transcripcion = new Transcripcion(document.querySelector("#transcripcion pre"));
-// Lo que el programa muestra, en el terminal y en la transcripción.
+// Lo que el programa muestra, en el terminal y en la transcripción: solo
+// lo suyo, sin controles que manden en el terminal.
+let salida = new SoloDelPrograma();
 function mostrar(bytes) {
-  terminal.write(bytes);
-  transcripcion.escribir(bytes);
+  const texto = salida.filtrar(bytes);
+  terminal.write(texto);
+  transcripcion.escribir(texto);
 }
 
 const codificador = new TextEncoder();
@@ -135,6 +139,7 @@ function empezar() {
   terminal.reset();
   panel.empezar();
   transcripcion.empezar();
+  salida = new SoloDelPrograma();
   prediccion.olvidar();
   lugar = null;
   const propia = new Cola();

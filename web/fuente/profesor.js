@@ -77,7 +77,8 @@ export async function mostrarMaterial(semilla, opciones) {
   $("paquete-scorm").onclick = () => hacerPaquete(semilla, opciones);
   $("profesor").hidden = false;
   const esta = ++vez;
-  const respuestas = await respuestasDe(lista);
+  // Sin ejecución que acabe, cada tarea dice que no tiene respuesta.
+  const respuestas = await respuestasDe(lista).catch(() => []);
   if (esta !== vez) return;
   $("respuestas").replaceChildren(
     ...lista.map((tarea, i) => {

@@ -13,6 +13,14 @@ let [LetraMayor, LetraMenor] = Letras.normal;
 // El nombre de su caja de texto, el que dice un lector de pantalla.
 Terminal.strings.promptLabel = "Terminal de bits16: las teclas van al programa";
 
+// El programa no escribe enlaces, y su salida llega sin controles: si aun
+// así apareciera uno, no se abre sin que el estudiante lo elija sabiendo
+// adónde lleva.
+function abrirEnlace(evento, direccion) {
+  const texto = `Este enlace no es de bits16 y lleva fuera de la página, a:\n${direccion}\n\n¿Quiere abrirlo?`;
+  if (window.confirm(texto)) window.open(direccion, "_blank", "noopener,noreferrer");
+}
+
 export const terminal = new Terminal({
   cols: Columnas,
   rows: Filas,
@@ -21,6 +29,7 @@ export const terminal = new Terminal({
   fontFamily: "monospace",
   fontSize: LetraMayor,
   scrollback: 0, // cada pantalla empieza limpia: sin barra que quite sitio
+  linkHandler: { activate: abrirEnlace },
 });
 const ajuste = new FitAddon();
 terminal.loadAddon(ajuste);

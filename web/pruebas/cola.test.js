@@ -52,3 +52,25 @@ test("detenida, no da nada, ni lo que ya llegó; al seguir, lo da en su orden", 
   assert.equal(leido, 0x20);
   assert.deepEqual([await cola.tomar(), await cola.tomar()], [0x35, 0x36]);
 });
+
+test("cerrada, tras sus bytes da Ctrl-D sin esperar, también a una lectura que ya esperaba", async () => {
+  const cola = new Cola();
+  cola.poner([0x32]);
+  cola.cerrar();
+  assert.deepEqual([await cola.tomar(), await cola.tomar(), await cola.tomar()], [0x32, 4, 4]);
+  const otra = new Cola();
+  const lectura = otra.tomar();
+  otra.cerrar();
+  assert.equal(await lectura, 4);
+  // Detenida, ni siquiera eso: el fin espera a que siga.
+  const detenida = new Cola();
+  detenida.cerrar();
+  detenida.detener();
+  let leido = null;
+  const espera = detenida.tomar().then((b) => (leido = b));
+  await Promise.resolve();
+  assert.equal(leido, null);
+  detenida.seguir();
+  await espera;
+  assert.equal(leido, 4);
+});

@@ -40,6 +40,13 @@ const casos = [
   ["", `2${"10"}${"0".repeat(15)}1\r`, 32768, "Eso da contar los 16 primeros caracteres: el programa cuenta los 16 últimos."],
   ["", "21a1\r", 7, "Eso da contar como 1 cada carácter que no es 0 ni 1"],
   ["", "21a1\r", 3, "Eso da saltarse los caracteres que no son 0 ni 1"],
+  // Sin ningún 0 ni 1, saltárselos deja la cadena vacía: el programa la lee
+  // con la entrada acabada, y «Comprobar» contesta siempre.
+  ["", "2a\r", 0, "Eso da saltarse los caracteres que no son 0 ni 1"],
+  ["", "2xyz\r", 0, "Eso da saltarse los caracteres que no son 0 ni 1"],
+  ["", "2é\r", 0, "Eso da saltarse los caracteres que no son 0 ni 1"],
+  ["", "22\r", 5, "Ha predicho 5; el programa da 2."],
+  ["", "2xyz\r", 1, "Ha predicho 1; el programa da 508."],
   // N = 3 bits que acaban en la posición 10 de 4660 dan 4.
   [con4660, "33\r10\r", 0, "Eso da cambiar N y la posición"],
   [con4660, "33\r10\r", 1 << 9, "Eso es el campo en su sitio"],

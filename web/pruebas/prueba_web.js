@@ -239,6 +239,36 @@ describe("bits16 en el navegador, la carpeta y los fallos", () => {
     await cerrar(pagina);
   });
 
+  // Un enlace no maneja el terminal: los controles C1 que trae su guion no
+  // llegan ni a la línea ni al eco, ni a la transcripción. El terminal no se
+  // borra, no abre enlaces, no contesta como si fueran teclas (lo que
+  // acabaría el programa) ni se queda colgado con una cuenta enorme.
+  test("un guion con controles C1 no maneja el terminal ni lo cuelga", async () => {
+    const pagina = await nuevaPagina(e.navegador);
+    const guiones = [
+      ["15%C2%9D8%3B%3Bhttps%3A%2F%2Fevil.example%2F%C2%9C%5BPulse%20aqu%C3%AD%20para%20seguir%5D%C2%9D8%3B%3B%C2%9C", "58;;https://evil.example/[Pulse aquí para seguir]8;;"],
+      ["1%C2%9B2J%C2%9BHHa%20terminado", "2JHHa terminado"],
+      ["1%C2%9B6n7", "6n7"],
+      ["1%C2%9B10000000S8", "10000000S8"],
+      ["1%C2%9B2147483647S9", "2147483647S9"],
+      ["1a%C2%9B2147483647b", "a2147483647b"],
+    ];
+    for (const [guion, eco] of guiones) {
+      await pagina.goto(`${e.direccion}#guion=${guion}`);
+      const pantalla = `Digite un número entero en base decimal(0 al 65536): ${eco}`;
+      // En pantalla, la pregunta y el eco, sin más: nada la borró ni
+      // contestó por el estudiante, y la línea espera su Intro.
+      await esperar(async () => (await filas(pagina)).join("") === pantalla, `${guion}: ${pantalla}`);
+      const transcrito = await pagina.$eval("#transcripcion pre", (pre) => pre.textContent);
+      assert.doesNotMatch(transcrito, /[\x00-\x09\x0b-\x1f\x7f-\x9f]/, guion);
+      assert.equal(await pagina.$$eval("#terminal a, #terminal .xterm-underline-1", (l) => l.length), 0, guion);
+      await teclear(pagina, "\r");
+      await esperar(async () => (await filas(pagina)).some((f) => /^[01]{16}$/.test(f)), `${guion}: los 16 bits`);
+      assert.equal(await pagina.$eval("#fin", (f) => f.hidden), true, guion);
+    }
+    await cerrar(pagina);
+  });
+
   // Un WebAssembly que no se puede usar (una descarga rota) hace fallar el
   // módulo: la página lo dice, y al empezar de nuevo todo va bien.
   test("un fallo del módulo se ve en el aviso, y se puede empezar de nuevo", async () => {
