@@ -20,12 +20,16 @@ build:
 	cmake --preset default -DBITS16_PRUEBAS=OFF >/dev/null
 	cmake --build --preset default --target bits16 -j $(NUCLEOS)
 
-# Construye y pasa todas las pruebas.
+# Construye y pasa todas las pruebas: las del programa y, sin navegador, las
+# reglas de la página sobre lo que anota este programa (web/pruebas/*.test.js,
+# todas las que haya).
 test:
-	$(DEPENDENCIAS) $(PAQUETES_PRUEBAS)
+	$(DEPENDENCIAS) $(PAQUETES_PRUEBAS) nodejs
 	cmake --preset default -DBITS16_PRUEBAS=ON
 	cmake --build --preset default -j $(NUCLEOS)
 	ctest --preset default -j $(NUCLEOS)
+	./scripts/comprobar_node.sh
+	node --test web/pruebas/*.test.js
 
 # Las mismas pruebas con AddressSanitizer y UndefinedBehaviorSanitizer.
 test-asan:
@@ -75,6 +79,8 @@ test-windows:
 	cmake --build --preset windows-pruebas -j $(NUCLEOS)
 	ctest --preset windows-pruebas  # de una en una: Wine va lento si se junta
 	./scripts/prueba_instalador.sh
+	# El servidor de Wine se acaba solo tras la última ejecución.
+	WINEPREFIX=$(CURDIR)/build-windows/wine timeout 60 wineserver -w
 
 # La página web: pagina/, la carpeta de ficheros estáticos que se publica,
 # con el programa en WebAssembly y la página juntada por esbuild con xterm.js
@@ -98,23 +104,18 @@ web:
 web-serve: web
 	node web/servidor/servidor.js pagina 8000
 
-# Las pruebas de la página en Chromium: servida y en un solo fichero sin red,
-# en teléfonos, sin red tras una visita, con axe-core; con la tabla de
-# pantallas de las demás plataformas. Luego, sus cifras.
+# Las pruebas de la página en Chromium (web/pruebas/prueba_*.js, todas las
+# que haya): servida y en un solo fichero sin red, en teléfonos, sin red tras
+# una visita, con axe-core; con la tabla de pantallas de las demás
+# plataformas. Luego, sus cifras.
 test-web: web
 	$(DEPENDENCIAS) $(PAQUETES_PRUEBAS) chromium
 	cmake --preset default -DBITS16_PRUEBAS=ON >/dev/null
-	cmake --build --preset default --target pantallas_json -j $(NUCLEOS)
+	cmake --build --preset default --target pantallas_json anotaciones_json -j $(NUCLEOS)
 	mkdir -p build-web-pruebas
 	build/tests/pantallas_json > build-web-pruebas/pantallas.json
-	node --test --test-concurrency=1 $(addprefix web/pruebas/,cola.test.js construir.test.js \
-		enlace.test.js juicio.test.js resultado.test.js solo_del_programa.test.js tareas.test.js textos.test.js \
-		prueba_web.js prueba_panel.js prueba_explicaciones.js \
-		prueba_teclado_solo.js prueba_disposicion.js \
-		prueba_predecir.js prueba_errores.js prueba_ejercicios.js prueba_resultados.js prueba_scorm.js prueba_movil.js prueba_sin_red.js prueba_publicar.js \
-		prueba_accesible.js)
-	# Sobre lo que grabó prueba_explicaciones.js, ya acabada: sin navegador.
-	node --test web/pruebas/explicaciones.test.js web/pruebas/filas.test.js
+	./scripts/comprobar_node.sh
+	node --test --test-concurrency=1 web/pruebas/prueba_*.js
 	# Una versión nueva, con solo una entrada más en debian/changelog.
 	$(WEB_NODE) tests/publicacion/prueba_subida_web.sh
 	node web/medidas/cifras.js

@@ -3,27 +3,10 @@
 #include <cstdio>
 #include <string>
 
+#include "json.h"
 #include "pantallas.h"
 
 namespace {
-
-std::string Json(const std::string& texto) {
-    std::string salida = "\"";
-    for (char c : texto) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            salida += '\\';
-            salida += c;
-        } else if (byte < 0x20 || byte == 0x7f) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", byte);
-            salida += escape;
-        } else {
-            salida += c;
-        }
-    }
-    return salida + "\"";
-}
 
 template <typename T, typename F>
 std::string Lista(const std::vector<T>& elementos, F convertir) {

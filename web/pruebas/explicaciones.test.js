@@ -1,11 +1,9 @@
 // La tabla de las explicaciones sin navegador: los módulos de la página
 // (explicaciones, anuncios, el contexto de cada pantalla) sobre lo que el
-// programa anotó en cada fila al pasarla la página de verdad
-// (prueba_explicaciones.js lo guarda): no se alejan, y cambiar una frase se
+// programa anota en cada fila con la plataforma de la web (grabadora.js, del
+// programa de esta construcción): no se alejan, y cambiar una frase se
 // prueba en un momento.
 import assert from "node:assert/strict";
-import { existsSync, readFileSync } from "node:fs";
-import { join } from "node:path";
 import { test } from "node:test";
 
 import { anuncio } from "../fuente/anuncio.js";
@@ -13,14 +11,15 @@ import { Contexto } from "../fuente/contexto.js";
 import { explicar } from "../fuente/explicaciones.js";
 import { pasosDe } from "../fuente/pasos.js";
 import { comoLoGrabado } from "./grabado.js";
-import { capturas, raiz } from "./lugares.js";
+import { grabarTabla } from "./grabadora.js";
 import { anuncios, casos } from "./tabla_de_explicaciones.js";
 
-function grabadas(nombre) {
-  const ruta = join(capturas, nombre);
-  if (!existsSync(ruta)) throw new Error(`Falta ${ruta}: ejecute «node --test web/pruebas/prueba_explicaciones.js» en ${raiz}`);
-  return new Map(JSON.parse(readFileSync(ruta, "utf8")).map((g) => [g.que, g.anotaciones]));
-}
+// Una vez cada tabla, en una ejecución de la grabadora.
+const grabadasDe = new Map([
+  ["casos", grabarTabla(casos)],
+  ["anuncios", grabarTabla(anuncios)],
+]);
+const grabadas = (tabla) => grabadasDe.get(tabla);
 
 // Lo que dice una tabla, fila a fila, con cada anotación de su ejecución.
 function comprobar(tabla, anotadas, decir) {
@@ -57,7 +56,7 @@ test("el contexto guarda el inicio y lo de entre las lecturas hasta el menú", (
 });
 
 test("cada explicación, de lo que anotó el programa", () => {
-  comprobar(casos, grabadas("anotaciones.json"), (anotaciones) => {
+  comprobar(casos, grabadas("casos"), (anotaciones) => {
     const contexto = new Contexto();
     let dicho = [];
     for (const a of anotaciones) dicho = explicar(a, contexto.anotar(a));
@@ -66,7 +65,7 @@ test("cada explicación, de lo que anotó el programa", () => {
 });
 
 test("cada anuncio, de lo que anotó el programa: el último que se dijo", () => {
-  comprobar(anuncios, grabadas("anotaciones_de_los_anuncios.json"), (anotaciones) => {
+  comprobar(anuncios, grabadas("anuncios"), (anotaciones) => {
     let menus = 0;
     let dicho = "";
     for (const a of anotaciones) dicho = anuncio(a, a.opcion === 0 && menus++ === 0) || dicho;
@@ -78,7 +77,7 @@ test("cada anuncio, de lo que anotó el programa: el último que se dijo", () =>
 // parte del campo estaría en el valor, y el paso dice por qué no se toma;
 // por encima de la 16, el campo no tiene ningún bit en el valor.
 test("los pasos de la opción 3 sin campo dicen por qué, de lo que anotó el programa", () => {
-  const anotadas = grabadas("anotaciones.json");
+  const anotadas = grabadas("casos");
   for (const [que, dice] of [
     ["opción 3, N mayor que la posición", "La posición 3 es menor que N = 5: el campo empezaría por debajo de la posición 1, y el programa no toma ningún bit del valor."],
     ["opción 3, la posición 17", "Ese campo no tiene ningún bit dentro del valor."],
@@ -95,7 +94,7 @@ test("cada texto entero, tras cada anotación, como el grabado", () => {
   // Lo ya dicho en otra fila (el menú, sobre todo) se graba una vez.
   const vistos = new Set();
   const nuevo = (dicho) => !vistos.has(JSON.stringify(dicho)) && vistos.add(JSON.stringify(dicho));
-  for (const [que, anotaciones] of grabadas("anotaciones.json")) {
+  for (const [que, anotaciones] of grabadas("casos")) {
     const contexto = new Contexto();
     let menus = 0;
     dichos[que] = anotaciones.flatMap((a) => {
@@ -113,7 +112,7 @@ test("cada texto entero, tras cada anotación, como el grabado", () => {
       return nuevo(dicho) ? [dicho] : [];
     });
   }
-  for (const [que, anotaciones] of grabadas("anotaciones_de_los_anuncios.json")) {
+  for (const [que, anotaciones] of grabadas("anuncios")) {
     let menus = 0;
     dichos[`anuncio: ${que}`] = anotaciones.map((a) => anuncio(a, a.opcion === 0 && menus++ === 0)).filter(nuevo);
   }

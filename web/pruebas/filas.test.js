@@ -1,17 +1,14 @@
 // Las filas de bits del panel, sin navegador, sobre lo que el programa anotó
-// al pasar la tabla de las explicaciones: cada fila con su título y sus
+// con la tabla de las explicaciones (grabadora.js): cada fila con su título y sus
 // marcas, y el origen de cada celda comprobado con los bits mismos.
 import assert from "node:assert/strict";
-import { readFileSync } from "node:fs";
-import { join } from "node:path";
 import { test } from "node:test";
 
 import { filasDe } from "../fuente/filas.js";
-import { capturas } from "./lugares.js";
+import { grabarTabla } from "./grabadora.js";
+import { casos } from "./tabla_de_explicaciones.js";
 
-const grabadas = new Map(
-  JSON.parse(readFileSync(join(capturas, "anotaciones.json"), "utf8")).map((g) => [g.que, g.anotaciones]),
-);
+const grabadas = grabarTabla(casos);
 const ultima = (que) => grabadas.get(que).at(-1);
 const bit = (v, p) => (v >> (p - 1)) & 1;
 

@@ -13,6 +13,7 @@ import puppeteer from "puppeteer-core";
 
 import { servir } from "../servidor/servidor.js";
 import { comprobarPagina } from "./lugares.js";
+import { unaAUna } from "./teclas.js";
 
 export { servir };
 
@@ -156,32 +157,16 @@ export function esperarCursor(pagina, fila, columna) {
 }
 
 // Las teclas de un terminal, como las pulsaría el usuario.
-const especiales = [
-  ["\x1b[A", "ArrowUp"],
-  ["\x1b[D", "ArrowLeft"],
-  ["\x1bOP", "F1"],
-  ["\r", "Enter"],
-  ["\x7f", "Backspace"],
-  ["\x1b", "Escape"],
-];
-const conCtrl = { "\x03": "c", "\x04": "d", "\x15": "u" };
-
 export async function teclear(pagina, teclas) {
-  let resto = teclas;
-  while (resto.length > 0) {
-    const especial = especiales.find(([bytes]) => resto.startsWith(bytes));
-    if (especial) {
-      await pagina.keyboard.press(especial[1]);
-      resto = resto.slice(especial[0].length);
-    } else if (conCtrl[resto[0]]) {
+  for (const tecla of unaAUna(teclas)) {
+    if (tecla.nombre) {
+      await pagina.keyboard.press(tecla.nombre);
+    } else if (tecla.ctrl) {
       await pagina.keyboard.down("Control");
-      await pagina.keyboard.press(conCtrl[resto[0]]);
+      await pagina.keyboard.press(tecla.ctrl);
       await pagina.keyboard.up("Control");
-      resto = resto.slice(1);
     } else {
-      const caracter = [...resto][0];
-      await pagina.keyboard.type(caracter);
-      resto = resto.slice(caracter.length);
+      await pagina.keyboard.type(tecla.caracter);
     }
   }
 }

@@ -2,9 +2,9 @@
 // terminal de xterm.js. Las teclas llegan de la página a una cola, y una
 // lectura que espera se suspende (ASYNCIFY) hasta que haya alguna. La página
 // no tiene modo línea: las líneas las edita el editor común, con su eco.
+// Lo que se pide a la página está en pagina.h; este fichero no sabe de
+// Emscripten, y las pruebas lo enlazan con una página grabadora.
 #include "console/plataforma.h"
-
-#include <emscripten.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -12,34 +12,7 @@
 #include <string>
 
 #include "console/editor.h"
-
-// Lo que da la página al crear el módulo (web/pagina.js).
-EM_ASYNC_JS(int, EsperarByte, (), { return await Module.tomarByte(); });
-EM_JS(int, HayBytesEnLaCola, (), { return Module.hayBytes() ? 1 : 0; });
-// xterm.js procesa después, y la memoria del módulo puede moverse: una copia.
-EM_JS(void, EscribirEnLaPagina, (const char* bytes, std::size_t cuantos),
-      { Module.escribir(HEAPU8.slice(bytes, bytes + cuantos)); });
-EM_JS(void, AvisarFin, (), { Module.alTerminar(); });
-// Lo que se anota, como un objeto con los nombres de los hechos: nombres
-// dice «nombre,» de cada uno, en el orden de valores y de tipos (0, un
-// número; 1, un sí o no; 2, una lista de 16 posiciones, con valor su
-// dirección; 3, un texto, con valor su dirección o 0).
-EM_JS(void, AnotarEnLaPagina, (const char* nombres, const int* valores, const char* tipos), {
-    if (!Module.anotar) return;
-    var anotacion = {};
-    UTF8ToString(nombres).split(",").slice(0, -1).forEach(function(nombre, i) {
-        var valor = HEAP32[(valores >> 2) + i];
-        var tipo = HEAPU8[tipos + i];
-        anotacion[nombre] = tipo == 3   ? (valor ? UTF8ToString(valor) : "")
-                            : tipo == 2 ? Array.from(HEAP8.subarray(valor, valor + 16))
-                            : tipo == 1 ? valor != 0
-                                        : valor;
-    });
-    Module.anotar(anotacion);
-});
-// Un final antes de tiempo: el programa se queda suspendido sin volver
-// nunca; la página crea otro para empezar.
-EM_ASYNC_JS(void, NoVolverNunca, (), { await new Promise(function(){}); });
+#include "console/web/pagina.h"
 
 namespace {
 
@@ -56,7 +29,7 @@ void Escribir(std::string_view texto) {
 bool EditarLinea() {
     for (;;) {
         const auto byte = static_cast<unsigned char>(EsperarByte());
-        const EditorDeLinea::Paso paso = Editor.Teclear(byte, HayBytesEnLaCola() != 0);
+        const EditorDeLinea::Paso paso = Editor.Teclear(byte, HayBytesEnLaCola());
         Escribir(Editor.Eco());
         Editor.OlvidarEco();
         switch (paso) {
@@ -80,6 +53,7 @@ bool EditarLinea() {
 Terminales AbrirPlataforma(int, int) {
     EnModoTecla = false;
     Entregada = {};
+    Editor = EditorDeLinea{};
     // La entrada es un teclado; la salida puede esperar en el búfer hasta
     // la próxima lectura, que llega en seguida.
     return {true, false};
@@ -107,7 +81,7 @@ std::size_t LeerBytes(unsigned char* destino, std::size_t capacidad) {
 
 // La página entrega de una vez todos los bytes de una tecla.
 bool LleganMasPronto() {
-    return HayBytesEnLaCola() != 0;
+    return HayBytesEnLaCola();
 }
 
 bool EscribirBytes(const char* bytes, std::size_t cuantos) {
@@ -124,12 +98,9 @@ bool AnotacionesQueSirven() {
 void AnotarEnLaPlataforma(const Hecho* hechos, std::size_t cuantos) {
     cuantos = std::min(cuantos, MaximoDeHechos);
     std::string nombres;
-    int valores[MaximoDeHechos];
+    std::intptr_t valores[MaximoDeHechos];
     char tipos[MaximoDeHechos];
-    // En WebAssembly una dirección cabe en un int.
-    const auto direccion = [](const void* p) {
-        return static_cast<int>(reinterpret_cast<std::uintptr_t>(p));
-    };
+    const auto direccion = [](const void* p) { return reinterpret_cast<std::intptr_t>(p); };
     for (std::size_t i = 0; i < cuantos; ++i) {
         nombres.append(hechos[i].nombre).push_back(',');
         switch (hechos[i].tipo) {
@@ -155,5 +126,4 @@ void CerrarPlataforma() {
 // avisó a la página.
 void TerminarProceso(int) {
     NoVolverNunca();
-    __builtin_unreachable();
 }
