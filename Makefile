@@ -152,7 +152,9 @@ dist: package windows web
 	./scripts/dependencias.sh zip strip-nondeterminism
 	./scripts/dist.sh
 
-# clang-tidy sobre el programa y clang-format sobre todo el C++. clang no
+# clang-tidy sobre el programa y clang-format sobre todo el C++; ESLint y
+# Prettier (de npm, fijados por web/package-lock.json) sobre la página, su
+# construcción, sus pruebas y sus medidas. clang no
 # entiende algunas opciones de LTO de GCC, y no son asunto suyo. La
 # plataforma de Windows, con las órdenes de mingw-w64 y su destino; la de la
 # web se construye con otro compilador.
@@ -170,3 +172,6 @@ lint:
 		   echo --extra-arg=-isystem$$c --extra-arg=-isystem$$c/x86_64-w64-mingw32) \
 		$$(git ls-files 'src/console/windows/*.cpp')
 	clang-format --dry-run --Werror $$(git ls-files '*.cpp' '*.h')
+	command -v npm >/dev/null || ./scripts/dependencias.sh nodejs npm
+	./scripts/comprobar_node.sh
+	cd web && npm ci --no-audit --no-fund && npx eslint . && npx prettier --check .

@@ -4,7 +4,17 @@
 // y solo entera ocupa el sitio de la anterior: una interrumpida deja la que
 // había como estaba. Solo se borra lo que escribió una construcción, y de
 // las carpetas, solo las suyas ya vacías (rmdir, que no borra nada más).
-import { existsSync, lstatSync, mkdirSync, readdirSync, realpathSync, renameSync, rmdirSync, statSync, unlinkSync } from "node:fs";
+import {
+  existsSync,
+  lstatSync,
+  mkdirSync,
+  readdirSync,
+  realpathSync,
+  renameSync,
+  rmdirSync,
+  statSync,
+  unlinkSync,
+} from "node:fs";
 import { basename, dirname, join, resolve } from "node:path";
 
 import { leer, parar } from "./rutas.js";
@@ -34,7 +44,9 @@ const DeAntes = ["icono-512.png"];
 // Lo que hay en una carpeta que no se puede borrar por ser de la página: un
 // nombre ajeno, o una carpeta o un enlace con el nombre de un fichero suyo.
 function ajenos(carpeta, suyos) {
-  return readdirSync(carpeta, { withFileTypes: true }).filter((f) => !(suyos.has(f.name) || DeAntes.includes(f.name)) || !f.isFile());
+  return readdirSync(carpeta, { withFileTypes: true }).filter(
+    (f) => !(suyos.has(f.name) || DeAntes.includes(f.name)) || !f.isFile(),
+  );
 }
 
 // Que la carpeta de destino sea de la página, o no exista o esté vacía.
@@ -46,7 +58,10 @@ export function comprobarQueEsSuya(destino, suyos) {
   if (otros.length > 0 || !marcada(destino)) {
     const que =
       otros.length > 0
-        ? `tiene ${otros.slice(0, 3).map((f) => (f.isFile() ? f.name : `${f.name}/`)).join(", ")}`
+        ? `tiene ${otros
+            .slice(0, 3)
+            .map((f) => (f.isFile() ? f.name : `${f.name}/`))
+            .join(", ")}`
         : "no lleva la marca de una construcción";
     parar(`${destino} no es una carpeta de la página (${que}): no se toca`);
   }

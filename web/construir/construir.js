@@ -35,7 +35,13 @@ const plantilla = leer(join(fuente, "index.html")).replaceAll("@VERSION@", versi
 // antes, la de los paquetes SCORM, cuyo resumen lleva la de la carpeta.
 const paginaSola = juntar("pagina.js", { incrustado: wasm.toString("base64") });
 const sola = unSoloFichero({ plantilla, estilo, programa, pagina: paginaSola });
-const delPaquete = unSoloFichero({ plantilla, estilo, programa, pagina: paginaSola, antes: [juntar("scorm.js", { formato: "iife" })] });
+const delPaquete = unSoloFichero({
+  plantilla,
+  estilo,
+  programa,
+  pagina: paginaSola,
+  antes: [juntar("scorm.js", { formato: "iife" })],
+});
 const pedidos = {
   "pagina.js": juntar("pagina.js", { integridadWasm: resumen(wasm), integridadPaquete: resumen(delPaquete) }),
   "estilo.css": estilo,
@@ -65,7 +71,8 @@ const suyos = new Set([...guardados, ...Object.keys(paraElProfesor), "sw.js", ..
 // entera, ocupa el sitio de la anterior, si era suya.
 comprobarQueEsSuya(destino, suyos);
 const nueva = carpetaNueva(destino, suyos);
-for (const [nombre, contenido] of Object.entries({ ...hechos, ...paraElProfesor })) writeFileSync(join(nueva, nombre), contenido);
+for (const [nombre, contenido] of Object.entries({ ...hechos, ...paraElProfesor }))
+  writeFileSync(join(nueva, nombre), contenido);
 dibujarIconos(nueva);
 escribirTrabajador(nueva, guardados);
 if (soloDentro) writeFileSync(join(nueva, soloDentro), sola);

@@ -14,7 +14,10 @@ const Aviso = "document.getElementById('a-medias').hidden=false";
 export function conIntegridad(plantilla, ficheros) {
   let html = plantilla;
   const pinchar = (etiqueta, nombre, conAviso = true) => {
-    const nueva = etiqueta.replace(/>$/, ` integrity="${resumen(ficheros[nombre])}"${conAviso ? ` onerror="${Aviso}"` : ""}>`);
+    const nueva = etiqueta.replace(
+      />$/,
+      ` integrity="${resumen(ficheros[nombre])}"${conAviso ? ` onerror="${Aviso}"` : ""}>`,
+    );
     if (!html.includes(etiqueta)) parar(`index.html no pide ${nombre} con ${etiqueta}`);
     html = html.replace(etiqueta, nueva);
   };
@@ -22,7 +25,11 @@ export function conIntegridad(plantilla, ficheros) {
   pinchar('<script defer src="bits16.js">', "bits16.js");
   pinchar('<script type="module" src="pagina.js">', "pagina.js");
   // La precarga lleva el mismo resumen que pide la página, para servirle.
-  pinchar('<link rel="preload" href="bits16.wasm" as="fetch" type="application/wasm" crossorigin>', "bits16.wasm", false);
+  pinchar(
+    '<link rel="preload" href="bits16.wasm" as="fetch" type="application/wasm" crossorigin>',
+    "bits16.wasm",
+    false,
+  );
   const politica = "script-src 'self' 'wasm-unsafe-eval'";
   if (!html.includes(politica)) parar("la política de index.html no es la que se esperaba");
   return html.replace(politica, `${politica} 'unsafe-hashes' '${resumen(Aviso)}'`);

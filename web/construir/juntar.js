@@ -11,7 +11,10 @@ import { buildSync } from "esbuild";
 
 import { fuente, web } from "./rutas.js";
 
-export function juntar(entrada, { incrustado = null, integridadWasm = null, integridadPaquete = null, formato = "esm" } = {}) {
+export function juntar(
+  entrada,
+  { incrustado = null, integridadWasm = null, integridadPaquete = null, formato = "esm" } = {},
+) {
   const { outputFiles } = buildSync({
     entryPoints: [join(fuente, entrada)],
     absWorkingDir: web,

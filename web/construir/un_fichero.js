@@ -18,7 +18,12 @@ export function unSoloFichero({ plantilla, estilo, programa, pagina, antes = [] 
     resumenes.push(`'sha256-${createHash("sha256").update(texto).digest("base64")}'`);
     return `<script${tipo}>${texto}</script>`;
   };
-  const cuerpo = [etiquetaScript(programa), ...antes.map((codigo) => etiquetaScript(codigo)), etiquetaScript(pagina, ' type="module"'), "</body>"].join("\n");
+  const cuerpo = [
+    etiquetaScript(programa),
+    ...antes.map((codigo) => etiquetaScript(codigo)),
+    etiquetaScript(pagina, ' type="module"'),
+    "</body>",
+  ].join("\n");
   // xterm.js pone en la página elementos <style> hechos al vuelo (colores,
   // medidas de la letra): no hay resumen posible para ellos. Ninguna
   // dirección de la red vale.

@@ -19,12 +19,14 @@ export function anuncio(a, primeraVez, enEjercicios = false) {
     if (enEjercicios || a.entradaFallida || a.entradaTerminada) return fallo(a) ? motivoDelFallo(a) : "";
     if (a.quedaEnLaLinea) return quedaDeAntes;
     if (a.numeroLeido) return "Teclee la posición y pulse Intro.";
-    return {
-      1: "Opción 1: teclee un número en decimal y pulse Intro.",
-      2: "Opción 2: teclee dígitos binarios y pulse Intro.",
-      3: "Opción 3: teclee N y pulse Intro; después, la posición.",
-      4: "Opción 4: teclee la cuenta y pulse Intro.",
-    }[a.opcion] ?? "";
+    return (
+      {
+        1: "Opción 1: teclee un número en decimal y pulse Intro.",
+        2: "Opción 2: teclee dígitos binarios y pulse Intro.",
+        3: "Opción 3: teclee N y pulse Intro; después, la posición.",
+        4: "Opción 4: teclee la cuenta y pulse Intro.",
+      }[a.opcion] ?? ""
+    );
   }
   const antes = [];
   if (fallo(a)) antes.push(motivoDelFallo(a));

@@ -8,7 +8,8 @@ import { Cuantas, mismosEjercicios, queEjercicios } from "./tareas.js";
 const Seguridad = { seguro: "seguro", creo: "creo que sí", adivino: "lo adivino" };
 
 // Lo que dice la casilla de una tarea: ✓ o ✗, y lo seguro que estaba si lo dijo.
-export const casilla = ({ acierto, seguridad }) => `${acierto ? "✓" : "✗"}${seguridad ? ` (${Seguridad[seguridad]})` : ""}`;
+export const casilla = ({ acierto, seguridad }) =>
+  `${acierto ? "✓" : "✗"}${seguridad ? ` (${Seguridad[seguridad]})` : ""}`;
 
 export const SinNombre = "(sin nombre)";
 
@@ -21,8 +22,13 @@ export function resultadosDeLaClase(texto, semilla, opciones) {
     const r = leerResultado(codigo);
     if (r.motivo) fuera.push({ numero, motivo: r.motivo });
     else if (!mismosEjercicios(r, { semilla, opciones })) {
-      fuera.push({ numero, nombre: r.nombre, motivo: `Es de otros ejercicios (${queEjercicios(r)}): no se cuenta con estos.` });
-    } else if (vistos.has(codigo)) fuera.push({ numero, nombre: r.nombre, motivo: "Está repetido: se cuenta una vez." });
+      fuera.push({
+        numero,
+        nombre: r.nombre,
+        motivo: `Es de otros ejercicios (${queEjercicios(r)}): no se cuenta con estos.`,
+      });
+    } else if (vistos.has(codigo))
+      fuera.push({ numero, nombre: r.nombre, motivo: "Está repetido: se cuenta una vez." });
     else {
       vistos.add(codigo);
       filas.push({ nombre: r.nombre || SinNombre, aciertos: r.aciertos, tareas: r.tareas });

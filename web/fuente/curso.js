@@ -29,7 +29,10 @@ function avisar(lineas) {
 const errores = (lista) =>
   lista.length === 0
     ? []
-    : [`La plataforma del curso no ha aceptado algo: ${lista.join("; ")}.`, "Al final, copie también el enlace del resultado y déselo al profesor."];
+    : [
+        `La plataforma del curso no ha aceptado algo: ${lista.join("; ")}.`,
+        "Al final, copie también el enlace del resultado y déselo al profesor.",
+      ];
 
 // Una vez, al cargar la página del paquete: empieza la sesión con la plataforma.
 export function abrirCurso() {
@@ -45,7 +48,8 @@ export function abrirCurso() {
   avance = datos.suspendido ?? "";
   avisar(errores(datos.errores));
   if (datos.modo && datos.modo !== "normal") {
-    const modo = { browse: "para echarles un vistazo", review: "para revisarlos" }[datos.modo] ?? `en modo «${datos.modo}»`;
+    const modo =
+      { browse: "para echarles un vistazo", review: "para revisarlos" }[datos.modo] ?? `en modo «${datos.modo}»`;
     avisar([`La plataforma abre estos ejercicios ${modo}: esta vez no guarda nada de lo que se haga.`]);
   }
   addEventListener("pagehide", () => curso.salir());

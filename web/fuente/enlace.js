@@ -10,7 +10,17 @@ import { LetrasDeTareas, leerResultado } from "./resultado.js";
 import { Cuantas, tareas } from "./tareas.js";
 
 export const MaximoDeTeclas = 2000;
-const Conocidos = ["guion", "ejercicios", "opciones", "hechas", "aciertos", "seguros", "respuestas", "profesor", "resultado"];
+const Conocidos = [
+  "guion",
+  "ejercicios",
+  "opciones",
+  "hechas",
+  "aciertos",
+  "seguros",
+  "respuestas",
+  "profesor",
+  "resultado",
+];
 
 const malo = (motivo) => ({ tipo: "malo", motivo });
 
@@ -35,7 +45,8 @@ function partesDe(texto) {
 // Un número de 0 a maximo, escrito solo con cifras; o lo que le falta.
 function numero(partes, nombre, maximo, queEs) {
   const texto = partes[nombre] ?? "";
-  if (!/^\d+$/.test(texto)) return { motivo: `«${nombre}» es ${queEs}, de 0 a ${maximo}, escrito solo con cifras: «${texto}» no lo es.` };
+  if (!/^\d+$/.test(texto))
+    return { motivo: `«${nombre}» es ${queEs}, de 0 a ${maximo}, escrito solo con cifras: «${texto}» no lo es.` };
   const n = Number(texto);
   if (n > maximo) return { motivo: `«${nombre}» es ${queEs}, de 0 a ${maximo}: ${texto} es más.` };
   return { n };
@@ -45,7 +56,9 @@ function ejercicios(partes) {
   const semilla = partes.ejercicios ?? "";
   if (semilla === "") return malo("El enlace trae «ejercicios» sin semilla: la semilla es un número de 1 a 9 cifras.");
   if (!/^\d+$/.test(semilla)) {
-    return malo(`La semilla de los ejercicios es un número de 1 a 9 cifras, sin signo ni otros caracteres: «${semilla}» no lo es.`);
+    return malo(
+      `La semilla de los ejercicios es un número de 1 a 9 cifras, sin signo ni otros caracteres: «${semilla}» no lo es.`,
+    );
   }
   if (semilla.length > 9) return malo(`La semilla de los ejercicios tiene ${semilla.length} cifras; como mucho, 9.`);
   const opciones = partes.opciones ?? "123456";
@@ -111,7 +124,8 @@ export function leerEnlace(hash) {
     if (Object.keys(partes).length > 1) return malo("Un enlace con un guion no lleva nada más.");
     const teclas = partes.guion ?? "";
     const cuantas = [...teclas].length;
-    if (cuantas > MaximoDeTeclas) return malo(`El guion del enlace tiene ${cuantas} teclas; como mucho, ${MaximoDeTeclas}.`);
+    if (cuantas > MaximoDeTeclas)
+      return malo(`El guion del enlace tiene ${cuantas} teclas; como mucho, ${MaximoDeTeclas}.`);
     return { tipo: "guion", teclas };
   }
   if ("resultado" in partes) {
@@ -125,7 +139,11 @@ export function leerEnlace(hash) {
 
 // El enlace de unos ejercicios: el del estudiante, con su avance si lo
 // lleva, o el del profesor.
-export function enlaceDeEjercicios(semilla, opciones, { hechas = 0, aciertos = 0, seguros = [], respuestas = null, profesor = false } = {}) {
+export function enlaceDeEjercicios(
+  semilla,
+  opciones,
+  { hechas = 0, aciertos = 0, seguros = [], respuestas = null, profesor = false } = {},
+) {
   const base = `#ejercicios=${semilla}&opciones=${opciones.join("")}`;
   if (profesor) return `${base}&profesor`;
   if (hechas === 0) return base;

@@ -18,7 +18,8 @@ const Errores = {
     },
     {
       da: (a) => (a.base === 16 ? 0 : null),
-      frase: (a) => `Eso es quedarse con el 0 del principio: con 0x (o 0X) delante, el número se lee en hexadecimal, y este vale ${a.valor}.`,
+      frase: (a) =>
+        `Eso es quedarse con el 0 del principio: con 0x (o 0X) delante, el número se lee en hexadecimal, y este vale ${a.valor}.`,
     },
     {
       da: (a, x, ops) => (a.negativo ? ops.conSignoYMagnitud(a.valor) : null),
@@ -34,7 +35,8 @@ const Errores = {
     },
     {
       da: (a, x, ops) => ops.espejo(a.valor),
-      frase: () => "Eso son los bits en orden inverso: a la izquierda va el más significativo, el de la posición 16, y a la derecha el de peso 1.",
+      frase: () =>
+        "Eso son los bits en orden inverso: a la izquierda va el más significativo, el de la posición 16, y a la derecha el de peso 1.",
     },
   ],
   2: [
@@ -44,11 +46,13 @@ const Errores = {
     },
     {
       da: (a, x) => (x && /[^01]/.test(x) ? [x.replace(/[^01]/g, "1")] : null),
-      frase: () => "Eso da contar como 1 cada carácter que no es 0 ni 1: cada uno vale su código ASCII menos el de «0».",
+      frase: () =>
+        "Eso da contar como 1 cada carácter que no es 0 ni 1: cada uno vale su código ASCII menos el de «0».",
     },
     {
       da: (a, x) => (x && /[^01]/.test(x) ? [x.replace(/[^01]/g, "")] : null),
-      frase: () => "Eso da saltarse los caracteres que no son 0 ni 1: también cuentan, cada uno con su código ASCII menos el de «0».",
+      frase: () =>
+        "Eso da saltarse los caracteres que no son 0 ni 1: también cuentan, cada uno con su código ASCII menos el de «0».",
     },
     {
       da: (a, x) => (x && x.length > 1 ? [[...x].reverse().join("")] : null),
@@ -66,7 +70,8 @@ const Errores = {
     },
     {
       da: (a) => [`${a.ancho}`, `${17 - a.Pos}`],
-      frase: () => "Eso da contar las posiciones desde la izquierda: la posición 1 es la de la derecha, la del bit menos significativo.",
+      frase: () =>
+        "Eso da contar las posiciones desde la izquierda: la posición 1 es la de la derecha, la del bit menos significativo.",
     },
     {
       da: (a) => [`${a.ancho}`, `${a.Pos + 1}`],
@@ -74,7 +79,8 @@ const Errores = {
     },
     {
       da: (a) => (a.ancho > 1 ? [`${a.ancho}`, `${a.Pos + a.ancho - 1}`] : null),
-      frase: () => "Eso da un campo que empieza en la posición: la posición es la de su bit más alto, y el campo sigue hacia la derecha.",
+      frase: () =>
+        "Eso da un campo que empieza en la posición: la posición es la de su bit más alto, y el campo sigue hacia la derecha.",
     },
   ],
   4: [
@@ -85,17 +91,20 @@ const Errores = {
     },
     {
       da: (a, x, ops) => (a.cuenta !== 0 ? ops.desplazar(a.valor, a.cuenta) : null),
-      frase: () => "Eso es desplazar, con ceros que entran: en una rotación, lo que sale por un extremo entra por el otro.",
+      frase: () =>
+        "Eso es desplazar, con ceros que entran: en una rotación, lo que sale por un extremo entra por el otro.",
     },
   ],
   5: [
     {
       da: (a, x, ops) => ops.complementar(a.valor),
-      frase: () => "Eso es complementar cada bit: el espejo no cambia ningún bit de valor, solo los pone en orden inverso.",
+      frase: () =>
+        "Eso es complementar cada bit: el espejo no cambia ningún bit de valor, solo los pone en orden inverso.",
     },
     {
       da: (a, x, ops) => ops.espejoDeCadaByte(a.valor),
-      frase: () => "Eso es el espejo de cada byte por separado: el espejo es de los 16 bits a la vez, y el de la posición 16 pasa a la 1.",
+      frase: () =>
+        "Eso es el espejo de cada byte por separado: el espejo es de los 16 bits a la vez, y el de la posición 16 pasa a la 1.",
     },
   ],
   6: [
@@ -105,15 +114,18 @@ const Errores = {
     },
     {
       da: (a) => a.byteAlto,
-      frase: () => "Eso es solo el byte más significativo, bajado a las posiciones 8 a 1: el intercambio sube además el otro.",
+      frase: () =>
+        "Eso es solo el byte más significativo, bajado a las posiciones 8 a 1: el intercambio sube además el otro.",
     },
     {
       da: (a) => a.byteBajo,
-      frase: () => "Eso es solo el byte menos significativo, en su sitio: el intercambio lo sube a las posiciones 16 a 9.",
+      frase: () =>
+        "Eso es solo el byte menos significativo, en su sitio: el intercambio lo sube a las posiciones 16 a 9.",
     },
     {
       da: (a, x, ops) => ops.intercambiarNibbles(a.valor),
-      frase: () => "Eso es intercambiar las dos mitades de cada byte: se intercambian los bytes enteros, de 8 bits cada uno.",
+      frase: () =>
+        "Eso es intercambiar las dos mitades de cada byte: se intercambian los bytes enteros, de 8 bits cada uno.",
     },
   ],
 };
@@ -125,13 +137,16 @@ export async function queError(a, predicho, tarea = null) {
   if (ops === null) return null;
   // La cadena de la opción 2: la que guardó el programa, si la guardó
   // entera; si no, la que tecleó la página.
-  const x = a.opcion !== 2 ? null : a.tecleados === a.caracteres ? a.cadena : tarea?.opcion === 2 ? tarea.entradas[0] : null;
+  const x =
+    a.opcion !== 2 ? null : a.tecleados === a.caracteres ? a.cadena : tarea?.opcion === 2 ? tarea.entradas[0] : null;
   const errores = Errores[a.opcion];
   const dan = errores.map((e) => e.da(a, x, ops));
   // Los que son otra entrada, cada uno en su ejecución: una que falle no
   // mueve los resultados de las demás.
   const resultados = await Promise.all(
-    dan.map((d) => (Array.isArray(d) ? respuestasDe([{ opcion: a.opcion, valor: a.valor, entradas: d }]).then(([r]) => r ?? null) : d)),
+    dan.map((d) =>
+      Array.isArray(d) ? respuestasDe([{ opcion: a.opcion, valor: a.valor, entradas: d }]).then(([r]) => r ?? null) : d,
+    ),
   );
   const i = resultados.findIndex((r) => r !== null && BigInt(r) === predicho);
   return i < 0 ? null : errores[i].frase(a);

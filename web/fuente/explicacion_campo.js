@@ -58,9 +58,13 @@ export function explicarCampo(a, c) {
   if (estado === "falla aquí") {
     // Falló N (y la posición ya no se leyó) o, con N recién leído, la posición.
     if (entre && fallo(entre)) {
-      textos.push(`${motivoDelFallo(entre)} La opción sigue con lo que ya tenía: N = ${a.N} y la posición ${menos(a.Pos)}.`);
+      textos.push(
+        `${motivoDelFallo(entre)} La opción sigue con lo que ya tenía: N = ${a.N} y la posición ${menos(a.Pos)}.`,
+      );
     } else if (fallo(a)) {
-      textos.push(`${motivoDelFallo(a)} N = ${menos(a.ancho)} se acaba de teclear; la posición sigue con la que ya tenía, ${menos(a.Pos)}.`);
+      textos.push(
+        `${motivoDelFallo(a)} N = ${menos(a.ancho)} se acaba de teclear; la posición sigue con la que ya tenía, ${menos(a.Pos)}.`,
+      );
     }
   } else if (a.numeroLeido && a.deLoDeAntes) {
     textos.push(deAntes);

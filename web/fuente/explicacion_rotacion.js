@@ -30,15 +30,21 @@ export function explicarRotacion(a, c) {
   const textos = [...trasLeer(a, estado)];
   if (estado === "falla aquí") textos.push(`La rotación sigue con la cuenta que ya tenía N, ${a.N}.`);
   if (a.numeroLeido && a.noCabia && !a.negativo) {
-    textos.push(`La cuenta tecleada no cabe en 16 bits (de 0 a 65535): N guarda sus 16 bits menos significativos, ${a.N}.`);
+    textos.push(
+      `La cuenta tecleada no cabe en 16 bits (de 0 a 65535): N guarda sus 16 bits menos significativos, ${a.N}.`,
+    );
   }
   if (a.N !== a.cuenta) {
-    textos.push(`N vale ${a.N} sin signo; con signo es ${menos(a.cuenta)}, y así lo usa la rotación: ${cuentaEnPalabras(a.cuenta)}.`);
+    textos.push(
+      `N vale ${a.N} sin signo; con signo es ${menos(a.cuenta)}, y así lo usa la rotación: ${cuentaEnPalabras(a.cuenta)}.`,
+    );
   }
   if (a.cuenta === 0) {
     textos.push(`La cuenta es 0: el valor queda sin rotar, ${a.resultado} (${binarioEnGrupos(a.resultado)}).`);
   } else {
-    textos.push(`El valor ${a.valor} rotado ${cuentaEnPalabras(a.cuenta)} da ${a.resultado} (${binarioEnGrupos(a.resultado)}).`);
+    textos.push(
+      `El valor ${a.valor} rotado ${cuentaEnPalabras(a.cuenta)} da ${a.resultado} (${binarioEnGrupos(a.resultado)}).`,
+    );
     if (Math.abs(a.cuenta) >= 16) textos.push(vueltas(a));
     const marcados = enPalabras(a.marcadosEnValor);
     if (a.marcadosEnValor !== 0) {

@@ -37,7 +37,6 @@ export function explicar(a, { inicio = null, entre = null, prediciendo = false }
   return textos;
 }
 
-
 const explicaciones = {
   0: (a, { v }) => [
     `El valor actual es ${v}. Arriba, sus 16 bits: a la izquierda el más significativo, en la posición 16, que ` +
@@ -65,7 +64,9 @@ const explicaciones = {
     return [
       ...trasLeer(a, estado),
       `El valor actual es ahora ${v}.`,
-      ...(a.base === 8 ? ["Empezaba por 0 y seguía con cifras: se leyó en octal, donde solo valen las cifras de 0 a 7."] : []),
+      ...(a.base === 8
+        ? ["Empezaba por 0 y seguía con cifras: se leyó en octal, donde solo valen las cifras de 0 a 7."]
+        : []),
       ...(a.base === 16 ? ["Llevaba el prefijo 0x (o 0X): se leyó en hexadecimal."] : []),
       ...(a.noCabia
         ? [
@@ -85,7 +86,9 @@ const explicaciones = {
           `«0» vale 0 y «1» vale 1${prediciendo ? "; cualquier otro carácter también cuenta, con su valor" : ", pero «2» vale 2 y «a» vale 49"}. ` +
           "El último carácter pesa 1; el penúltimo, 2; el antepenúltimo, 4, y así. El programa pide «maximo 16 " +
           "Digitos», pero no lo comprueba: guarda hasta los 19 últimos caracteres, y de ellos solo cuentan los 16 últimos.",
-        ...(estado in noEspera ? [`${noEspera[estado]} Se leerá una cadena vacía y el valor actual pasará a ser 0.`] : []),
+        ...(estado in noEspera
+          ? [`${noEspera[estado]} Se leerá una cadena vacía y el valor actual pasará a ser 0.`]
+          : []),
         ...(a.quedaEnLaLinea ? [quedaDeAntes] : []),
       ];
     }
@@ -101,7 +104,9 @@ const explicaciones = {
           ]
         : []),
       sumaEnFrase(a.valor),
-      ...(a.quedaEnLaLinea ? ["Lo que tecleó después de la cadena se queda en la entrada y contestará la próxima pregunta sin esperar."] : []),
+      ...(a.quedaEnLaLinea
+        ? ["Lo que tecleó después de la cadena se queda en la entrada y contestará la próxima pregunta sin esperar."]
+        : []),
     ];
   },
   3: (a, c) => explicarCampo(a, c),
@@ -113,7 +118,8 @@ const explicaciones = {
     let cambio = `los ${n} unos siguen siendo unos, solo cambian de sitio.`;
     if (n === 0) cambio = "no hay ningún 1, y el resultado es 0.";
     else if (n === 1) cambio = "el único 1 sigue siendo 1, en otro sitio.";
-    else if (igual) cambio = `los ${n} unos siguen siendo unos, y este valor se lee igual en los dos sentidos: el resultado es el mismo valor.`;
+    else if (igual)
+      cambio = `los ${n} unos siguen siendo unos, y este valor se lee igual en los dos sentidos: el resultado es el mismo valor.`;
     return [
       `Los 16 bits de ${a.valor} en orden inverso, como en un espejo: el de la posición 16 pasa a la 1, el de la ` +
         `15 a la 2, y así; cada celda del espejo dice de qué posición viene su bit. Da ${a.resultado} (${binarioEnGrupos(a.resultado)}).`,
@@ -141,6 +147,7 @@ function leidos(a) {
       `La palabra ocupa ${n} bytes, y cada byte cuenta como un carácter: ${a.noAscii} de ellos son ` +
       "de letras con tilde, ñ u otros caracteres que no son ASCII (ocupan dos bytes o más), con un código negativo.";
   }
-  if (n > a.caracteres) return `${texto} El programa guarda los ${a.caracteres} últimos, y de ellos solo cuentan los 16 últimos.`;
+  if (n > a.caracteres)
+    return `${texto} El programa guarda los ${a.caracteres} últimos, y de ellos solo cuentan los 16 últimos.`;
   return a.caracteres > 16 ? `${texto} Solo cuentan los 16 últimos.` : texto;
 }

@@ -15,12 +15,29 @@ const desde = (de) => (p) => de[p - 1] || null;
 const filasDeLaOpcion = {
   3: (a, valor) => [
     { ...valor, marcados: a.marcadosEnValor },
-    { nombre: "resultado", titulo: "El campo, desplazado a la derecha", valor: a.resultado, marcados: a.marcadosEnResultado },
+    {
+      nombre: "resultado",
+      titulo: "El campo, desplazado a la derecha",
+      valor: a.resultado,
+      marcados: a.marcadosEnResultado,
+    },
   ],
   4: (a, valor) => [
     { ...valor, marcados: a.marcadosEnValor },
-    { nombre: "izquierda", titulo: "Rotado 1 posición a la izquierda", valor: a.izquierda, marcados: 0, origen: desde(a.origenIzquierda) },
-    { nombre: "derecha", titulo: "Rotado 1 posición a la derecha", valor: a.derecha, marcados: 0, origen: desde(a.origenDerecha) },
+    {
+      nombre: "izquierda",
+      titulo: "Rotado 1 posición a la izquierda",
+      valor: a.izquierda,
+      marcados: 0,
+      origen: desde(a.origenIzquierda),
+    },
+    {
+      nombre: "derecha",
+      titulo: "Rotado 1 posición a la derecha",
+      valor: a.derecha,
+      marcados: 0,
+      origen: desde(a.origenDerecha),
+    },
     {
       nombre: "resultado",
       titulo: `Rotado ${cuentaEnPalabras(a.cuenta)}`,
@@ -29,13 +46,27 @@ const filasDeLaOpcion = {
       origen: desde(a.origenDelResultado),
     },
   ],
-  5: (a, valor) => [valor, { nombre: "resultado", titulo: "En espejo", valor: a.resultado, marcados: 0, origen: desde(a.origenDelResultado) }],
+  5: (a, valor) => [
+    valor,
+    { nombre: "resultado", titulo: "En espejo", valor: a.resultado, marcados: 0, origen: desde(a.origenDelResultado) },
+  ],
   6: (a, valor) => [
     valor,
-    { nombre: "alto", titulo: "Byte más significativo, desplazado a las posiciones 8 a 1", valor: a.byteAlto, marcados: 0,
-      origen: desde(a.origenAlto) },
+    {
+      nombre: "alto",
+      titulo: "Byte más significativo, desplazado a las posiciones 8 a 1",
+      valor: a.byteAlto,
+      marcados: 0,
+      origen: desde(a.origenAlto),
+    },
     { nombre: "bajo", titulo: "Byte menos significativo", valor: a.byteBajo, marcados: 0, origen: desde(a.origenBajo) },
-    { nombre: "resultado", titulo: "Los bytes intercambiados", valor: a.resultado, marcados: 0, origen: desde(a.origenDelResultado) },
+    {
+      nombre: "resultado",
+      titulo: "Los bytes intercambiados",
+      valor: a.resultado,
+      marcados: 0,
+      origen: desde(a.origenDelResultado),
+    },
   ],
 };
 

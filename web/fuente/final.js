@@ -36,7 +36,10 @@ export function mostrarFinal({ semilla, opciones, respuestas }, nombreDado = "",
   final.hidden = false;
   if (respuestas === null) return;
   const poner = () => {
-    enlace.href = new URL(enlaceDeResultado({ semilla, opciones, respuestas, nombre: nombre.value }), location.href).href;
+    enlace.href = new URL(
+      enlaceDeResultado({ semilla, opciones, respuestas, nombre: nombre.value }),
+      location.href,
+    ).href;
     enlace.textContent = enlace.href;
     copiado.textContent = "";
   };

@@ -1,6 +1,6 @@
 // Cómo se lee una predicción y qué se dice de ella, frente al resultado que
 // anotó el programa. Aquí no se calcula ninguna opción: solo se compara.
-import { binario } from "./textos.js";
+import { binario, enLista } from "./textos.js";
 
 // Un número entero tal como lo escribe alguien: blancos alrededor, ceros
 // delante, un signo; null si no lo es. Como BigInt, para que ninguna
@@ -31,7 +31,7 @@ export function veredictoDeBits(bits, resultado) {
   const distintas = [];
   for (let i = 0; i < 16; ++i) if (bits[i] !== delPrograma[i]) distintas.push(16 - i);
   const n = distintas.length;
-  const lista = n === 1 ? `${distintas[0]}` : `${distintas.slice(0, -1).join(", ")} y ${distintas.at(-1)}`;
+  const lista = enLista(distintas);
   let texto = "Los 16 bits están bien.";
   if (n === 1) texto = `1 de los 16 bits es distinto: el de la posición ${lista}.`;
   if (n > 1) texto = `${n} de los 16 bits son distintos: los de las posiciones ${lista}.`;

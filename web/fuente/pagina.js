@@ -3,19 +3,24 @@
 // juntan las piezas: el terminal (terminal.js), el programa (programa.js),
 // el panel (panel.js), la predicción, los ejercicios y el material del
 // profesor, los controles (controles.js) y el service worker (registro.js).
+// Las reglas (a quién va cada tecla, qué se retiene, qué teclean los
+// ejercicios) son de leccion.js: aquí solo se llevan a los elementos.
 import { Cola } from "./cola.js";
 import { conectarControles } from "./controles.js";
 import { abrirCurso, ejerciciosDelPaquete, enlaceDelPaquete, nombreEnElCurso, tareaEnElCurso } from "./curso.js";
 import { Ejercicios } from "./ejercicios.js";
 import { leerEnlace } from "./enlace.js";
 import { queError } from "./errores.js";
-import { Prediccion, comoSeContesta, pidePrediccion, pregunta } from "./prediccion.js";
+import { Leccion } from "./leccion.js";
+import { Prediccion } from "./prediccion.js";
+import { comoSeContesta, pregunta } from "./pregunta.js";
 import { Panel } from "./panel.js";
 import { mostrarMaterial, ocultarMaterial } from "./profesor.js";
 import { NoHayPrograma, ejecutar } from "./programa.js";
 import { registrarServiceWorker } from "./registro.js";
 import { alIrALaExplicacion, terminal } from "./terminal.js";
 import { SoloDelPrograma } from "./solo_del_programa.js";
+import { Tanda } from "./tanda.js";
 import { Transcripcion } from "./transcripcion.js";
 import { mostrarResultado, ocultarResultado } from "./vista_de_clase.js";
 
@@ -32,12 +37,9 @@ function mostrar(bytes) {
 }
 
 const codificador = new TextEncoder();
+const leccion = new Leccion();
 let cola = null; // la de la ejecución en marcha; null entre ejecuciones
-let ejercicios = null;
-let enlaceMalo = false;
-// Dónde está el programa, según lo último que anotó: "menu", "linea" o
-// "pausa"; null mientras no se sabe (aún no anotó, o va de camino).
-let lugar = null;
+let ejercicios = null; // los elementos de los ejercicios, si los hay
 const predecir = $("predecir");
 
 // Las teclas de pantalla que sirven en cada lectura (estilo.css esconde las
@@ -46,18 +48,11 @@ const predecir = $("predecir");
 // donde los ejercicios no dejan teclear. Ninguna termina el programa por
 // sorpresa.
 function ponerTeclas() {
-  let estado = lugar ?? "nada";
-  if (cola === null) estado = "fin";
-  else if (prediccion.esperando || (ejercicios !== null && !ejercicios.dejaTeclear())) estado = "nada";
-  $("teclas").dataset.estado = estado;
+  $("teclas").dataset.estado = leccion.teclas;
 }
 
-// Sin ejemplos resueltos en los textos mientras se predice: podrían ser la
-// respuesta.
 function ponerPrediciendo() {
-  panel.prediciendo = ejercicios?.enCurso === true || predecir.checked;
-  panel.enEjercicios = ejercicios?.enCurso === true;
-  panel.callado = panel.enEjercicios && !ejercicios.comprobada;
+  Object.assign(panel, leccion.panel);
   predecir.disabled = panel.enEjercicios;
 }
 
@@ -70,39 +65,38 @@ function registrar() {
   setTimeout(registrarServiceWorker, 0);
 }
 
-// Lo que anota el programa y ya se ve: dice dónde está.
+// Lo que anota el programa y ya se ve: dice dónde está, y los ejercicios
+// pueden teclear.
 function recibir(anotacion) {
+  ver(anotacion, leccion.recibir(anotacion));
+}
+
+function ver(anotacion, { olvidar, teclear }) {
   if (anotacion.opcion === 0) registrar();
-  lugar = anotacion.opcion === 0 ? "menu" : anotacion.hecha ? "pausa" : "linea";
-  // La pregunta y su veredicto se van con su opción; en los ejercicios, con
-  // «Siguiente ejercicio».
-  if (anotacion.opcion === 0 && !ejercicios?.protege) prediccion.olvidar();
+  if (olvidar) prediccion.olvidar();
   ponerPrediciendo();
   panel.anotar(anotacion);
-  ejercicios?.alAnotar();
+  if (teclear !== null) teclearEnElPrograma(teclear);
   ponerTeclas();
 }
 
-function pide(anotacion) {
-  if (ejercicios?.enCurso) return ejercicios.pide(anotacion);
-  return predecir.checked && pidePrediccion(anotacion);
-}
-
 // El resultado se retiene: el programa no sigue hasta que se suelte.
-function retener(anotacion) {
+function preguntar() {
   cola.detener();
-  const tarea = ejercicios?.enCurso ? ejercicios.tarea : null;
+  const { anotacion, tarea, pasosDeMenos } = leccion.retenida;
   const texto = pregunta(anotacion, tarea);
-  prediccion.retener(anotacion, texto, tarea, tarea ? ejercicios.vistasDeSuOpcion : 0);
+  prediccion.retener(anotacion, texto, tarea, pasosDeMenos);
   const como = comoSeContesta(anotacion.opcion === 2);
-  panel.anunciar(tarea ? `${ejercicios.titulo} ${texto} ${como}` : `${texto} ${como}`);
+  panel.anunciar(tarea ? `${leccion.tanda.titulo} ${texto} ${como}` : `${texto} ${como}`);
   ponerTeclas();
 }
 
 // Comprobada (o soltada) una predicción, se ve lo retenido, tal como llegó.
-const prediccion = new Prediccion((retenida, acierto, seguridad, respuesta) => {
+const prediccion = new Prediccion((acierto, seguridad, respuesta) => {
+  const retenida = leccion.soltar();
+  if (retenida === null) return;
   for (const trozo of retenida.bytes) mostrar(trozo);
-  const enCurso = ejercicios?.enCurso === true;
+  const enCurso = leccion.tanda?.enCurso === true;
   if (acierto !== null && enCurso) ejercicios.comprobado(acierto, seguridad, respuesta);
   recibir(retenida.anotacion);
   for (const a of retenida.anotaciones) recibir(a);
@@ -125,7 +119,7 @@ explicacion.addEventListener("keydown", (evento) => {
 function terminar(texto = "El programa ha terminado.") {
   if (cola === null) return;
   cola = null;
-  lugar = null;
+  leccion.terminar();
   prediccion.olvidar();
   ponerTeclas();
   $("motivo").textContent = texto;
@@ -141,21 +135,22 @@ function empezar() {
   transcripcion.empezar();
   salida = new SoloDelPrograma();
   prediccion.olvidar();
-  lugar = null;
   const propia = new Cola();
   cola = propia;
   // Lo que llega de una ejecución anterior ya no cuenta.
   const enMarcha = () => cola === propia;
-  ejercicios?.reanudar();
+  leccion.empezar();
+  if (leccion.tanda?.enCurso) ejercicios.poner();
   ponerTeclas();
   const lanzado = ejecutar(propia, {
     escribir: (bytes) => {
-      if (enMarcha() && !prediccion.guardar(bytes)) mostrar(bytes);
+      if (enMarcha() && !leccion.escribir(bytes)) mostrar(bytes);
     },
     anotar: (anotacion) => {
-      if (!enMarcha() || prediccion.guardarAnotacion(anotacion)) return;
-      if (pide(anotacion)) retener(anotacion);
-      else recibir(anotacion);
+      if (!enMarcha()) return;
+      const decision = leccion.anotar(anotacion);
+      if (decision.que === "pregunta") preguntar();
+      else if (decision.que === "vista") ver(anotacion, decision);
     },
     alTerminar: () => {
       if (enMarcha()) terminar();
@@ -178,20 +173,13 @@ function empezar() {
 // donde solo la pausa tras un veredicto recibe una tecla (una sola: ni un
 // segundo código ni una tecla de más llegan al menú).
 function enviar(datos) {
-  if (enlaceMalo) return;
-  if (cola === null) {
-    empezar();
-  } else if (prediccion.esperando) {
-    prediccion.recordar();
-  } else if (ejercicios?.protege && !ejercicios.dejaTeclear()) {
-    ejercicios.recordar();
-  } else if (ejercicios?.protege) {
-    // Una sola tecla, la de la pausa: ni un segundo código ni otra de más.
-    lugar = null;
+  const tecla = leccion.tecla(datos);
+  if (tecla.a === "empezar") empezar();
+  else if (tecla.a === "prediccion") prediccion.recordar();
+  else if (tecla.a === "tanda") ejercicios.recordar(tecla.texto);
+  else if (tecla.a === "programa") {
     ponerTeclas();
-    cola.poner(codificador.encode(" "));
-  } else {
-    cola.poner(codificador.encode(datos));
+    cola.poner(codificador.encode(tecla.bytes));
   }
 }
 terminal.onData(enviar);
@@ -199,7 +187,7 @@ terminal.onData(enviar);
 conectarControles({ enviar, empezar });
 predecir.addEventListener("change", () => {
   // Ya sin predecir, lo retenido se ve en seguida.
-  if (!predecir.checked && !ejercicios?.enCurso) prediccion.soltar();
+  if (leccion.ponerPredecir(predecir.checked)) prediccion.soltar();
   ponerPrediciendo();
   panel.redibujar();
 });
@@ -213,10 +201,10 @@ function olvidarEnlace() {
   cola = null;
   ejercicios?.cerrar();
   ejercicios = null;
+  leccion.cambiarDeEnlace();
   ocultarMaterial();
   ocultarResultado();
   prediccion.olvidar();
-  enlaceMalo = false;
   predecir.disabled = false;
   $("aviso-enlace").hidden = true;
   $("fin").hidden = true;
@@ -226,7 +214,7 @@ function segunElEnlace() {
   // En un paquete para una plataforma de cursos, los ejercicios son los suyos.
   const enlace = ejerciciosDelPaquete === null ? leerEnlace(location.hash) : enlaceDelPaquete(location.hash);
   if (enlace.tipo === "malo") {
-    enlaceMalo = true;
+    leccion.cambiarDeEnlace({ malo: true });
     terminal.reset();
     ponerTeclas();
     $("motivo-enlace").textContent = `${enlace.motivo} No se ha ejecutado nada.`;
@@ -236,10 +224,9 @@ function segunElEnlace() {
   if (enlace.tipo === "resultado") mostrarResultado(enlace);
   else if (enlace.tipo === "ejercicios" && enlace.profesor) mostrarMaterial(enlace.semilla, enlace.opciones);
   else if (enlace.tipo === "ejercicios") {
-    ejercicios = new Ejercicios(enlace, {
-      teclear: teclearEnElPrograma,
-      lugar: () => lugar,
-      alSeguir: () => prediccion.olvidar(),
+    leccion.cambiarDeEnlace({ tanda: new Tanda(enlace) });
+    ejercicios = new Ejercicios(leccion.tanda, {
+      alSiguiente: siguiente,
       nombre: nombreEnElCurso(),
       alComprobar: tareaEnElCurso,
     });
@@ -247,6 +234,16 @@ function segunElEnlace() {
   ponerPrediciendo();
   empezar();
   if (enlace.tipo === "guion") teclearEnElPrograma(enlace.teclas);
+}
+// «Siguiente ejercicio»: la tarea anterior se va y la siguiente se teclea
+// en cuanto el programa está en el menú.
+function siguiente() {
+  const sigue = leccion.siguiente();
+  if (sigue === null) return;
+  prediccion.olvidar();
+  ejercicios.poner();
+  if (sigue.teclear !== null) teclearEnElPrograma(sigue.teclear);
+  ponerTeclas();
 }
 $("sin-enlace").addEventListener("click", () => {
   history.replaceState(null, "", location.pathname + location.search);

@@ -96,7 +96,13 @@ function nuevaFila(clase) {
     );
   }
   const suma = crear("p", { class: "suma" });
-  const figura = crear("figure", { class: `fila-de-bits ${clase}` }, crear("figcaption", {}, titulo, numeros, resumen), bytes, suma);
+  const figura = crear(
+    "figure",
+    { class: `fila-de-bits ${clase}` },
+    crear("figcaption", {}, titulo, numeros, resumen),
+    bytes,
+    suma,
+  );
   return { figura, titulo, numeros, resumen, celdas, cifras, suma };
 }
 

@@ -7,9 +7,11 @@ import { strToU8, zipSync } from "fflate";
 
 import { queEjercicios } from "./tareas.js";
 
-const xml = (texto) => texto.replaceAll("&", "&amp;").replaceAll("<", "&lt;").replaceAll(">", "&gt;").replaceAll('"', "&quot;");
+const xml = (texto) =>
+  texto.replaceAll("&", "&amp;").replaceAll("<", "&lt;").replaceAll(">", "&gt;").replaceAll('"', "&quot;");
 
-export const tituloDelPaquete = (semilla, opciones) => `bits16: ejercicios de la ${queEjercicios({ semilla, opciones })}`;
+export const tituloDelPaquete = (semilla, opciones) =>
+  `bits16: ejercicios de la ${queEjercicios({ semilla, opciones })}`;
 
 export function manifiesto(semilla, opciones, version) {
   const id = `bits16-${semilla}-${opciones.join("")}`;
@@ -64,4 +66,5 @@ export function paqueteScorm(plantilla, semilla, opciones, version) {
   );
 }
 
-export const nombreDelPaquete = (semilla, opciones) => `bits16-scorm-semilla-${semilla}-opciones-${opciones.join("")}.zip`;
+export const nombreDelPaquete = (semilla, opciones) =>
+  `bits16-scorm-semilla-${semilla}-opciones-${opciones.join("")}.zip`;

@@ -12,7 +12,9 @@ function pesosQueSuman(valor) {
   for (const [i, peso] of Pesos.entries()) {
     if (peso > queda) continue;
     const p = 16 - i;
-    pasos.push(`De ${queda}, el peso mayor que cabe es ${peso}, el de la posición ${p}: ese bit es 1, y quedan ${queda - peso}.`);
+    pasos.push(
+      `De ${queda}, el peso mayor que cabe es ${peso}, el de la posición ${p}: ese bit es 1, y quedan ${queda - peso}.`,
+    );
     queda -= peso;
   }
   return pasos;
@@ -20,9 +22,17 @@ function pesosQueSuman(valor) {
 
 const Opciones = {
   1: (a) => [
-    ...(a.base === 8 ? ["Empieza por 0 y sigue con cifras: se lee en octal, donde cada cifra vale 8 veces la de su derecha."] : []),
-    ...(a.base === 16 ? ["Lleva 0x delante: se lee en hexadecimal, donde cada cifra vale 16 veces la de su derecha."] : []),
-    ...(a.noCabia ? ["No cabe en 16 bits (de 0 a 65535): el programa se queda con sus 16 bits menos significativos, en complemento a dos si es negativo."] : []),
+    ...(a.base === 8
+      ? ["Empieza por 0 y sigue con cifras: se lee en octal, donde cada cifra vale 8 veces la de su derecha."]
+      : []),
+    ...(a.base === 16
+      ? ["Lleva 0x delante: se lee en hexadecimal, donde cada cifra vale 16 veces la de su derecha."]
+      : []),
+    ...(a.noCabia
+      ? [
+          "No cabe en 16 bits (de 0 a 65535): el programa se queda con sus 16 bits menos significativos, en complemento a dos si es negativo.",
+        ]
+      : []),
     "Las posiciones pesan, de la 16 a la 1: 32768, 16384, 8192, 4096, 2048, 1024, 512, 256, 128, 64, 32, 16, 8, 4, 2 y 1.",
     ...pesosQueSuman(a.valor),
     "Los bits que no han salido a 1 son 0.",
@@ -66,9 +76,15 @@ const Opciones = {
     return [
       ...(a.N !== a.cuenta ? [`N vale ${a.N} sin signo; la rotación lo usa con signo: ${menos(a.cuenta)}.`] : []),
       `La cuenta ${menos(a.cuenta)} es rotar ${cuentaEnPalabras(a.cuenta)}.`,
-      ...(vueltas && veces === 0 ? ["Cada 16 posiciones son una vuelta entera, y esta cuenta da solo vueltas enteras: cada bit queda en su sitio."] : []),
+      ...(vueltas && veces === 0
+        ? [
+            "Cada 16 posiciones son una vuelta entera, y esta cuenta da solo vueltas enteras: cada bit queda en su sitio.",
+          ]
+        : []),
       ...(vueltas && veces > 0
-        ? [`Cada 16 posiciones son una vuelta entera: equivale a rotar ${veces === 1 ? "1 posición" : `${veces} posiciones`} a la izquierda.`]
+        ? [
+            `Cada 16 posiciones son una vuelta entera: equivale a rotar ${veces === 1 ? "1 posición" : `${veces} posiciones`} a la izquierda.`,
+          ]
         : []),
       ...(veces === 0
         ? []
@@ -82,7 +98,10 @@ const Opciones = {
   },
   5: () => [
     "El espejo no cambia ningún bit de valor: solo los pone en orden inverso.",
-    ...Array.from({ length: 8 }, (_, i) => `El bit de la posición ${16 - i} pasa a la ${i + 1}, y el de la ${i + 1}, a la ${16 - i}.`),
+    ...Array.from(
+      { length: 8 },
+      (_, i) => `El bit de la posición ${16 - i} pasa a la ${i + 1}, y el de la ${i + 1}, a la ${16 - i}.`,
+    ),
   ],
   6: (a) => [
     `El byte más significativo, el de las posiciones 16 a 9, vale ${a.byteAlto}.`,

@@ -1,50 +1,16 @@
 // Predecir antes de ver: cuando una opción acaba, la página retiene todo lo
-// que el programa escribe y anota (la cola de teclas se detiene: el programa
-// no sigue) y pide al estudiante el resultado, los 16 bits o, en la opción
-// 2, el valor en decimal. «Comprobar» lo compara con el resultado que anotó
-// el programa, marca lo distinto con forma y palabra, y entonces da a la
-// página lo retenido, tal como llegó.
+// que el programa escribe y anota (leccion.js; la cola de teclas se detiene:
+// el programa no sigue) y aquí se pide al estudiante el resultado, los 16
+// bits o, en la opción 2, el valor en decimal. «Comprobar» lo compara con el
+// resultado que anotó el programa, marca lo distinto con forma y palabra, y
+// entonces la página da lo retenido, tal como llegó.
 import { leerBits, leerDecimal, veredictoDeBits, veredictoDecimal } from "./juicio.js";
 import { pasosDe } from "./pasos.js";
-import { binario, binarioEnGrupos, conSignoMenos } from "./textos.js";
+import { comoSeContesta } from "./pregunta.js";
+import { binario, binarioEnGrupos } from "./textos.js";
 
-// Si lo que anota el programa pide una predicción: el resultado de una opción
-// que leyó bien lo que pedía (una lectura fallida, o una entrada ya
-// bloqueada o acabada, no la pide), o el de las opciones 5 y 6, que no leen.
-export const pidePrediccion = (a) =>
-  a.hecha && a.opcion >= 1 && (a.opcion >= 5 || (!a.entradaFallida && !a.entradaTerminada));
-
-// La pregunta, con lo tecleado tal como se tecleó (tarea.entradas) si lo
-// tecleó la página; si no, sin repetirlo: lo que guardó el programa (N sin
-// signo, la cuenta con signo) ya diría parte de la respuesta.
-export function pregunta(a, tarea = null) {
-  const v = `${a.valor} (${binarioEnGrupos(a.valor)})`;
-  const [x, y] = (tarea?.entradas ?? []).map(conSignoMenos);
-  switch (a.opcion) {
-    case 1:
-      return `¿Qué 16 bits mostrará el programa para el número ${tarea ? x : "que tecleó"}?`;
-    case 2:
-      return `¿Qué valor en decimal dará la cadena ${tarea ? x : "que tecleó"}?`;
-    case 3:
-      return tarea
-        ? `¿Qué 16 bits da extraer N = ${x} bits desde la posición ${y} de ${v}?`
-        : `¿Qué 16 bits da extraer de ${v} el campo que pidió, con el N y la posición que tecleó?`;
-    case 4:
-      return `¿Qué 16 bits da rotar ${v} con la cuenta ${tarea ? x : "que tecleó"}?`;
-    case 5:
-      return `¿Qué 16 bits da ${v} en espejo?`;
-    default:
-      return `¿Qué 16 bits da intercambiar los dos bytes de ${v}?`;
-  }
-}
-
-// Cómo se contesta, dicho una vez para quien no ve los botones.
-export const comoSeContesta = (enDecimal) =>
-  enDecimal
-    ? "Teclee el valor en decimal y pulse Intro o «Comprobar»."
-    : "Pulse cada bit que deba ser 1, o teclee los 16 bits, y pulse «Comprobar».";
-
-const Confiado = "Estaba seguro y no era así: le pasa a cualquiera, y un error así, visto a tiempo, es de los que mejor se corrigen.";
+const Confiado =
+  "Estaba seguro y no era así: le pasa a cualquiera, y un error así, visto a tiempo, es de los que mejor se corrigen.";
 
 export class Prediccion {
   #seccion;
@@ -52,14 +18,14 @@ export class Prediccion {
   #decimal;
   #tecleados;
   #veredicto;
-  #retenida = null; // { anotacion, tarea, bytes, anotaciones }
+  #actual = null; // la pregunta que espera: { anotacion, tarea, desde }
   #alSoltar;
   #queError;
   #comprobando = false;
   #pasos = [];
 
-  // alSoltar(retenida, acierto, seguridad, respuesta): lo retenido, para
-  // darlo; acierto es null si se suelta sin comprobar; seguridad, lo que se
+  // alSoltar(acierto, seguridad, respuesta): la pregunta se ha contestado, y
+  // lo retenido se puede dar; acierto es null si se suelta sin comprobar; seguridad, lo que se
   // marcó («seguro», «creo», «adivino»), o null; respuesta, lo predicho y lo
   // que da el programa (16 bits, o el decimal de la opción 2) y los ms que
   // se tardó en contestar. queError(anotacion, predicho, tarea): la
@@ -86,7 +52,7 @@ export class Prediccion {
         boton.className = "bit-predicho";
         boton.dataset.posicion = `${p}`;
         boton.addEventListener("click", () => {
-          if (this.#retenida === null) return;
+          if (this.#actual === null) return;
           this.#poner(boton, boton.textContent !== "1");
           this.#tecleados.value = binarioEnGrupos(parseInt(this.#bits(), 2));
         });
@@ -113,10 +79,6 @@ export class Prediccion {
     }
   }
 
-  get esperando() {
-    return this.#retenida !== null;
-  }
-
   #poner(boton, uno) {
     boton.textContent = uno ? "1" : "0";
     boton.setAttribute("aria-pressed", `${uno}`);
@@ -132,7 +94,7 @@ export class Prediccion {
   // pasosDeMenos: los últimos pasos que «Paso a paso» no da (en unos
   // ejercicios, uno más cada vez que vuelve una opción).
   retener(anotacion, textoDeLaPregunta, tarea = null, pasosDeMenos = 0) {
-    this.#retenida = { anotacion, tarea, bytes: [], anotaciones: [], desde: performance.now() };
+    this.#actual = { anotacion, tarea, desde: performance.now() };
     const enDecimal = anotacion.opcion === 2;
     document.getElementById("pregunta").textContent = `${textoDeLaPregunta} ${comoSeContesta(enDecimal)}`;
     document.getElementById("bits-predichos").hidden = enDecimal;
@@ -157,7 +119,7 @@ export class Prediccion {
 
   // El paso siguiente, en la lista (que se anuncia con educación).
   #otroPaso() {
-    if (this.#retenida === null || this.#pasos.length === 0) return;
+    if (this.#actual === null || this.#pasos.length === 0) return;
     const paso = document.createElement("li");
     paso.textContent = this.#pasos.shift();
     document.getElementById("pasos").append(paso);
@@ -170,33 +132,22 @@ export class Prediccion {
     const quedan = this.#pasos.length;
     // Sigue con el foco (un botón desactivado lo perdería), pero ya no da nada.
     boton.setAttribute("aria-disabled", `${quedan === 0}`);
-    boton.textContent = quedan === 0 ? "No hay más pasos: el último lo da usted" : dados === 0 ? "Paso a paso" : "Otro paso";
-  }
-
-  // Lo que escribe o anota el programa mientras se espera: se guarda, no se ve.
-  guardar(bytes) {
-    if (this.#retenida === null) return false;
-    this.#retenida.bytes.push(bytes);
-    return true;
-  }
-
-  guardarAnotacion(anotacion) {
-    if (this.#retenida === null) return false;
-    this.#retenida.anotaciones.push(anotacion);
-    return true;
+    boton.textContent =
+      quedan === 0 ? "No hay más pasos: el último lo da usted" : dados === 0 ? "Paso a paso" : "Otro paso";
   }
 
   // Una tecla para el programa mientras se espera: se dice, con educación,
   // que primero va la predicción.
   recordar() {
-    this.#veredicto.textContent = "Primero, su predicción: póngala aquí y pulse «Comprobar»; después el programa sigue.";
+    this.#veredicto.textContent =
+      "Primero, su predicción: póngala aquí y pulse «Comprobar»; después el programa sigue.";
   }
 
   // El veredicto, y si la predicción es un error de siempre, cuál (lo busca
   // el programa; mientras, otro «Comprobar» no hace nada).
   async comprobar() {
-    if (this.#retenida === null || this.#comprobando) return;
-    const { anotacion, tarea } = this.#retenida;
+    if (this.#actual === null || this.#comprobando) return;
+    const { anotacion, tarea } = this.#actual;
     const resultado = anotacion.resultado;
     let juicio;
     let predicho;
@@ -204,7 +155,8 @@ export class Prediccion {
     if (anotacion.opcion === 2) {
       predicho = leerDecimal(this.#decimal.value);
       if (predicho === null) {
-        this.#veredicto.textContent = "Escriba un número entero, solo con cifras (por ejemplo, 422), y pulse «Comprobar».";
+        this.#veredicto.textContent =
+          "Escriba un número entero, solo con cifras (por ejemplo, 422), y pulse «Comprobar».";
         return;
       }
       juicio = veredictoDecimal(predicho, resultado);
@@ -235,32 +187,31 @@ export class Prediccion {
       this.#comprobando = true;
       error = await this.#queError(anotacion, predicho, tarea).catch(() => null);
       this.#comprobando = false;
-      // Lo retenido pudo irse mientras (otra ejecución, sin predecir).
-      if (this.#retenida?.anotacion !== anotacion) return;
+      // La pregunta pudo irse mientras (otra ejecución, sin predecir).
+      if (this.#actual?.anotacion !== anotacion) return;
     }
     const seguridad = document.querySelector('input[name="seguridad"]:checked')?.value ?? null;
     // Un error dicho con seguridad es de los que mejor se corrigen al verlo.
     const confiado = !juicio.acierto && seguridad === "seguro" ? [Confiado] : [];
     this.#veredicto.textContent = [...(error ? [error] : []), juicio.texto, ...confiado].join(" ");
-    this.#soltar(juicio.acierto, seguridad, { ...respuesta, ms: performance.now() - this.#retenida.desde });
+    this.#soltar(juicio.acierto, seguridad, { ...respuesta, ms: performance.now() - this.#actual.desde });
   }
 
   // Sin comprobar (ya no se predice): lo retenido se da tal cual.
   soltar() {
-    if (this.#retenida === null) return;
+    if (this.#actual === null) return;
     this.#seccion.hidden = true;
     this.#soltar(null);
   }
 
   #soltar(acierto, seguridad = null, respuesta = null) {
-    const retenida = this.#retenida;
-    this.#retenida = null;
-    this.#alSoltar(retenida, acierto, seguridad, respuesta);
+    this.#actual = null;
+    this.#alSoltar(acierto, seguridad, respuesta);
   }
 
   // La pregunta y su veredicto se van con su opción.
   olvidar() {
-    this.#retenida = null;
+    this.#actual = null;
     this.#seccion.hidden = true;
   }
 }

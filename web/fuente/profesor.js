@@ -16,7 +16,8 @@ const $ = (id) => document.getElementById(id);
 // Las casillas vacías de una respuesta: 16, de la posición 16 a la 1, o una
 // para el valor en decimal.
 function casillas(tarea) {
-  if (tarea.opcion === 2) return crear("p", { class: "casilla-decimal" }, "Valor en decimal: ", crear("span", { class: "caja" }));
+  if (tarea.opcion === 2)
+    return crear("p", { class: "casilla-decimal" }, "Valor en decimal: ", crear("span", { class: "caja" }));
   const fila = crear("table", { class: "casillas-vacias" });
   const cabeza = crear("tr", {}, ...Array.from({ length: 16 }, (_, i) => crear("th", { scope: "col" }, `${16 - i}`)));
   const cajas = crear("tr", {}, ...Array.from({ length: 16 }, () => crear("td", {}, "")));
@@ -48,12 +49,15 @@ async function hacerPaquete(semilla, opciones) {
     ]);
     if (!respuesta.ok) throw new Error(`paquete.html: ${respuesta.status}`);
     const version = document.querySelector("footer").textContent.replace(/^bits16 /, "");
-    const zip = new Blob([paqueteScorm(await respuesta.text(), semilla, opciones, version)], { type: "application/zip" });
+    const zip = new Blob([paqueteScorm(await respuesta.text(), semilla, opciones, version)], {
+      type: "application/zip",
+    });
     descargar(zip, nombreDelPaquete(semilla, opciones));
     estado.textContent = `Hecho: ${nombreDelPaquete(semilla, opciones)}, en sus descargas. Súbalo a la plataforma como un paquete SCORM.`;
   } catch (error) {
     console.warn("bits16: el paquete SCORM no se ha podido hacer:", error);
-    estado.textContent = "No se ha podido hacer el paquete: compruebe la conexión (la página lo pide al servidor) y vuelva a pulsar.";
+    estado.textContent =
+      "No se ha podido hacer el paquete: compruebe la conexión (la página lo pide al servidor) y vuelva a pulsar.";
   }
 }
 
@@ -69,7 +73,9 @@ export async function mostrarMaterial(semilla, opciones) {
   const cabecera = `Semilla ${semilla}, opciones ${opciones.join(", ")}: ${Cuantas} ejercicios.`;
   $("semilla-de-la-hoja").textContent = cabecera;
   $("semilla-de-la-hoja-del-estudiante").textContent = cabecera;
-  $("tareas-del-estudiante").replaceChildren(...lista.map((t) => crear("li", {}, crear("p", {}, enunciado(t)), casillas(t))));
+  $("tareas-del-estudiante").replaceChildren(
+    ...lista.map((t) => crear("li", {}, crear("p", {}, enunciado(t)), casillas(t))),
+  );
   $("imprimir-hoja").onclick = () => imprimir("respuestas");
   $("imprimir-hoja-del-estudiante").onclick = () => imprimir("estudiante");
   prepararLaClase(semilla, opciones);
@@ -84,7 +90,11 @@ export async function mostrarMaterial(semilla, opciones) {
     ...lista.map((tarea, i) => {
       const r = respuestas[i];
       const respuesta =
-        r === undefined ? "Sin respuesta: el programa no llegó a ella." : tarea.opcion === 2 ? `${r}` : `${binario(r)} (${r})`;
+        r === undefined
+          ? "Sin respuesta: el programa no llegó a ella."
+          : tarea.opcion === 2
+            ? `${r}`
+            : `${binario(r)} (${r})`;
       return crear("li", {}, `${enunciado(tarea)} ${respuesta}`);
     }),
   );

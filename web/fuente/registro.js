@@ -6,7 +6,10 @@ import { enUnFichero } from "./programa.js";
 
 // Los resúmenes de lo que cargó esta página, como los pide su index.html.
 const cargados = () =>
-  [...document.querySelectorAll("[integrity]")].map((e) => [e.getAttribute("src") ?? e.getAttribute("href"), e.integrity]);
+  [...document.querySelectorAll("[integrity]")].map((e) => [
+    e.getAttribute("src") ?? e.getAttribute("href"),
+    e.integrity,
+  ]);
 
 // Si el service worker que acaba de tomar la página guarda otra versión:
 // le pregunta sus ficheros y los compara con los cargados.

@@ -15,7 +15,10 @@ export function letraDe(acierto, seguridad) {
   return acierto ? letra.toUpperCase() : letra;
 }
 
-export const tareaDeLetra = (letra) => ({ acierto: letra === letra.toUpperCase(), seguridad: Seguridades[letra.toLowerCase()] });
+export const tareaDeLetra = (letra) => ({
+  acierto: letra === letra.toUpperCase(),
+  seguridad: Seguridades[letra.toLowerCase()],
+});
 
 export const MaximoDelNombre = 60;
 const Version = "1";
@@ -35,7 +38,14 @@ function crc32(texto) {
 
 // El nombre, sin espacios de más ni caracteres de control, y no muy largo.
 export const limpiarNombre = (nombre) =>
-  [...nombre.replace(/[\p{Cc}\p{Cf}]/gu, "").replace(/\s+/g, " ").trim()].slice(0, MaximoDelNombre).join("");
+  [
+    ...nombre
+      .replace(/[\p{Cc}\p{Cf}]/gu, "")
+      .replace(/\s+/g, " ")
+      .trim(),
+  ]
+    .slice(0, MaximoDelNombre)
+    .join("");
 
 export function codigoDeResultado({ semilla, opciones, respuestas, nombre = "" }) {
   const texto = [Version, semilla, opciones.join(""), respuestas, limpiarNombre(nombre)].join(".");
@@ -45,7 +55,8 @@ export function codigoDeResultado({ semilla, opciones, respuestas, nombre = "" }
 // El resultado del código, o por qué no se lee.
 export function leerResultado(codigo) {
   const roto = {
-    motivo: "Este resultado no se puede leer: está incompleto o tiene algún carácter cambiado. Pida que se copie otra vez el enlace entero.",
+    motivo:
+      "Este resultado no se puede leer: está incompleto o tiene algún carácter cambiado. Pida que se copie otra vez el enlace entero.",
   };
   const ultimo = codigo.lastIndexOf(".");
   if (ultimo < 0) return roto;
@@ -91,5 +102,6 @@ export function codigosEn(texto) {
 
 // En el enlace, todo lo que no es letra, cifra o punto va codificado: así
 // ningún texto alrededor lo corta.
-const codificar = (texto) => encodeURIComponent(texto).replace(/[!'()*~_-]/g, (c) => `%${c.charCodeAt(0).toString(16).toUpperCase()}`);
+const codificar = (texto) =>
+  encodeURIComponent(texto).replace(/[!'()*~_-]/g, (c) => `%${c.charCodeAt(0).toString(16).toUpperCase()}`);
 export const enlaceDeResultado = (resultado) => `#resultado=${codificar(codigoDeResultado(resultado))}`;

@@ -22,13 +22,25 @@ const buscarApi = () => buscarEn(window) ?? (window.opener ? buscarEn(window.ope
 const Maximo = 9999 * 360000 + 359999;
 export function duracion(ms) {
   const centesimas = Math.min(Maximo, Math.round(Math.max(0, ms) / 10));
-  const [h, m, s, c] = [Math.floor(centesimas / 360000), Math.floor(centesimas / 6000) % 60, Math.floor(centesimas / 100) % 60, centesimas % 100];
+  const [h, m, s, c] = [
+    Math.floor(centesimas / 360000),
+    Math.floor(centesimas / 6000) % 60,
+    Math.floor(centesimas / 100) % 60,
+    centesimas % 100,
+  ];
   const dos = (n) => `${n}`.padStart(2, "0");
   return `${`${h}`.padStart(4, "0")}:${dos(m)}:${dos(s)}.${dos(c)}`;
 }
 
 // «Apellidos, Nombre», como lo da la plataforma, a «Nombre Apellidos».
-export const nombreDe = (dado) => (/^[^,]+,[^,]+$/.test(dado) ? dado.split(",").map((p) => p.trim()).reverse().join(" ") : dado.trim());
+export const nombreDe = (dado) =>
+  /^[^,]+,[^,]+$/.test(dado)
+    ? dado
+        .split(",")
+        .map((p) => p.trim())
+        .reverse()
+        .join(" ")
+    : dado.trim();
 
 class Curso {
   #api;
@@ -73,7 +85,8 @@ class Curso {
     const nombre = nombreDe(this.#leer("cmi.core.student_name"));
     const suspendido = this.#leer("cmi.suspend_data");
     this.#interacciones = Number(this.#leer("cmi.interactions._count")) || 0;
-    if (this.#normal && this.#leer("cmi.core.lesson_status") === "not attempted") this.#poner("cmi.core.lesson_status", "incomplete");
+    if (this.#normal && this.#leer("cmi.core.lesson_status") === "not attempted")
+      this.#poner("cmi.core.lesson_status", "incomplete");
     return { nombre, modo, suspendido, errores: this.#tomarErrores() };
   }
 

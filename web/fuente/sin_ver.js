@@ -2,7 +2,7 @@
 // que anota como resultado de cada una. Así salen la hoja de respuestas y lo
 // que da cada error al predecir, del programa mismo.
 import { Cola } from "./cola.js";
-import { esSuResultado } from "./ejercicios.js";
+import { esSuResultado } from "./tanda.js";
 import { ejecutar } from "./programa.js";
 import { teclasDe } from "./tareas.js";
 
@@ -45,7 +45,8 @@ export async function respuestasDe(lista) {
         escribir: () => {},
         anotar: (a) => {
           const tarea = lista[respuestas.length];
-          const suya = tarea !== undefined && esVacia(tarea) ? a.hecha && a.opcion === tarea.opcion : esSuResultado(tarea, a);
+          const suya =
+            tarea !== undefined && esVacia(tarea) ? a.hecha && a.opcion === tarea.opcion : esSuResultado(tarea, a);
           if (suya) respuestas.push(a.resultado);
           if (respuestas.length === lista.length) listo();
         },

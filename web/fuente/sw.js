@@ -54,7 +54,8 @@ async function instalar() {
 // parte de ella, se vuelve a llenar por detrás, con los mismos resúmenes.
 async function rellenar() {
   const faltan = [];
-  for (const fichero of FICHEROS) if ((await guardada(new URL(fichero[0], ALCANCE).href)) === undefined) faltan.push(fichero);
+  for (const fichero of FICHEROS)
+    if ((await guardada(new URL(fichero[0], ALCANCE).href)) === undefined) faltan.push(fichero);
   if (faltan.length > 0) await guardar(faltan);
 }
 

@@ -12,6 +12,10 @@ export const menos = (n) => (n < 0 ? `−${-n}` : `${n}`);
 // Lo tecleado tal cual, con el signo menos de la tipografía: "-9" es "−9".
 export const conSignoMenos = (tecleado) => tecleado.replace(/^-/, "−");
 
+// Una lista en español: "a", "a y b", "a, b y c".
+export const enLista = (elementos) =>
+  elementos.length <= 1 ? `${elementos[0] ?? ""}` : `${elementos.slice(0, -1).join(", ")} y ${elementos.at(-1)}`;
+
 // "1 lugar", "3 lugares": el número y la palabra que le toca.
 export const cuantos = (n, uno, varios) => `${menos(n)} ${Math.abs(n) === 1 ? uno : varios}`;
 
@@ -29,7 +33,7 @@ export function enPalabras(marcados) {
   if (lista.length === 1) return `la posición ${lista[0]}`;
   const seguidas = lista.every((p, i) => i === 0 || p === lista[i - 1] - 1);
   if (seguidas && lista.length > 2) return `las posiciones ${lista[0]} a ${lista.at(-1)}`;
-  return `las posiciones ${lista.slice(0, -1).join(", ")} y ${lista.at(-1)}`;
+  return `las posiciones ${enLista(lista)}`;
 }
 
 // "4660 = 4096 + 512 + 32 + 16 + 4": el valor como la suma de los pesos de

@@ -19,7 +19,13 @@ function tabla(titulo, enunciados, filas, totales = null) {
     ...enunciados.map((e, i) => crear("th", { scope: "col", title: e }, `Ejercicio ${i + 1}`)),
   );
   const cuerpo = filas.map((f) =>
-    crear("tr", {}, crear("th", { scope: "row" }, f.nombre), crear("td", {}, `${f.aciertos} de ${Cuantas}`), ...f.tareas.map((t) => crear("td", {}, casilla(t)))),
+    crear(
+      "tr",
+      {},
+      crear("th", { scope: "row" }, f.nombre),
+      crear("td", {}, `${f.aciertos} de ${Cuantas}`),
+      ...f.tareas.map((t) => crear("td", {}, casilla(t))),
+    ),
   );
   const pie = totales
     ? [
@@ -36,7 +42,14 @@ function tabla(titulo, enunciados, filas, totales = null) {
         ),
       ]
     : [];
-  return crear("table", { class: "resultados" }, crear("caption", {}, titulo), crear("thead", {}, cabeza), crear("tbody", {}, ...cuerpo), ...pie);
+  return crear(
+    "table",
+    { class: "resultados" },
+    crear("caption", {}, titulo),
+    crear("thead", {}, cabeza),
+    crear("tbody", {}, ...cuerpo),
+    ...pie,
+  );
 }
 
 // La tabla en su caja, que se desplaza a lo ancho: con ella, la caja es una
@@ -58,7 +71,8 @@ const enunciadosDe = (semilla, opciones) => tareas(semilla, opciones).map(enunci
 
 // El resultado de un estudiante, de su enlace.
 export function mostrarResultado({ semilla, opciones, tareas: suyas, aciertos, nombre }) {
-  $("resumen-del-resultado").textContent = `${nombre || "Sin nombre"}: ${aciertos} de ${Cuantas} aciertos en los ejercicios de ${queEjercicios({ semilla, opciones })}.`;
+  $("resumen-del-resultado").textContent =
+    `${nombre || "Sin nombre"}: ${aciertos} de ${Cuantas} aciertos en los ejercicios de ${queEjercicios({ semilla, opciones })}.`;
   const fila = { nombre: nombre || SinNombre, aciertos, tareas: suyas };
   const titulo = `El resultado${nombre ? ` de ${nombre}` : ""}, ejercicio por ejercicio`;
   ponerTabla($("tabla-del-resultado"), tabla(titulo, enunciadosDe(semilla, opciones), [fila]));
@@ -80,7 +94,12 @@ export function prepararLaClase(semilla, opciones) {
   const leer = () => {
     clase = resultadosDeLaClase(caja.value, semilla, opciones);
     const { filas, totales, fuera } = clase;
-    ponerTabla($("tabla-de-la-clase"), filas.length > 0 ? tabla(`Resultados de la clase: ${queEjercicios({ semilla, opciones })}`, enunciados, filas, totales) : null);
+    ponerTabla(
+      $("tabla-de-la-clase"),
+      filas.length > 0
+        ? tabla(`Resultados de la clase: ${queEjercicios({ semilla, opciones })}`, enunciados, filas, totales)
+        : null,
+    );
     $("fuera-de-la-clase").replaceChildren(
       ...fuera.map((f) => crear("li", {}, `Enlace ${f.numero}${f.nombre ? ` (${f.nombre})` : ""}: ${f.motivo}`)),
     );

@@ -129,11 +129,17 @@ try {
   const medidas = [];
   for (let i = 0; i < 5; ++i) medidas.push(await conLoGuardado(navegador, direccion, servidor));
   console.log(`tras una visita, con el servidor 8 s tarde, primer menú: ${ms(mediana(medidas.map((m) => m.tarde)))}`);
-  console.log(`procesador 4 veces más lento, de una tecla a su pantalla y su panel: ${ms(mediana(medidas.map((m) => m.tecla)))}`);
+  console.log(
+    `procesador 4 veces más lento, de una tecla a su pantalla y su panel: ${ms(mediana(medidas.map((m) => m.tecla)))}`,
+  );
   if (medidas[0].prediccion !== null) {
-    console.log(`procesador 4 veces más lento, de lo tecleado a la fila de la predicción: ${ms(mediana(medidas.map((m) => m.prediccion)))}`);
+    console.log(
+      `procesador 4 veces más lento, de lo tecleado a la fila de la predicción: ${ms(mediana(medidas.map((m) => m.prediccion)))}`,
+    );
   }
-  console.log(`procesador 4 veces más lento, de "Empezar de nuevo" al menú: ${ms(mediana(medidas.map((m) => m.otraVez)))}`);
+  console.log(
+    `procesador 4 veces más lento, de "Empezar de nuevo" al menú: ${ms(mediana(medidas.map((m) => m.otraVez)))}`,
+  );
 } finally {
   await navegador.close();
   servidor.close();

@@ -42,7 +42,8 @@ function cuandoSeVea(pagina, texto, filas) {
           requestAnimationFrame(() =>
             setTimeout(() => {
               if (seVe() && window.ultimaTecla !== undefined) listo(performance.now() - window.ultimaTecla);
-              else if (performance.now() > limite) fallo(new Error(`en 30 s no se ve «${texto}» con ${filas} filas en el panel`));
+              else if (performance.now() > limite)
+                fallo(new Error(`en 30 s no se ve «${texto}» con ${filas} filas en el panel`));
               else mirar();
             }, 0),
           );
@@ -62,7 +63,9 @@ async function unaRonda(navegador, direccion) {
       addEventListener("keydown", (evento) => (window.ultimaTecla = evento.timeStamp), true);
     });
     await pagina.goto(direccion);
-    await pagina.waitForFunction(() => [...document.querySelectorAll("#terminal .xterm-rows > div")].some((f) => f.textContent.includes("terminar")));
+    await pagina.waitForFunction(() =>
+      [...document.querySelectorAll("#terminal .xterm-rows > div")].some((f) => f.textContent.includes("terminar")),
+    );
     const cdp = await pagina.createCDPSession();
     await cdp.send("Emulation.setCPUThrottlingRate", { rate: 4 });
     await pagina.focus(".xterm-helper-textarea");
@@ -97,7 +100,9 @@ try {
     }
   }
   const base = medidas[0];
-  console.log(`== De una tecla a su pantalla y su panel, procesador 4 veces más lento, ${rondas} rondas (mediana [cuartiles])`);
+  console.log(
+    `== De una tecla a su pantalla y su panel, procesador 4 veces más lento, ${rondas} rondas (mediana [cuartiles])`,
+  );
   carpetas.forEach((c, i) => {
     const partes = teclas.map(({ nombre }, k) => {
       const m = cuartil(medidas[i][k], 0.5);

@@ -17,7 +17,9 @@ export async function hojaDeRespuestas(navegador, direccion, semilla, opciones =
   await esperar(async () => (await pagina.$$eval("#respuestas li", (l) => l.length)) === 8, "la hoja de respuestas");
   const hoja = await pagina.$$eval("#respuestas li", (l) => l.map((li) => li.textContent));
   await cerrarPagina(pagina);
-  return hoja.map((linea, i) => (lista[i].opcion === 2 ? linea.match(/(\d+)$/)[1] : linea.match(/([01]{16}) \(\d+\)$/)[1]));
+  return hoja.map((linea, i) =>
+    lista[i].opcion === 2 ? linea.match(/(\d+)$/)[1] : linea.match(/([01]{16}) \(\d+\)$/)[1],
+  );
 }
 
 // Las tareas desde la primera que se pregunta: en cada una, la respuesta
@@ -49,5 +51,6 @@ export async function hacerElConjunto(pagina, lista, decisiones) {
 }
 
 // La letra de una tarea, como la muestra una tabla de resultados.
-export const casilla = (l) => `${l === l.toUpperCase() ? "✓" : "✗"}${{ s: " (seguro)", c: " (creo que sí)", a: " (lo adivino)", n: "" }[l.toLowerCase()]}`;
+export const casilla = (l) =>
+  `${l === l.toUpperCase() ? "✓" : "✗"}${{ s: " (seguro)", c: " (creo que sí)", a: " (lo adivino)", n: "" }[l.toLowerCase()]}`;
 export const aciertosDe = (letras) => letras.filter((l) => l === l.toUpperCase()).length;

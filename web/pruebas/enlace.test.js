@@ -33,7 +33,10 @@ test("los enlaces que valen", () => {
     ["#profesor&ejercicios=42", ejercicios(42, { profesor: true })],
     ["#ejercicios=42&profesor=", ejercicios(42, { profesor: true })],
     ["#ejercicios=42&hechas=03&aciertos=1", ejercicios(42, { hechas: 3, aciertos: 1, respuestas: null })],
-    ["#ejercicios=42&hechas=3&aciertos=1&seguros=31", ejercicios(42, { hechas: 3, aciertos: 1, seguros: [3, 1], respuestas: null })],
+    [
+      "#ejercicios=42&hechas=3&aciertos=1&seguros=31",
+      ejercicios(42, { hechas: 3, aciertos: 1, seguros: [3, 1], respuestas: null }),
+    ],
     ["#ejercicios=42&hechas=3&aciertos=1&seguros=", ejercicios(42, { hechas: 3, aciertos: 1, respuestas: null })],
     // Sin «#» delante, igual.
     ["ejercicios=42", ejercicios(42)],
@@ -57,34 +60,94 @@ test("los que no valen dicen exactamente por qué", () => {
     ["#ejercicios", "El enlace trae «ejercicios» sin semilla: la semilla es un número de 1 a 9 cifras."],
     ["#ejercicios=", "El enlace trae «ejercicios» sin semilla: la semilla es un número de 1 a 9 cifras."],
     ["#ejercicios=1234567890", "La semilla de los ejercicios tiene 10 cifras; como mucho, 9."],
-    ["#ejercicios=-1", "La semilla de los ejercicios es un número de 1 a 9 cifras, sin signo ni otros caracteres: «-1» no lo es."],
-    ["#ejercicios=abc", "La semilla de los ejercicios es un número de 1 a 9 cifras, sin signo ni otros caracteres: «abc» no lo es."],
-    ["#ejercicios=4%202", "La semilla de los ejercicios es un número de 1 a 9 cifras, sin signo ni otros caracteres: «4 2» no lo es."],
+    [
+      "#ejercicios=-1",
+      "La semilla de los ejercicios es un número de 1 a 9 cifras, sin signo ni otros caracteres: «-1» no lo es.",
+    ],
+    [
+      "#ejercicios=abc",
+      "La semilla de los ejercicios es un número de 1 a 9 cifras, sin signo ni otros caracteres: «abc» no lo es.",
+    ],
+    [
+      "#ejercicios=4%202",
+      "La semilla de los ejercicios es un número de 1 a 9 cifras, sin signo ni otros caracteres: «4 2» no lo es.",
+    ],
     ["#ejercicios=1&opciones=17", "Las opciones de los ejercicios son cifras del 1 al 6, sin repetir."],
     ["#ejercicios=1&opciones=11", "Las opciones de los ejercicios son cifras del 1 al 6, sin repetir."],
     ["#ejercicios=1&profesor=si", "«profesor» va solo, sin valor."],
-    ["#ejercicios=1&profesor&hechas=2", "El enlace del profesor no lleva el avance de un estudiante («hechas» y «aciertos»)."],
+    [
+      "#ejercicios=1&profesor&hechas=2",
+      "El enlace del profesor no lleva el avance de un estudiante («hechas» y «aciertos»).",
+    ],
     ["#ejercicios=1&hechas=9&aciertos=0", "«hechas» es cuántas tareas lleva hechas, de 0 a 8: 9 es más."],
     ["#ejercicios=1&hechas=3&aciertos=4", "«aciertos» es cuántas acertó de las hechas, de 0 a 3: 4 es más."],
-    ["#ejercicios=1&hechas=3", "«aciertos» es cuántas acertó de las hechas, de 0 a 3, escrito solo con cifras: «» no lo es."],
-    ["#ejercicios=1&aciertos=0", "«hechas» es cuántas tareas lleva hechas, de 0 a 8, escrito solo con cifras: «» no lo es."],
-    ["#ejercicios=1&hechas=3&aciertos=1&seguros=123", "«seguros» es la opción de cada error dado por seguro, una cifra del 1 al 6 por error, como mucho 2: «123» no lo es."],
-    ["#ejercicios=1&hechas=3&aciertos=1&seguros=7", "«seguros» es la opción de cada error dado por seguro, una cifra del 1 al 6 por error, como mucho 2: «7» no lo es."],
-    ["#ejercicios=1&seguros=3", "«hechas» es cuántas tareas lleva hechas, de 0 a 8, escrito solo con cifras: «» no lo es."],
-    ["#ejercicios=1&profesor&seguros=3", "El enlace del profesor no lleva el avance de un estudiante («hechas» y «aciertos»)."],
-    ["#ejercicios=1&hechas=3x&aciertos=0", "«hechas» es cuántas tareas lleva hechas, de 0 a 8, escrito solo con cifras: «3x» no lo es."],
+    [
+      "#ejercicios=1&hechas=3",
+      "«aciertos» es cuántas acertó de las hechas, de 0 a 3, escrito solo con cifras: «» no lo es.",
+    ],
+    [
+      "#ejercicios=1&aciertos=0",
+      "«hechas» es cuántas tareas lleva hechas, de 0 a 8, escrito solo con cifras: «» no lo es.",
+    ],
+    [
+      "#ejercicios=1&hechas=3&aciertos=1&seguros=123",
+      "«seguros» es la opción de cada error dado por seguro, una cifra del 1 al 6 por error, como mucho 2: «123» no lo es.",
+    ],
+    [
+      "#ejercicios=1&hechas=3&aciertos=1&seguros=7",
+      "«seguros» es la opción de cada error dado por seguro, una cifra del 1 al 6 por error, como mucho 2: «7» no lo es.",
+    ],
+    [
+      "#ejercicios=1&seguros=3",
+      "«hechas» es cuántas tareas lleva hechas, de 0 a 8, escrito solo con cifras: «» no lo es.",
+    ],
+    [
+      "#ejercicios=1&profesor&seguros=3",
+      "El enlace del profesor no lleva el avance de un estudiante («hechas» y «aciertos»).",
+    ],
+    [
+      "#ejercicios=1&hechas=3x&aciertos=0",
+      "«hechas» es cuántas tareas lleva hechas, de 0 a 8, escrito solo con cifras: «3x» no lo es.",
+    ],
     ["#ejercicios=1&opciones=x12", "Las opciones de los ejercicios son cifras del 1 al 6, sin repetir."],
-    ["#ejercicios=1&hechas=-1&aciertos=0", "«hechas» es cuántas tareas lleva hechas, de 0 a 8, escrito solo con cifras: «-1» no lo es."],
+    [
+      "#ejercicios=1&hechas=-1&aciertos=0",
+      "«hechas» es cuántas tareas lleva hechas, de 0 a 8, escrito solo con cifras: «-1» no lo es.",
+    ],
     // Las letras de las tareas, contra la cuenta: de más, de menos, otra
     // letra, otros aciertos, un «seguro» que no está en «seguros» o en otra opción.
-    ["#ejercicios=1&opciones=5&hechas=2&aciertos=1&respuestas=Nnn", "«respuestas» es una letra por tarea hecha, que dice si se acertó y lo seguro que se estaba: «Nnn» no cuadra con «hechas», «aciertos» y «seguros»."],
-    ["#ejercicios=1&opciones=5&hechas=2&aciertos=1&respuestas=N", "«respuestas» es una letra por tarea hecha, que dice si se acertó y lo seguro que se estaba: «N» no cuadra con «hechas», «aciertos» y «seguros»."],
-    ["#ejercicios=1&opciones=5&hechas=2&aciertos=1&respuestas=Nx", "«respuestas» es una letra por tarea hecha, que dice si se acertó y lo seguro que se estaba: «Nx» no cuadra con «hechas», «aciertos» y «seguros»."],
-    ["#ejercicios=1&opciones=5&hechas=2&aciertos=1&respuestas=NN", "«respuestas» es una letra por tarea hecha, que dice si se acertó y lo seguro que se estaba: «NN» no cuadra con «hechas», «aciertos» y «seguros»."],
-    ["#ejercicios=1&opciones=5&hechas=2&aciertos=1&respuestas=Ns", "«respuestas» es una letra por tarea hecha, que dice si se acertó y lo seguro que se estaba: «Ns» no cuadra con «hechas», «aciertos» y «seguros»."],
-    ["#ejercicios=1&opciones=52&hechas=2&aciertos=0&seguros=5&respuestas=ns", "«respuestas» es una letra por tarea hecha, que dice si se acertó y lo seguro que se estaba: «ns» no cuadra con «hechas», «aciertos» y «seguros»."],
-    ["#ejercicios=1&profesor&respuestas=N", "El enlace del profesor no lleva el avance de un estudiante («hechas» y «aciertos»)."],
-    ["#resultado=1.42.123456.NNNNNNNN..00000000", "Este resultado no se puede leer: está incompleto o tiene algún carácter cambiado. Pida que se copie otra vez el enlace entero."],
+    [
+      "#ejercicios=1&opciones=5&hechas=2&aciertos=1&respuestas=Nnn",
+      "«respuestas» es una letra por tarea hecha, que dice si se acertó y lo seguro que se estaba: «Nnn» no cuadra con «hechas», «aciertos» y «seguros».",
+    ],
+    [
+      "#ejercicios=1&opciones=5&hechas=2&aciertos=1&respuestas=N",
+      "«respuestas» es una letra por tarea hecha, que dice si se acertó y lo seguro que se estaba: «N» no cuadra con «hechas», «aciertos» y «seguros».",
+    ],
+    [
+      "#ejercicios=1&opciones=5&hechas=2&aciertos=1&respuestas=Nx",
+      "«respuestas» es una letra por tarea hecha, que dice si se acertó y lo seguro que se estaba: «Nx» no cuadra con «hechas», «aciertos» y «seguros».",
+    ],
+    [
+      "#ejercicios=1&opciones=5&hechas=2&aciertos=1&respuestas=NN",
+      "«respuestas» es una letra por tarea hecha, que dice si se acertó y lo seguro que se estaba: «NN» no cuadra con «hechas», «aciertos» y «seguros».",
+    ],
+    [
+      "#ejercicios=1&opciones=5&hechas=2&aciertos=1&respuestas=Ns",
+      "«respuestas» es una letra por tarea hecha, que dice si se acertó y lo seguro que se estaba: «Ns» no cuadra con «hechas», «aciertos» y «seguros».",
+    ],
+    [
+      "#ejercicios=1&opciones=52&hechas=2&aciertos=0&seguros=5&respuestas=ns",
+      "«respuestas» es una letra por tarea hecha, que dice si se acertó y lo seguro que se estaba: «ns» no cuadra con «hechas», «aciertos» y «seguros».",
+    ],
+    [
+      "#ejercicios=1&profesor&respuestas=N",
+      "El enlace del profesor no lleva el avance de un estudiante («hechas» y «aciertos»).",
+    ],
+    [
+      "#resultado=1.42.123456.NNNNNNNN..00000000",
+      "Este resultado no se puede leer: está incompleto o tiene algún carácter cambiado. Pida que se copie otra vez el enlace entero.",
+    ],
     ["#resultado=x&ejercicios=1", "Un enlace de resultado no lleva nada más."],
   ]) {
     assert.deepEqual(leerEnlace(hash), { tipo: "malo", motivo }, hash);

@@ -42,11 +42,20 @@ test("el contexto guarda el inicio y lo de entre las lecturas hasta el menú", (
   const inicio = { opcion: 3, hecha: false };
   const entre = { opcion: 3, hecha: false, numeroLeido: true };
   for (const [a, esperado] of [
-    [{ opcion: 0, hecha: false }, { inicio: null, entre: null }],
+    [
+      { opcion: 0, hecha: false },
+      { inicio: null, entre: null },
+    ],
     [inicio, { inicio, entre: null }],
     [entre, { inicio, entre }],
-    [{ opcion: 3, hecha: true }, { inicio, entre }],
-    [{ opcion: 0, hecha: false }, { inicio: null, entre: null }],
+    [
+      { opcion: 3, hecha: true },
+      { inicio, entre },
+    ],
+    [
+      { opcion: 0, hecha: false },
+      { inicio: null, entre: null },
+    ],
     [inicio, { inicio, entre: null }],
   ]) {
     assert.deepEqual(contexto.anotar(a), esperado, JSON.stringify(a));
@@ -79,7 +88,10 @@ test("cada anuncio, de lo que anotó el programa: el último que se dijo", () =>
 test("los pasos de la opción 3 sin campo dicen por qué, de lo que anotó el programa", () => {
   const anotadas = grabadas("casos");
   for (const [que, dice] of [
-    ["opción 3, N mayor que la posición", "La posición 3 es menor que N = 5: el campo empezaría por debajo de la posición 1, y el programa no toma ningún bit del valor."],
+    [
+      "opción 3, N mayor que la posición",
+      "La posición 3 es menor que N = 5: el campo empezaría por debajo de la posición 1, y el programa no toma ningún bit del valor.",
+    ],
     ["opción 3, la posición 17", "Ese campo no tiene ningún bit dentro del valor."],
   ]) {
     const hecha = anotadas.get(que).findLast((a) => a.opcion === 3 && a.hecha);

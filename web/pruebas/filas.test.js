@@ -21,21 +21,39 @@ test("cada opción, sus filas: nombre, título, valor y marcas", () => {
     ["opción 2", [["valor", "Valor actual", 5, 0, true]]],
     ["opción 2, al empezar", [["valor", "Valor actual", 0, 0, true]]],
     ["opción 3, esperando la posición", [["valor", "Valor actual", 4660, 0, false]]],
-    ["opción 3", [["valor", "Valor actual", 4660, 0x00f0, false], ["resultado", "El campo, desplazado a la derecha", 3, 0x000f, false]]],
+    [
+      "opción 3",
+      [
+        ["valor", "Valor actual", 4660, 0x00f0, false],
+        ["resultado", "El campo, desplazado a la derecha", 3, 0x000f, false],
+      ],
+    ],
     ["opción 4, al empezar", [["valor", "Valor actual", 4660, 0, false]]],
-    ["opción 4, −3", [
-      ["valor", "Valor actual", 4660, 0x0007, false],
-      ["izquierda", "Rotado 1 posición a la izquierda", 9320, 0, false],
-      ["derecha", "Rotado 1 posición a la derecha", 2330, 0, false],
-      ["resultado", "Rotado 3 posiciones a la derecha", 0x8246, 0xe000, false],
-    ]],
-    ["opción 5", [["valor", "Valor actual", 4660, 0, false], ["resultado", "En espejo", 0x2c48, 0, false]]],
-    ["opción 6", [
-      ["valor", "Valor actual", 4660, 0, false],
-      ["alto", "Byte más significativo, desplazado a las posiciones 8 a 1", 0x12, 0, false],
-      ["bajo", "Byte menos significativo", 0x34, 0, false],
-      ["resultado", "Los bytes intercambiados", 0x3412, 0, false],
-    ]],
+    [
+      "opción 4, −3",
+      [
+        ["valor", "Valor actual", 4660, 0x0007, false],
+        ["izquierda", "Rotado 1 posición a la izquierda", 9320, 0, false],
+        ["derecha", "Rotado 1 posición a la derecha", 2330, 0, false],
+        ["resultado", "Rotado 3 posiciones a la derecha", 0x8246, 0xe000, false],
+      ],
+    ],
+    [
+      "opción 5",
+      [
+        ["valor", "Valor actual", 4660, 0, false],
+        ["resultado", "En espejo", 0x2c48, 0, false],
+      ],
+    ],
+    [
+      "opción 6",
+      [
+        ["valor", "Valor actual", 4660, 0, false],
+        ["alto", "Byte más significativo, desplazado a las posiciones 8 a 1", 0x12, 0, false],
+        ["bajo", "Byte menos significativo", 0x34, 0, false],
+        ["resultado", "Los bytes intercambiados", 0x3412, 0, false],
+      ],
+    ],
   ]) {
     assert.deepEqual(filas(ultima(que)), esperadas, que);
   }
@@ -52,7 +70,10 @@ test("el origen de cada celda es la posición del valor que tiene su bit", () =>
         for (let p = 1; p <= 16; ++p) {
           const o = fila.origen(p);
           const esperado = o === null ? 0 : bit(a.valor, o);
-          assert.ok(o === null || (Number.isInteger(o) && o >= 1 && o <= 16), `${que}, ${fila.nombre}, posición ${p}: de ${o}`);
+          assert.ok(
+            o === null || (Number.isInteger(o) && o >= 1 && o <= 16),
+            `${que}, ${fila.nombre}, posición ${p}: de ${o}`,
+          );
           assert.equal(bit(fila.valor, p), esperado, `${que}, ${fila.nombre}, posición ${p}: de ${o}`);
           ++vistas;
         }
@@ -63,6 +84,10 @@ test("el origen de cada celda es la posición del valor que tiene su bit", () =>
 });
 
 test("los bytes: el alto baja a las posiciones 8 a 1 con ceros delante, y el intercambio cruza los dos", () => {
-  const origenes = Object.fromEntries(filasDe(ultima("opción 6")).filter((f) => f.origen).map((f) => [f.nombre, [16, 9, 8, 1].map(f.origen)]));
+  const origenes = Object.fromEntries(
+    filasDe(ultima("opción 6"))
+      .filter((f) => f.origen)
+      .map((f) => [f.nombre, [16, 9, 8, 1].map(f.origen)]),
+  );
   assert.deepEqual(origenes, { alto: [null, null, 16, 9], bajo: [null, null, 8, 1], resultado: [8, 1, 16, 9] });
 });

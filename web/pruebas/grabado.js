@@ -14,5 +14,9 @@ export function comoLoGrabado(nombre, dicho) {
     return;
   }
   if (!existsSync(ruta)) throw new Error(`Falta ${ruta}: revise lo que se dice y grábelo con GRABAR=1`);
-  assert.deepEqual(dicho, JSON.parse(readFileSync(ruta, "utf8")), `${nombre}: no dice lo grabado (GRABAR=1 lo graba de nuevo)`);
+  assert.deepEqual(
+    dicho,
+    JSON.parse(readFileSync(ruta, "utf8")),
+    `${nombre}: no dice lo grabado (GRABAR=1 lo graba de nuevo)`,
+  );
 }

@@ -40,8 +40,18 @@ test("el veredicto de 16 bits nombra las posiciones distintas, de la 16 a la 1",
     ["0001001000110100", 4660, [], "Los 16 bits están bien."],
     ["0001001000110101", 4660, [1], "1 de los 16 bits es distinto: el de la posición 1."],
     ["1001001000110100", 4660, [16], "1 de los 16 bits es distinto: el de la posición 16."],
-    ["0000000000000000", 0b1000000000000011, [16, 2, 1], "3 de los 16 bits son distintos: los de las posiciones 16, 2 y 1."],
-    ["1111111111111111", 0, [16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1], "16 de los 16 bits son distintos: los de las posiciones 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2 y 1."],
+    [
+      "0000000000000000",
+      0b1000000000000011,
+      [16, 2, 1],
+      "3 de los 16 bits son distintos: los de las posiciones 16, 2 y 1.",
+    ],
+    [
+      "1111111111111111",
+      0,
+      [16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1],
+      "16 de los 16 bits son distintos: los de las posiciones 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2 y 1.",
+    ],
   ]) {
     const juicio = veredictoDeBits(bits, resultado);
     assert.deepEqual(juicio, { acierto: distintas.length === 0, distintas, texto }, bits);

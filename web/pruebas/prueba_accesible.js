@@ -55,7 +55,10 @@ test("ninguna falta con letra grande, ni con el lector de pantalla tras un resul
   await pagina.focus(".xterm-helper-textarea");
   await teclear(pagina, "14660\rz4-3\r");
   await esperarTexto(pagina, "izquierda:-3");
-  await esperar(() => pagina.evaluate(() => document.getElementById("anuncio").textContent.startsWith("Rotado")), "el anuncio");
+  await esperar(
+    () => pagina.evaluate(() => document.getElementById("anuncio").textContent.startsWith("Rotado")),
+    "el anuncio",
+  );
   await sinFaltas(pagina, "el lector de pantalla tras la opción 4");
   await cerrarPagina(pagina);
 });

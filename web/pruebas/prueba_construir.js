@@ -34,16 +34,36 @@ const construida = (carpeta, fichero) => {
 // Lo que hay en una carpeta: cada nombre, y de los ficheros su contenido.
 const contenido = (carpeta) =>
   Object.fromEntries(
-    readdirSync(carpeta, { withFileTypes: true }).map((f) => [f.name, f.isFile() ? readFileSync(join(carpeta, f.name), "utf8") : "(carpeta)"]),
+    readdirSync(carpeta, { withFileTypes: true }).map((f) => [
+      f.name,
+      f.isFile() ? readFileSync(join(carpeta, f.name), "utf8") : "(carpeta)",
+    ]),
   );
 
 test("una carpeta con algo ajeno no se toca, y lo dice", () => {
   for (const [nombre, poner, motivo] of [
-    ["casa", (c) => (writeFileSync(join(c, "notas.txt"), "mías"), writeFileSync(join(c, "index.html"), "también mía")), /tiene notas\.txt/],
-    ["sin marca", (c) => (writeFileSync(join(c, "index.html"), "<p>mi página</p>"), writeFileSync(join(c, "estilo.css"), "p {}")), /no lleva la marca/],
+    [
+      "casa",
+      (c) => (writeFileSync(join(c, "notas.txt"), "mías"), writeFileSync(join(c, "index.html"), "también mía")),
+      /tiene notas\.txt/,
+    ],
+    [
+      "sin marca",
+      (c) => (writeFileSync(join(c, "index.html"), "<p>mi página</p>"), writeFileSync(join(c, "estilo.css"), "p {}")),
+      /no lleva la marca/,
+    ],
     // Una carpeta con el nombre de un fichero de la página, en una carpeta
     // de una construcción anterior: no se borra.
-    ["con una carpeta", (c) => (construida(c), unlinkSync(join(c, "icono.svg")), mkdirSync(join(c, "icono.svg")), writeFileSync(join(c, "icono.svg", "notas.txt"), "mías")), /tiene icono\.svg\//],
+    [
+      "con una carpeta",
+      (c) => (
+        construida(c),
+        unlinkSync(join(c, "icono.svg")),
+        mkdirSync(join(c, "icono.svg")),
+        writeFileSync(join(c, "icono.svg", "notas.txt"), "mías")
+      ),
+      /tiene icono\.svg\//,
+    ],
   ]) {
     const carpeta = join(base, nombre);
     mkdirSync(carpeta);
@@ -54,7 +74,8 @@ test("una carpeta con algo ajeno no se toca, y lo dice", () => {
     assert.match(r.stderr, /no es una carpeta de la página/, nombre);
     assert.match(r.stderr, motivo, nombre);
     assert.deepEqual(contenido(carpeta), antes, nombre);
-    if (nombre === "con una carpeta") assert.equal(readFileSync(join(carpeta, "icono.svg", "notas.txt"), "utf8"), "mías");
+    if (nombre === "con una carpeta")
+      assert.equal(readFileSync(join(carpeta, "icono.svg", "notas.txt"), "utf8"), "mías");
   }
 });
 
@@ -78,7 +99,10 @@ test("una construcción interrumpida deja la carpeta anterior como estaba, y la 
   assert.deepEqual(contenido(carpeta), antes);
   construida(carpeta);
   assert.deepEqual(Object.keys(contenido(carpeta)).sort(), Object.keys(antes).sort());
-  assert.deepEqual(readdirSync(base).filter((n) => n.startsWith(".")), []);
+  assert.deepEqual(
+    readdirSync(base).filter((n) => n.startsWith(".")),
+    [],
+  );
 });
 
 test("una carpeta que es un enlace sigue siéndolo: se escribe adonde apunta", () => {
@@ -96,6 +120,9 @@ test("el fichero solo puede ir dentro de la carpeta, también la segunda vez", (
   const carpeta = join(base, "pagina-3");
   for (let vez = 1; vez <= 2; ++vez) construida(carpeta, join(carpeta, "bits16.html"));
   assert.ok(readFileSync(join(carpeta, "bits16.html"), "utf8").includes("<script"));
-  assert.ok(!readFileSync(join(carpeta, "sw.js"), "utf8").includes("bits16.html"), "el service worker no guarda el fichero solo");
+  assert.ok(
+    !readFileSync(join(carpeta, "sw.js"), "utf8").includes("bits16.html"),
+    "el service worker no guarda el fichero solo",
+  );
   assert.equal(dirname(join(carpeta, "bits16.html")), carpeta);
 });

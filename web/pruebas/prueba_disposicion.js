@@ -19,7 +19,8 @@ const dentro = (pagina, selector) =>
     const caja = el.getBoundingClientRect();
     return caja.height > 0 && caja.top >= 0 && caja.bottom <= window.innerHeight && caja.right <= window.innerWidth;
   });
-const deLado = (pagina) => pagina.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth);
+const deLado = (pagina) =>
+  pagina.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth);
 
 test("en un proyector de 1024 x 768, el terminal, el panel y la explicación, sin bajar", async () => {
   const pagina = await nuevaPagina(e.navegador);
@@ -73,7 +74,10 @@ test("en un teléfono de 360 px, la explicación a la vista con el teclado abier
   await pagina.tap("#terminal");
   await teclear(pagina, "3");
   // En 360 px las líneas del terminal se parten: se espera a la explicación.
-  await esperar(() => pagina.$eval("#breve", (b) => b.textContent.includes("Se extraerá")), "la explicación de la opción 3");
+  await esperar(
+    () => pagina.$eval("#breve", (b) => b.textContent.includes("Se extraerá")),
+    "la explicación de la opción 3",
+  );
   // El teclado del teléfono abierto: la página se encoge a lo que queda.
   await pagina.setViewport({ ...Telefono, height: 400 });
   await teclear(pagina, "4");
@@ -122,8 +126,15 @@ test("al imprimir, una hoja de trabajo: lo que mostró el programa y el panel, s
       casillas: se(".casillas"),
     };
   });
-  assert.deepEqual({ ...hoja, texto: undefined }, { transcripcion: true, texto: undefined, panel: true, terminal: false, casillas: false });
-  for (const parte of ["Digite un número entero en base decimal(0 al 65536): 4660", "0001001000110100", "Intercambio de bytes    : 0011010000010010"]) {
+  assert.deepEqual(
+    { ...hoja, texto: undefined },
+    { transcripcion: true, texto: undefined, panel: true, terminal: false, casillas: false },
+  );
+  for (const parte of [
+    "Digite un número entero en base decimal(0 al 65536): 4660",
+    "0001001000110100",
+    "Intercambio de bytes    : 0011010000010010",
+  ]) {
     assert.ok(hoja.texto.includes(parte), `falta «${parte}» en la hoja`);
   }
   await cerrarPagina(pagina);
@@ -175,20 +186,31 @@ const faltasDeDisposicion = (pagina, partes, telefono, letraGrande) =>
       const dentro = (el) => {
         const c = el.getBoundingClientRect();
         // Con medio píxel de holgura: el desplazamiento va por fracciones.
-        return c.height > 0 && c.top >= -0.5 && c.bottom <= window.innerHeight + 0.5 && c.left >= -0.5 && c.right <= window.innerWidth + 0.5;
+        return (
+          c.height > 0 &&
+          c.top >= -0.5 &&
+          c.bottom <= window.innerHeight + 0.5 &&
+          c.left >= -0.5 &&
+          c.right <= window.innerWidth + 0.5
+        );
       };
       for (const parte of partes) {
         let el = null;
         if (parte === "*foco") el = document.activeElement === document.body ? null : document.activeElement;
         else if (parte === "*resultado") {
-          el = [...document.querySelectorAll("#terminal .xterm-rows > div")].findLast((f) => /[01]{16}/.test(f.textContent));
+          el = [...document.querySelectorAll("#terminal .xterm-rows > div")].findLast((f) =>
+            /[01]{16}/.test(f.textContent),
+          );
         } else el = document.querySelector(parte);
         if (parte === "*foco" && el === null) continue;
-        if (el === null || !dentro(el)) faltas.push(`${parte} (${el && nombre(el)}) no está entero a la vista en el momento`);
+        if (el === null || !dentro(el))
+          faltas.push(`${parte} (${el && nombre(el)}) no está entero a la vista en el momento`);
       }
-      if (document.documentElement.scrollWidth > document.documentElement.clientWidth) faltas.push("algo es más ancho que la página");
+      if (document.documentElement.scrollWidth > document.documentElement.clientWidth)
+        faltas.push("algo es más ancho que la página");
       for (const peso of document.querySelectorAll(".celda .peso")) {
-        if (seVe(peso) && peso.scrollWidth > peso.clientWidth + 1) faltas.push(`el peso ${peso.textContent} no cabe en su celda`);
+        if (seVe(peso) && peso.scrollWidth > peso.clientWidth + 1)
+          faltas.push(`el peso ${peso.textContent} no cabe en su celda`);
       }
       const principales = ["comprobar", "siguiente", "otra-vez", "sin-enlace"];
       for (const control of document.querySelectorAll("button, input, a, select")) {
@@ -197,11 +219,13 @@ const faltasDeDisposicion = (pagina, partes, telefono, letraGrande) =>
         const blanco = control.type === "checkbox" ? control.closest("label") : control;
         const { width, height } = blanco.getBoundingClientRect();
         const minimo = telefono && (principales.includes(control.id) || control.closest("#teclas")) ? 44 : 24;
-        if (width < minimo - 0.5 || height < minimo - 0.5) faltas.push(`${nombre(control)}: ${Math.round(width)} x ${Math.round(height)} px`);
+        if (width < minimo - 0.5 || height < minimo - 0.5)
+          faltas.push(`${nombre(control)}: ${Math.round(width)} x ${Math.round(height)} px`);
       }
       // La ayuda del teclado, donde hay teclado y no se proyecta.
       const ayuda = seVe(document.getElementById("ayuda-teclado"));
-      if (ayuda !== (!telefono && !letraGrande)) faltas.push(ayuda ? "la ayuda del teclado, de más" : "falta la ayuda del teclado");
+      if (ayuda !== (!telefono && !letraGrande))
+        faltas.push(ayuda ? "la ayuda del teclado, de más" : "falta la ayuda del teclado");
       return faltas;
     },
     partes,
@@ -231,7 +255,9 @@ test("los pesos caben en sus celdas a cualquier ancho, también con letra grande
   await pagina.goto(e.direccion);
   await esperarTexto(pagina, "terminar");
   const cortados = async () =>
-    pagina.$$eval(".celda .peso", (p) => p.filter((x) => x.offsetParent !== null && x.scrollWidth > x.clientWidth + 1).map((x) => x.textContent));
+    pagina.$$eval(".celda .peso", (p) =>
+      p.filter((x) => x.offsetParent !== null && x.scrollWidth > x.clientWidth + 1).map((x) => x.textContent),
+    );
   for (const grande of [false, true]) {
     if (grande) await pagina.click("#letra-grande");
     for (let ancho = 320; ancho <= 1600; ancho += ancho >= 1000 && ancho < 1100 ? 8 : 40) {

@@ -10,7 +10,7 @@ import { describe, test } from "node:test";
 import { pathToFileURL } from "node:url";
 
 import { enunciado, tareas } from "../fuente/tareas.js";
-import { cerrarPagina, entorno, esperar, esperarTexto, filas, nuevaPagina, teclear } from "./navegador.js";
+import { cerrarPagina, entorno, esperar, esperarTexto, nuevaPagina, teclear } from "./navegador.js";
 import { Telefono, carpeta, unFichero } from "./lugares.js";
 
 const e = entorno(carpeta);
@@ -73,10 +73,14 @@ const Despistes = {
 // ese resultado.
 async function hacerTarea(pagina, tarea, numero, { despiste, tocar }) {
   await esperarPregunta(pagina);
-  assert.equal(await texto(pagina, "#tarea"), `Ejercicio ${numero} de 8: ${enunciado(tarea)} Prediga el resultado antes de verlo.`);
+  assert.equal(
+    await texto(pagina, "#tarea"),
+    `Ejercicio ${numero} de 8: ${enunciado(tarea)} Prediga el resultado antes de verlo.`,
+  );
   // Los 16 botones empiezan a 0; con Intro, se teclean en su campo.
   const campo = tarea.opcion === 2 ? "#valor-predicho" : "#bits-tecleados";
-  if (tarea.opcion === 2 || despiste === "Intro") await pagina.type(campo, tarea.opcion === 2 ? "0" : "0000000000000000");
+  if (tarea.opcion === 2 || despiste === "Intro")
+    await pagina.type(campo, tarea.opcion === 2 ? "0" : "0000000000000000");
   if (despiste === "Intro") {
     await pagina.focus(campo);
     await pagina.keyboard.press("Enter");
@@ -86,14 +90,21 @@ async function hacerTarea(pagina, tarea, numero, { despiste, tocar }) {
   await esperar(async () => (await texto(pagina, "#veredicto")) !== "", "el veredicto");
   const veredicto = await texto(pagina, "#veredicto");
   await esperar(
-    async () => (await texto(pagina, "#transcripcion pre")).split("――――――――――――――――").at(-1).includes(tarea.opcion === 2 ? "Como entero" : ""),
+    async () =>
+      (await texto(pagina, "#transcripcion pre"))
+        .split("――――――――――――――――")
+        .at(-1)
+        .includes(tarea.opcion === 2 ? "Como entero" : ""),
     "el resultado",
   );
   await dormir(50);
   const resultado = await resultadoEnPantalla(pagina, tarea.opcion);
   if (tarea.opcion === 2) {
     // Tras la frase de un error de siempre, si 0 lo es.
-    assert.ok(veredicto.endsWith(resultado === 0 ? "Bien: el programa da 0." : `Ha predicho 0; el programa da ${resultado}.`), veredicto);
+    assert.ok(
+      veredicto.endsWith(resultado === 0 ? "Bien: el programa da 0." : `Ha predicho 0; el programa da ${resultado}.`),
+      veredicto,
+    );
   } else {
     const unos = [];
     for (let p = 16; p >= 1; --p) if ((resultado >> (p - 1)) & 1) unos.push(p);
@@ -163,7 +174,10 @@ describe("el conjunto sigue donde iba", () => {
     await esperarPregunta(pagina);
     const aciertos = resultados.filter((r) => r === 0).length;
     const letras = resultados.map((r) => (r === 0 ? "N" : "n")).join("");
-    assert.equal(await pagina.evaluate(() => location.hash), `#ejercicios=42&opciones=123456&hechas=3&aciertos=${aciertos}&respuestas=${letras}`);
+    assert.equal(
+      await pagina.evaluate(() => location.hash),
+      `#ejercicios=42&opciones=123456&hechas=3&aciertos=${aciertos}&respuestas=${letras}`,
+    );
     await pagina.reload();
     await esperarPregunta(pagina);
     assert.equal(await texto(pagina, "#cuenta-de-aciertos"), `Aciertos: ${aciertos} de 3.`);
@@ -176,7 +190,10 @@ describe("el conjunto sigue donde iba", () => {
     await hacerTarea(pagina, tareas(42)[0], 1, { despiste: "ninguno" });
     await esperarPregunta(pagina);
     await pagina.evaluate(() => (location.hash = "#ejercicios=43"));
-    await esperar(async () => (await texto(pagina, "#tarea")).startsWith("Ejercicio 1 de 8"), "el primer ejercicio de la 43");
+    await esperar(
+      async () => (await texto(pagina, "#tarea")).startsWith("Ejercicio 1 de 8"),
+      "el primer ejercicio de la 43",
+    );
     await hacerTarea(pagina, tareas(43)[0], 1, { despiste: "ninguno" });
     await pagina.evaluate(() => (location.hash = "#ejercicios=43&opciones=9"));
     await esperar(() => visible(pagina, "#aviso-enlace"), "el aviso");
@@ -200,7 +217,8 @@ describe("el material del profesor, aparte del de los estudiantes", () => {
     assert.ok(!/Hoja de respuestas|Material del profesor/.test(alLado), alLado);
     assert.equal(await pagina.$$eval("#respuestas li", (l) => l.length), 0);
     await pagina.emulateMediaType("print");
-    for (const parte of ["#profesor", "#prediccion", "#ejercicios"]) assert.equal(await seImprime(pagina, parte), false, parte);
+    for (const parte of ["#profesor", "#prediccion", "#ejercicios"])
+      assert.equal(await seImprime(pagina, parte), false, parte);
     assert.equal(await seImprime(pagina, "#transcripcion"), true);
     await cerrarPagina(pagina);
   });
@@ -212,21 +230,35 @@ describe("el material del profesor, aparte del de los estudiantes", () => {
     test(`el del profesor, ${donde}: la hoja de respuestas del programa, la hoja del estudiante y su enlace`, async () => {
       const lista = tareas(42);
       const pagina = await abrir("#ejercicios=42&profesor", Ordenador, direccion ?? e.direccion);
-      await esperar(async () => (await pagina.$$eval("#respuestas li", (l) => l.length)) === 8, "la hoja de respuestas");
+      await esperar(
+        async () => (await pagina.$$eval("#respuestas li", (l) => l.length)) === 8,
+        "la hoja de respuestas",
+      );
       const respuestas = await pagina.$$eval("#respuestas li", (l) => l.map((x) => x.textContent));
       lista.forEach((tarea, i) => {
         assert.ok(respuestas[i].startsWith(enunciado(tarea)), respuestas[i]);
         assert.ok(!respuestas[i].includes("Sin respuesta"), respuestas[i]);
         const r = vistos[42]?.[i];
-        if (r !== undefined) assert.ok(respuestas[i].endsWith(tarea.opcion === 2 ? ` ${r}` : `(${r})`), `${respuestas[i]}: el estudiante vio ${r}`);
+        if (r !== undefined)
+          assert.ok(
+            respuestas[i].endsWith(tarea.opcion === 2 ? ` ${r}` : `(${r})`),
+            `${respuestas[i]}: el estudiante vio ${r}`,
+          );
       });
       const enlace = await pagina.$eval("#enlace-estudiantes", (a) => [a.textContent, a.href]);
       assert.ok(enlace[0].endsWith("#ejercicios=42&opciones=123456") && enlace[1] === enlace[0], enlace.join(" "));
       // La hoja del estudiante: cada tarea, con sus casillas vacías.
       const hoja = await pagina.$$eval("#tareas-del-estudiante li", (l) =>
-        l.map((x) => ({ texto: x.querySelector("p").textContent, casillas: x.querySelectorAll("td").length, llenas: [...x.querySelectorAll("td")].filter((c) => c.textContent !== "").length })),
+        l.map((x) => ({
+          texto: x.querySelector("p").textContent,
+          casillas: x.querySelectorAll("td").length,
+          llenas: [...x.querySelectorAll("td")].filter((c) => c.textContent !== "").length,
+        })),
       );
-      assert.deepEqual(hoja, lista.map((t) => ({ texto: enunciado(t), casillas: t.opcion === 2 ? 0 : 16, llenas: 0 })));
+      assert.deepEqual(
+        hoja,
+        lista.map((t) => ({ texto: enunciado(t), casillas: t.opcion === 2 ? 0 : 16, llenas: 0 })),
+      );
       const delEstudiante = await texto(pagina, "#hoja-del-estudiante");
       assert.ok(!/[01]{16}/.test(delEstudiante), delEstudiante);
       // Cada botón imprime su hoja, y solo esa.
@@ -237,7 +269,12 @@ describe("el material del profesor, aparte del de los estudiantes", () => {
       ]) {
         await pagina.evaluate((q) => (document.body.dataset.imprimir = q), que);
         assert.deepEqual(
-          [await seImprime(pagina, se), await seImprime(pagina, no), await seImprime(pagina, "#espacio"), await seImprime(pagina, "#profesor button")],
+          [
+            await seImprime(pagina, se),
+            await seImprime(pagina, no),
+            await seImprime(pagina, "#espacio"),
+            await seImprime(pagina, "#profesor button"),
+          ],
           [true, false, false, false],
           que,
         );
@@ -257,13 +294,20 @@ describe("con el teclado solo y un lector de pantalla", () => {
     await pagina.addScriptTag({ path: axe });
     const faltas = async (estado) => {
       const { violations } = await pagina.evaluate(() => window.axe.run(document));
-      assert.deepEqual(violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target)}`), [], estado);
+      assert.deepEqual(
+        violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target)}`),
+        [],
+        estado,
+      );
     };
     for (const [i, tarea] of lista.entries()) {
       await esperarPregunta(pagina);
       const anuncio = await texto(pagina, "#anuncio");
       assert.ok(anuncio.startsWith(`Ejercicio ${i + 1} de 8: ${enunciado(tarea)} ¿Qué`), anuncio);
-      const enfocado = await pagina.evaluate(() => [document.activeElement.id, document.activeElement.getAttribute("aria-label")]);
+      const enfocado = await pagina.evaluate(() => [
+        document.activeElement.id,
+        document.activeElement.getAttribute("aria-label"),
+      ]);
       if (tarea.opcion === 2) {
         assert.equal(enfocado[0], "valor-predicho");
         if (i < 2) await faltas("al predecir el decimal");
@@ -274,7 +318,10 @@ describe("con el teclado solo y un lector de pantalla", () => {
         await pagina.keyboard.type("0");
       } else {
         assert.deepEqual(enfocado, ["", "Posición 16: 0"]);
-        assert.match(await pagina.$eval("#bits-predichos", (g) => g.getAttribute("aria-label")), /pulsar un bit lo pone a 1/);
+        assert.match(
+          await pagina.$eval("#bits-predichos", (g) => g.getAttribute("aria-label")),
+          /pulsar un bit lo pone a 1/,
+        );
         await pagina.keyboard.press("Space");
         assert.equal(await pagina.evaluate(() => document.activeElement.getAttribute("aria-label")), "Posición 16: 1");
         if (i < 2) await faltas("al predecir los bits");

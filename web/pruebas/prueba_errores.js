@@ -25,19 +25,47 @@ async function aLaPregunta(pagina, antes, teclas, direccion = e.direccion) {
   await pagina.click("#predecir");
   await pagina.focus(".xterm-helper-textarea");
   await teclear(pagina, teclas);
-  await esperar(() => pagina.$eval("#prediccion", (s) => !s.hidden), `la pregunta tras ${JSON.stringify(antes + teclas)}`);
+  await esperar(
+    () => pagina.$eval("#prediccion", (s) => !s.hidden),
+    `la pregunta tras ${JSON.stringify(antes + teclas)}`,
+  );
 }
 
 // [teclas antes de predecir, las de la opción, lo predicho (número), el
 // principio del veredicto]
 const casos = [
-  ["", "1017\r", 17, "Eso da leer el número en decimal: uno que empieza por 0 y sigue con cifras se lee en octal, y este vale 15."],
-  ["", "10x1F\r", 0, "Eso es quedarse con el 0 del principio: con 0x (o 0X) delante, el número se lee en hexadecimal, y este vale 31."],
-  ["", "1-5\r", 32768 + 5, "Eso es el signo en el bit 16 y la magnitud en los demás: el programa guarda un número negativo en complemento a dos, que sin signo vale 65531."],
-  ["", "170000\r", 65535, "Eso es 65535, el mayor valor de 16 bits: un número que no cabe no se queda en el mayor, sino en sus 16 bits menos significativos, que valen 4464."],
+  [
+    "",
+    "1017\r",
+    17,
+    "Eso da leer el número en decimal: uno que empieza por 0 y sigue con cifras se lee en octal, y este vale 15.",
+  ],
+  [
+    "",
+    "10x1F\r",
+    0,
+    "Eso es quedarse con el 0 del principio: con 0x (o 0X) delante, el número se lee en hexadecimal, y este vale 31.",
+  ],
+  [
+    "",
+    "1-5\r",
+    32768 + 5,
+    "Eso es el signo en el bit 16 y la magnitud en los demás: el programa guarda un número negativo en complemento a dos, que sin signo vale 65531.",
+  ],
+  [
+    "",
+    "170000\r",
+    65535,
+    "Eso es 65535, el mayor valor de 16 bits: un número que no cabe no se queda en el mayor, sino en sus 16 bits menos significativos, que valen 4464.",
+  ],
   ["", "14660\r", 0x2c48, "Eso son los bits en orden inverso"],
   ["", "21011\r", 13, "Eso da leer la cadena al revés: el último carácter es el de peso 1."],
-  ["", `2${"10"}${"0".repeat(15)}1\r`, 32768, "Eso da contar los 16 primeros caracteres: el programa cuenta los 16 últimos."],
+  [
+    "",
+    `2${"10"}${"0".repeat(15)}1\r`,
+    32768,
+    "Eso da contar los 16 primeros caracteres: el programa cuenta los 16 últimos.",
+  ],
   ["", "21a1\r", 7, "Eso da contar como 1 cada carácter que no es 0 ni 1"],
   ["", "21a1\r", 3, "Eso da saltarse los caracteres que no son 0 ni 1"],
   // Sin ningún 0 ni 1, saltárselos deja la cadena vacía: el programa la lee
@@ -54,7 +82,12 @@ const casos = [
   [con4660, "33\r10\r", 2, "Eso da contar las posiciones desde 0"],
   [con4660, "33\r10\r", 1, "Eso da un campo que empieza en la posición"],
   // 40000 rotado 3 posiciones a la izquierda da 57860.
-  ["140000\rz", "43\r", 40000 >> 3, "Eso da rotar 3 posiciones a la derecha: una cuenta positiva rota a la izquierda, y una negativa, a la derecha."],
+  [
+    "140000\rz",
+    "43\r",
+    40000 >> 3,
+    "Eso da rotar 3 posiciones a la derecha: una cuenta positiva rota a la izquierda, y una negativa, a la derecha.",
+  ],
   ["140000\rz", "43\r", (40000 << 3) % 65536, "Eso es desplazar, con ceros que entran"],
   [con4660, "5", 65535 - 4660, "Eso es complementar cada bit"],
   [con4660, "5", 0x482c, "Eso es el espejo de cada byte por separado"],
@@ -81,8 +114,10 @@ test("cada error de siempre, con su frase y su regla; y lo que no es ninguno, so
     const caso = `${JSON.stringify(teclas)} con ${predicho}`;
     if (!veredicto.startsWith(dice)) faltas.push(`${caso}: dice «${veredicto}»`);
     // Tras la frase, lo distinto, como siempre.
-    if (!enDecimal && !/\d+ de los 16 bits (es|son) distint/.test(veredicto)) faltas.push(`${caso}: no marca las posiciones: ${veredicto}`);
-    if (!enDecimal && (await pagina.$$(".bit-predicho.mal")).length === 0) faltas.push(`${caso}: ninguna celda marcada`);
+    if (!enDecimal && !/\d+ de los 16 bits (es|son) distint/.test(veredicto))
+      faltas.push(`${caso}: no marca las posiciones: ${veredicto}`);
+    if (!enDecimal && (await pagina.$$(".bit-predicho.mal")).length === 0)
+      faltas.push(`${caso}: ninguna celda marcada`);
   }
   assert.deepEqual(faltas, []);
   await cerrarPagina(pagina);
@@ -124,7 +159,10 @@ test("la seguridad de la predicción, con el teclado: el error seguro se dice, y
   await esperar(() => pagina.$eval("#prediccion", (s) => !s.hidden), "la pregunta de la última tarea");
   await seguroYMal(pagina);
   await esperar(() => pagina.$eval("#cuenta-de-aciertos", (c) => c.textContent.startsWith("Ha terminado")), "el final");
-  assert.match(await pagina.$eval("#cuenta-de-aciertos", (c) => c.textContent), /El error que dio por seguro fue en la opción 5: vale la pena repasarla\./);
+  assert.match(
+    await pagina.$eval("#cuenta-de-aciertos", (c) => c.textContent),
+    /El error que dio por seguro fue en la opción 5: vale la pena repasarla\./,
+  );
   await cerrarPagina(pagina);
 });
 
@@ -155,8 +193,12 @@ test("«Paso a paso» da los pasos de uno en uno, sin decir el resultado, y meno
     const pasos = await todosLosPasos();
     const caso = JSON.stringify(antes + teclas);
     if (pasos.length !== cuantos) faltas.push(`${caso}: ${pasos.length} pasos y no ${cuantos}: ${pasos.join(" | ")}`);
-    const dicen = teclas.startsWith("2") ? [new RegExp(`(^|[^0-9])${resultado}([^0-9]|$)`)] : [bits(resultado), bits(resultado).match(/.{4}/g).join(" ")];
-    for (const d of dicen) if (pasos.some((p) => (typeof d === "string" ? p.includes(d) : d.test(p)))) faltas.push(`${caso}: un paso dice el resultado (${d})`);
+    const dicen = teclas.startsWith("2")
+      ? [new RegExp(`(^|[^0-9])${resultado}([^0-9]|$)`)]
+      : [bits(resultado), bits(resultado).match(/.{4}/g).join(" ")];
+    for (const d of dicen)
+      if (pasos.some((p) => (typeof d === "string" ? p.includes(d) : d.test(p))))
+        faltas.push(`${caso}: un paso dice el resultado (${d})`);
   }
   assert.deepEqual(faltas, []);
   for (const [hechas, cuantos] of [
@@ -179,7 +221,10 @@ test("en el fichero solo, desde el disco, también se dice el error", async () =
   await pagina.type("#bits-tecleados", bits(3));
   await pagina.click("#comprobar");
   await esperar(() => pagina.$eval("#veredicto", (v) => v.textContent !== ""), "el veredicto");
-  assert.match(await pagina.$eval("#veredicto", (v) => v.textContent), /^Eso da contar las posiciones desde la izquierda/);
+  assert.match(
+    await pagina.$eval("#veredicto", (v) => v.textContent),
+    /^Eso da contar las posiciones desde la izquierda/,
+  );
   await cerrarPagina(pagina);
 });
 
@@ -191,9 +236,15 @@ test("los errores dados por seguros siguen en la cuenta tras recargar", async ()
   await esperar(() => pagina.$eval("#prediccion", (s) => !s.hidden), "la pregunta");
   await seguroYMal(pagina);
   await esperar(() => pagina.$eval("#cuenta-de-aciertos", (c) => c.textContent !== ""), "la cuenta");
-  assert.equal(await pagina.evaluate(() => location.hash), "#ejercicios=1&opciones=5&hechas=1&aciertos=0&seguros=5&respuestas=s");
+  assert.equal(
+    await pagina.evaluate(() => location.hash),
+    "#ejercicios=1&opciones=5&hechas=1&aciertos=0&seguros=5&respuestas=s",
+  );
   await pagina.reload();
   await esperar(() => pagina.$eval("#prediccion", (s) => !s.hidden), "la pregunta tras recargar");
-  assert.equal(await pagina.$eval("#cuenta-de-aciertos", (c) => c.textContent), "Aciertos: 0 de 1. Un error con «Seguro».");
+  assert.equal(
+    await pagina.$eval("#cuenta-de-aciertos", (c) => c.textContent),
+    "Aciertos: 0 de 1. Un error con «Seguro».",
+  );
   await cerrarPagina(pagina);
 });

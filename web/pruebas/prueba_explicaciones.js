@@ -22,7 +22,9 @@ const grabarAnotaciones = (pagina) =>
     let crear;
     Object.defineProperty(window, "crearBits16", {
       configurable: true,
-      set: (f) => (crear = f),
+      set: (f) => {
+        crear = f;
+      },
       get: () =>
         crear &&
         ((opciones) =>
@@ -50,10 +52,17 @@ async function comprobarTabla(tabla, leer, { antes = async () => {} } = {}) {
     await antes(pagina);
     await teclear(pagina, caso.teclas);
     let texto = "";
-    const bien = await esperar(async () => {
-      texto = await leer(pagina);
-      return caso.dice.every((t) => texto.includes(t));
-    }, caso.que, 3000).then(() => true, () => false);
+    const bien = await esperar(
+      async () => {
+        texto = await leer(pagina);
+        return caso.dice.every((t) => texto.includes(t));
+      },
+      caso.que,
+      3000,
+    ).then(
+      () => true,
+      () => false,
+    );
     if (!bien) faltas.push(`${caso.que}: falta «${caso.dice.find((t) => !texto.includes(t))}» en: ${texto}`);
     for (const t of caso.noDice ?? []) if (texto.includes(t)) faltas.push(`${caso.que}: dice «${t}» en: ${texto}`);
     grabadas.set(caso.que, await pagina.evaluate(() => window.anotadasEnLaPrueba));

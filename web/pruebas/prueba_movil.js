@@ -6,15 +6,7 @@
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 
-import {
-  cerrarPagina,
-  columnas,
-  entorno,
-  esperar,
-  esperarTexto,
-  nuevaPagina,
-  teclear,
-} from "./navegador.js";
+import { cerrarPagina, columnas, entorno, esperar, esperarTexto, nuevaPagina, teclear } from "./navegador.js";
 import { Telefono, carpeta, leerPantallas, telefono } from "./lugares.js";
 
 const pantallas = leerPantallas();
@@ -115,9 +107,7 @@ for (const [ancho, alto] of [
         // Lo último que se ve puede ser el eco de lo tecleado: se espera a
         // la pantalla entera, y si no llega, se dice en qué difiere.
         const vista = async () => unidas(await filasEnteras(pagina), p.filas, cols);
-        await esperar(async () => JSON.stringify(await vista()) === JSON.stringify(p.filas), p.nombre).catch(
-          () => {},
-        );
+        await esperar(async () => JSON.stringify(await vista()) === JSON.stringify(p.filas), p.nombre).catch(() => {});
         assert.deepEqual(await vista(), p.filas, p.nombre);
         await ningunoMasAncho(pagina);
         await teclear(pagina, "\x1b[A"); // de la pausa al menú, que termina
@@ -138,7 +128,10 @@ for (const [ancho, alto] of [
       assert.equal(teclas.length, 10);
       // En el menú, solo las seis opciones: ninguna que termine el programa.
       const vistas = teclas.filter((t) => t.ancho > 0);
-      assert.deepEqual(vistas.map((t) => t.nombre), [1, 2, 3, 4, 5, 6].map((n) => `Opción ${n}`));
+      assert.deepEqual(
+        vistas.map((t) => t.nombre),
+        [1, 2, 3, 4, 5, 6].map((n) => `Opción ${n}`),
+      );
       for (const t of vistas) {
         assert.ok(t.nombre && t.ancho >= 44 && t.alto >= 44, JSON.stringify(t));
       }
@@ -187,11 +180,7 @@ for (const [ancho, alto] of [
       await tocar(pagina, " ");
       await esperarTexto(pagina, "terminar");
       // El foco sigue en el terminal: el teclado del teléfono no se cierra.
-      assert.ok(
-        await pagina.evaluate(() =>
-          document.activeElement.classList.contains("xterm-helper-textarea"),
-        ),
-      );
+      assert.ok(await pagina.evaluate(() => document.activeElement.classList.contains("xterm-helper-textarea")));
       // En el menú, Seguir no está: un espacio terminaría el programa. Se
       // termina con una tecla que no es opción, tecleada.
       assert.equal(await pagina.$eval(`#teclas button[data-bytes=" "]`, (b) => b.offsetParent === null), true);
@@ -210,9 +199,7 @@ for (const [ancho, alto] of [
       await esperar(async () => (await columnas(pagina)) !== antes, "otras columnas");
       const cols = await columnas(pagina);
       await esperar(
-        async () =>
-          JSON.stringify(unidas(await filasEnteras(pagina), opcion6, cols)) ===
-          JSON.stringify(opcion6),
+        async () => JSON.stringify(unidas(await filasEnteras(pagina), opcion6, cols)) === JSON.stringify(opcion6),
         "la opción 6 tras girar",
       );
       await ningunoMasAncho(pagina);

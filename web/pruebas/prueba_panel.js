@@ -28,7 +28,11 @@ const pasos = [
     filas: [["valor", b16(v), []]],
     dice: ["El valor actual es ahora 4660 (0001 0010 0011 0100, 0x1234)", "4660 = 4096 + 512 + 32 + 16 + 4"],
   },
-  { teclas: "z2", filas: [["valor", b16(v), []]], dice: ["su código ASCII menos el código ASCII de «0»", "solo cuentan los 16 últimos"] },
+  {
+    teclas: "z2",
+    filas: [["valor", b16(v), []]],
+    dice: ["su código ASCII menos el código ASCII de «0»", "solo cuentan los 16 últimos"],
+  },
   { teclas: "1a\r", filas: [["valor", b16(51), []]], dice: ["Se leyeron 2 caracteres", "El valor actual es ahora 51"] },
   { teclas: "z14660\rz3", filas: [["valor", b16(v), []]], dice: ["comparten N"] },
   {
@@ -69,7 +73,11 @@ const pasos = [
     ],
     dice: ["vale 18", "vale 52", "13330"],
   },
-  { teclas: "z1abc\r", filas: [["valor", b16(v), []]], dice: ["no empieza por una cifra", "queda bloqueada hasta el final"] },
+  {
+    teclas: "z1abc\r",
+    filas: [["valor", b16(v), []]],
+    dice: ["no empieza por una cifra", "queda bloqueada hasta el final"],
+  },
 ];
 
 async function comprobar(pagina, paso) {
@@ -132,7 +140,10 @@ for (const [nombre, pantalla] of [
       await pagina.click("#con-panel");
       const { visible, filas } = await panel(pagina);
       assert.equal(visible, true);
-      assert.deepEqual(filas.map((f) => f.nombre), ["valor", "resultado"]);
+      assert.deepEqual(
+        filas.map((f) => f.nombre),
+        ["valor", "resultado"],
+      );
       await cerrarPagina(pagina);
     });
   });
@@ -190,7 +201,11 @@ test("cada fila enseña solo lo suyo, también tras otra opción", async () => {
     ["z", "terminar", [conPesos]],
     ["3", "(1 a 16)", [soloBits("valor")]],
     ["4\r8\r", "(4 a 16): 8", [soloBits("valor"), soloBits("resultado")]],
-    ["z4-3\r", "izquierda:-3", [soloBits("valor"), conOrigen("izquierda"), conOrigen("derecha"), conOrigen("resultado")]],
+    [
+      "z4-3\r",
+      "izquierda:-3",
+      [soloBits("valor"), conOrigen("izquierda"), conOrigen("derecha"), conOrigen("resultado")],
+    ],
     ["z3", "(1 a 16)", [soloBits("valor")]],
     ["4\r8\r", "(4 a 16): 8", [soloBits("valor"), soloBits("resultado")]],
     ["z1", "65536):", [conPesos]],
@@ -214,7 +229,10 @@ test("cada celda dice de qué posición viene su bit, y cada fila qué es", asyn
   const filaVista = (nombre) =>
     pagina.$eval(`.fila-de-bits[data-nombre="${nombre}"]`, (f) => ({
       titulo: f.querySelector(".titulo").textContent,
-      origenes: [...f.querySelectorAll(".celda")].map((c) => [c.querySelector(".origen").textContent, c.getAttribute("aria-label")]),
+      origenes: [...f.querySelectorAll(".celda")].map((c) => [
+        c.querySelector(".origen").textContent,
+        c.getAttribute("aria-label"),
+      ]),
     }));
   const de = (p, q) => [q === null ? "entra" : `de ${q}`, q === null ? ", entra un 0" : `, viene de la posición ${q}`];
   const posiciones = Array.from({ length: 16 }, (_, i) => 16 - i);
@@ -223,13 +241,22 @@ test("cada celda dice de qué posición viene su bit, y cada fila qué es", asyn
     ["z4-3\r", "izquierda:-3", "izquierda", "Rotado 1 posición a la izquierda", (p) => ((p + 14) % 16) + 1],
     ["z417\r", "izquierda:17", "resultado", "Rotado 17 posiciones a la izquierda", (p) => ((p + 14) % 16) + 1],
     ["z5", "Se invierten", "resultado", "En espejo", (p) => 17 - p],
-    ["z6", "Intercambio", "alto", "Byte más significativo, desplazado a las posiciones 8 a 1", (p) => (p <= 8 ? p + 8 : null)],
+    [
+      "z6",
+      "Intercambio",
+      "alto",
+      "Byte más significativo, desplazado a las posiciones 8 a 1",
+      (p) => (p <= 8 ? p + 8 : null),
+    ],
     ["z6", "Intercambio", "bajo", "Byte menos significativo", (p) => (p <= 8 ? p : null)],
     ["z6", "Intercambio", "resultado", "Los bytes intercambiados", (p) => (p <= 8 ? p + 8 : p - 8)],
   ]) {
     await teclear(pagina, teclas);
     await esperarTexto(pagina, hasta);
-    await esperar(async () => (await pagina.$(`.fila-de-bits[data-nombre="${nombre}"]:not([hidden])`)) !== null, nombre);
+    await esperar(
+      async () => (await pagina.$(`.fila-de-bits[data-nombre="${nombre}"]:not([hidden])`)) !== null,
+      nombre,
+    );
     const vista = await filaVista(nombre);
     assert.equal(vista.titulo, titulo);
     posiciones.forEach((p, i) => {

@@ -5,7 +5,6 @@
 // enlaces que repiten teclas y los que no valen; el teclado solo, axe-core y
 // un teléfono de 320 px.
 import assert from "node:assert/strict";
-import { createRequire } from "node:module";
 import { describe, test } from "node:test";
 
 import {
@@ -23,7 +22,6 @@ import { Telefono, carpeta, leerPantallas } from "./lugares.js";
 
 const e = entorno(carpeta);
 const pantallas = leerPantallas();
-const axe = createRequire(import.meta.url).resolve("axe-core/axe.min.js");
 
 async function abrir(hash = "", { direccion = e.direccion, ancho = 1280, alto = 900, movil = false } = {}) {
   const pagina = await nuevaPagina(e.navegador);
@@ -94,16 +92,26 @@ describe("predecir antes de ver", () => {
         await esperar(() => pagina.$eval("#veredicto", (v) => v.textContent !== ""), "el veredicto");
         const veredicto = await pagina.$eval("#veredicto", (v) => v.textContent);
         if (p.nombre === "opción 2") {
-          assert.equal(veredicto, bien ? `Bien: el programa da ${resultado}.` : `Ha predicho 77; el programa da ${resultado}.`);
+          assert.equal(
+            veredicto,
+            bien ? `Bien: el programa da ${resultado}.` : `Ha predicho 77; el programa da ${resultado}.`,
+          );
         } else {
           // Las distintas, y solo ellas: las posiciones 16, 11, 6 y 1 de la mala.
           assert.deepEqual(await marcadas(pagina), bien ? [] : [16, 11, 6, 1]);
-          assert.equal(veredicto, bien ? "Los 16 bits están bien." : "4 de los 16 bits son distintos: los de las posiciones 16, 11, 6 y 1.");
+          assert.equal(
+            veredicto,
+            bien ? "Los 16 bits están bien." : "4 de los 16 bits son distintos: los de las posiciones 16, 11, 6 y 1.",
+          );
         }
         // Después, la pantalla del programa, la de la tabla.
         await esperarTexto(pagina, p.ultimo);
         await esperarCursor(pagina, p.fila, p.columna);
-        assert.deepEqual(await filas(pagina), Array.from({ length: 24 }, (_, i) => p.filas[i] ?? ""), p.nombre);
+        assert.deepEqual(
+          await filas(pagina),
+          Array.from({ length: 24 }, (_, i) => p.filas[i] ?? ""),
+          p.nombre,
+        );
         await pagina.focus(".xterm-helper-textarea");
         await teclear(pagina, "z");
       }
@@ -141,10 +149,11 @@ const pegar = (pagina, texto) =>
 
 // Todo lo que la página dice o muestra fuera de la predicción.
 const loQueSeVe = (pagina) =>
-  pagina.evaluate(() =>
-    ["#terminal .xterm-rows", "#panel", "#breve", "#anuncio", "#ejercicios", "#transcripcion pre"]
-      .map((s) => document.querySelector(s).textContent)
-      .join("\n") + document.title,
+  pagina.evaluate(
+    () =>
+      ["#terminal .xterm-rows", "#panel", "#breve", "#anuncio", "#ejercicios", "#transcripcion pre"]
+        .map((s) => document.querySelector(s).textContent)
+        .join("\n") + document.title,
   );
 
 // Con el valor 4660 y «Predecir antes de ver».
@@ -181,16 +190,23 @@ describe("lo retenido no se ve en ninguna parte hasta comprobar", () => {
       const decimal = opcion === 2 ? resultado : `${parseInt(resultado, 2)}`;
       const agrupado = opcion === 2 ? resultado : resultado.match(/.{4}/g).join(" ");
       for (const indicio of [resultado, agrupado, ...(decimal.length >= 3 ? [decimal] : [])]) {
-        assert.ok(!new RegExp(`(^|[^0-9])${indicio}([^0-9]|$)`).test(visto), `se ve «${indicio}» antes de comprobar:\n${visto}`);
+        assert.ok(
+          !new RegExp(`(^|[^0-9])${indicio}([^0-9]|$)`).test(visto),
+          `se ve «${indicio}» antes de comprobar:\n${visto}`,
+        );
       }
       if (opcion === 2) await pagina.type("#valor-predicho", "0");
       await pagina.click("#comprobar");
       // Lo pegado sigue en su orden: el resultado, y la pausa lleva al menú.
       await esperar(
-        () => pagina.$eval("#transcripcion pre", (t, r) => new RegExp(`${r}[^]*terminar`).test(t.textContent), resultado),
+        () =>
+          pagina.$eval("#transcripcion pre", (t, r) => new RegExp(`${r}[^]*terminar`).test(t.textContent), resultado),
         "el resultado y después el menú",
       );
-      assert.equal((await panel(pagina)).filas[0].bits, opcion === 1 ? resultado : opcion === 2 ? "0000000100101101" : "0001001000110100");
+      assert.equal(
+        (await panel(pagina)).filas[0].bits,
+        opcion === 1 ? resultado : opcion === 2 ? "0000000100101101" : "0001001000110100",
+      );
       await cerrarPagina(pagina);
     });
   }
@@ -200,7 +216,9 @@ describe("lo retenido no se ve en ninguna parte hasta comprobar", () => {
     await teclear(pagina, "5");
     await esperarPregunta(pagina);
     const botonesALaVista = () =>
-      pagina.$$eval("#teclas button", (b) => b.filter((x) => x.offsetParent !== null).map((x) => x.getAttribute("aria-label")));
+      pagina.$$eval("#teclas button", (b) =>
+        b.filter((x) => x.offsetParent !== null).map((x) => x.getAttribute("aria-label")),
+      );
     assert.deepEqual(await botonesALaVista(), []);
     await pagina.focus(".xterm-helper-textarea");
     await teclear(pagina, "q");
@@ -268,7 +286,11 @@ describe("lo retenido no se ve en ninguna parte hasta comprobar", () => {
       await teclear(pagina, "2100101101\r");
       await esperarPregunta(pagina);
       assert.deepEqual(
-        [await visible(pagina, "#bits-predichos"), await visible(pagina, "#bits-tecleados"), await visible(pagina, "#valor-predicho")],
+        [
+          await visible(pagina, "#bits-predichos"),
+          await visible(pagina, "#bits-tecleados"),
+          await visible(pagina, "#valor-predicho"),
+        ],
         [false, false, true],
         "solo el campo del decimal",
       );
@@ -276,7 +298,11 @@ describe("lo retenido no se ve en ninguna parte hasta comprobar", () => {
       await pagina.keyboard.press("Enter");
       const veredicto = await pagina.$eval("#veredicto", (v) => v.textContent);
       if (dice === null) {
-        assert.equal(veredicto, "Escriba un número entero, solo con cifras (por ejemplo, 422), y pulse «Comprobar».", JSON.stringify(escrito));
+        assert.equal(
+          veredicto,
+          "Escriba un número entero, solo con cifras (por ejemplo, 422), y pulse «Comprobar».",
+          JSON.stringify(escrito),
+        );
         assert.ok(!(await filas(pagina)).some((f) => f.includes("Como entero")), "se juzgó lo que no es un número");
         await pagina.$eval("#valor-predicho", (c) => (c.value = "301"));
         await pagina.keyboard.press("Enter");
@@ -304,7 +330,11 @@ describe("enlaces", () => {
       const pagina = await abrir(`#guion=${encodeURIComponent(teclas)}`);
       await esperarTexto(pagina, p.ultimo);
       await esperarCursor(pagina, p.fila, p.columna);
-      assert.deepEqual(await filas(pagina), Array.from({ length: 24 }, (_, i) => p.filas[i] ?? ""), nombre);
+      assert.deepEqual(
+        await filas(pagina),
+        Array.from({ length: 24 }, (_, i) => p.filas[i] ?? ""),
+        nombre,
+      );
       await cerrarPagina(pagina);
     });
   }

@@ -10,7 +10,17 @@ import { join } from "node:path";
 import { after, before, test } from "node:test";
 import { pathToFileURL } from "node:url";
 
-import { abrirNavegador, cerrarPagina, cerrarPestana, esperar, esperarTexto, nuevaPagina, otraPestana, servir, teclear } from "./navegador.js";
+import {
+  abrirNavegador,
+  cerrarPagina,
+  cerrarPestana,
+  esperar,
+  esperarTexto,
+  nuevaPagina,
+  otraPestana,
+  servir,
+  teclear,
+} from "./navegador.js";
 import { Version, carpeta, unFichero } from "./lugares.js";
 import { actualizar, cachesDe, empieza, otraVersion, sinRed, versionDe, visitar } from "./sitio.js";
 
@@ -52,7 +62,15 @@ test("otra aplicación del sitio y otra copia en otra carpeta conservan sus cach
   assert.ok(despues.includes("otra-aplicacion"));
   assert.ok(despues.includes(deDos));
   assert.ok(!despues.some((n) => antes.includes(n) && n.includes("/uno/")), despues.join(" | "));
-  assert.equal(await uno.evaluate(() => caches.open("otra-aplicacion").then((c) => c.match("/otra/dato.txt")).then((r) => r.text())), "suyo");
+  assert.equal(
+    await uno.evaluate(() =>
+      caches
+        .open("otra-aplicacion")
+        .then((c) => c.match("/otra/dato.txt"))
+        .then((r) => r.text()),
+    ),
+    "suyo",
+  );
 
   await sinRed(servidor, async () => {
     for (const [pagina, esperada] of [
@@ -109,7 +127,10 @@ test("un index.html sobre los ficheros de otra versión no los ejecuta, y lo dic
   appendFileSync(join(raiz, "cinco", "pagina.js"), "\n// la de otra versión\n");
   const pagina = await nuevaPagina(navegador);
   await pagina.goto(direccion("cinco/"));
-  await esperar(() => pagina.$eval("#a-medias", (aviso) => !aviso.hidden && aviso.checkVisibility()), "el aviso de la página a medias");
+  await esperar(
+    () => pagina.$eval("#a-medias", (aviso) => !aviso.hidden && aviso.checkVisibility()),
+    "el aviso de la página a medias",
+  );
   assert.match(await pagina.$eval("#a-medias", (aviso) => aviso.textContent), /Vuelva a cargarla dentro de un momento/);
   assert.equal(await pagina.$eval("#terminal", (t) => t.childElementCount), 0, "la página no debía empezar");
   await cerrarPagina(pagina, { conErrores: true });
@@ -122,7 +143,10 @@ test("una versión nueva borra la caché de antes de su copia, y no la de otra c
   const pagina = await nuevaPagina(navegador);
   await visitar(pagina, direccion("seis/"));
   await pagina.evaluate(async (sitio) => {
-    for (const [nombre, carpeta] of [["bits16-0123456789abcdef", "seis"], ["bits16-fedcba9876543210", "otra-copia"]]) {
+    for (const [nombre, carpeta] of [
+      ["bits16-0123456789abcdef", "seis"],
+      ["bits16-fedcba9876543210", "otra-copia"],
+    ]) {
       const cache = await caches.open(nombre);
       await cache.put(`${sitio}${carpeta}/index.html`, new Response("de antes"));
       await cache.put(`${sitio}${carpeta}/pagina.js`, new Response("de antes"));
@@ -177,7 +201,10 @@ test("el fichero solo, servido y desde el disco, no registra nada ni da errores"
     await teclear(pagina, "6");
     await esperarTexto(pagina, "Intercambio de bytes    : 0000000000000000");
     if (donde.startsWith("http")) {
-      assert.equal(await pagina.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r === undefined)), true);
+      assert.equal(
+        await pagina.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r === undefined)),
+        true,
+      );
     }
     assert.deepEqual(fallidos, [], donde);
     await cerrarPagina(pagina);

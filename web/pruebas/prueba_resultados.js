@@ -24,7 +24,11 @@ const axe = createRequire(import.meta.url).resolve("axe-core/axe.min.js");
 async function sinFaltas(pagina, donde) {
   await pagina.addScriptTag({ path: axe });
   const { violations } = await pagina.evaluate(() => window.axe.run(document));
-  assert.deepEqual(violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(", ")}`), [], donde);
+  assert.deepEqual(
+    violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(", ")}`),
+    [],
+    donde,
+  );
 }
 const Semilla = 42;
 const lista = tareas(Semilla);
@@ -60,7 +64,9 @@ test("dos estudiantes hasta el final, y sus enlaces en la tabla de la clase del 
   const enlaceDeAna = await enlaceDe(ana);
   assert.equal(new URL(enlaceDeAna).origin + "/", e.direccion);
   // «Copiar el enlace» lo deja en el portapapeles, y lo dice.
-  await ana.browserContext().overridePermissions(e.direccion, ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
+  await ana
+    .browserContext()
+    .overridePermissions(e.direccion, ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
   await ana.keyboard.press("Tab");
   assert.equal(await foco(), "enlace-resultado");
   await ana.keyboard.press("Tab");
@@ -72,9 +78,16 @@ test("dos estudiantes hasta el final, y sus enlaces en la tabla de la clase del 
   await cerrarPagina(ana);
   // Bea, en un teléfono: todas 0 y «Seguro», sin nombre.
   const bea = await abrir(`#ejercicios=${Semilla}`, Telefono);
-  const deBea = await hacerElConjunto(bea, lista, hoja.map(() => ({ seguridad: "seguro" })));
+  const deBea = await hacerElConjunto(
+    bea,
+    lista,
+    hoja.map(() => ({ seguridad: "seguro" })),
+  );
   // El enlace, entero a la vista en los 360 px del teléfono.
-  const caja = await bea.$eval("#enlace-resultado", (a) => ({ ancho: a.getBoundingClientRect().right, texto: a.textContent }));
+  const caja = await bea.$eval("#enlace-resultado", (a) => ({
+    ancho: a.getBoundingClientRect().right,
+    texto: a.textContent,
+  }));
   assert.ok(caja.ancho <= 360, `${caja.ancho}`);
   const enlaceDeBea = await enlaceDe(bea);
   await sinFaltas(bea, "el final, en un teléfono");
@@ -89,19 +102,32 @@ test("dos estudiantes hasta el final, y sus enlaces en la tabla de la clase del 
     downloadPath: descargas,
     browserContextId: profesor.browserContext().id,
   });
-  const dañado = enlaceDeAna.replace(/(resultado=1\.42\.123456\.)./, (_, antes) => `${antes}${deAna[0] === "S" ? "N" : "S"}`);
+  const dañado = enlaceDeAna.replace(
+    /(resultado=1\.42\.123456\.)./,
+    (_, antes) => `${antes}${deAna[0] === "S" ? "N" : "S"}`,
+  );
   const deOtros = `${e.direccion}${enlaceDeResultado({ semilla: 43, opciones: [1, 2, 3, 4, 5, 6], respuestas: "NNNNNNNN", nombre: "Carla" })}`;
   const pegado = `Hola: ${enlaceDeAna}.\n${enlaceDeBea}\n${dañado}\n(${deOtros})`;
-  await profesor.$eval("#enlaces-de-la-clase", (caja, t) => {
-    caja.value = t;
-    caja.dispatchEvent(new Event("input"));
-  }, pegado);
-  const tabla = await profesor.$$eval("#tabla-de-la-clase tr", (filas) => filas.map((f) => [...f.cells].map((c) => c.textContent)));
+  await profesor.$eval(
+    "#enlaces-de-la-clase",
+    (caja, t) => {
+      caja.value = t;
+      caja.dispatchEvent(new Event("input"));
+    },
+    pegado,
+  );
+  const tabla = await profesor.$$eval("#tabla-de-la-clase tr", (filas) =>
+    filas.map((f) => [...f.cells].map((c) => c.textContent)),
+  );
   assert.deepEqual(tabla, [
     ["Estudiante", "Aciertos", ...lista.map((_, i) => `Ejercicio ${i + 1}`)],
     ["Ana Núñez", `${aciertos(deAna)} de 8`, ...deAna.map(casilla)],
     ["(sin nombre)", `${aciertos(deBea)} de 8`, ...deBea.map(casilla)],
-    ["Aciertos de la clase", "", ...deAna.map((l, i) => `${[l, deBea[i]].filter((x) => x === x.toUpperCase()).length} de 2`)],
+    [
+      "Aciertos de la clase",
+      "",
+      ...deAna.map((l, i) => `${[l, deBea[i]].filter((x) => x === x.toUpperCase()).length} de 2`),
+    ],
   ]);
   assert.deepEqual(await profesor.$$eval("#fuera-de-la-clase li", (l) => l.map((li) => li.textContent)), [
     "Enlace 3: Este resultado no se puede leer: está incompleto o tiene algún carácter cambiado. Pida que se copie otra vez el enlace entero.",
@@ -120,7 +146,10 @@ test("dos estudiantes hasta el final, y sus enlaces en la tabla de la clase del 
   const csv = readFileSync(join(descargas, nombre), "utf8");
   const lineas = csv.split("\r\n");
   assert.equal(lineas.length, 4, csv);
-  assert.equal(lineas[0], `\uFEFFEstudiante;Aciertos;De;${lista.map((t, i) => `Ejercicio ${i + 1}: ${enunciado(t)}`).join(";")}`);
+  assert.equal(
+    lineas[0],
+    `\uFEFFEstudiante;Aciertos;De;${lista.map((t, i) => `Ejercicio ${i + 1}: ${enunciado(t)}`).join(";")}`,
+  );
   assert.equal(lineas[1], ["Ana Núñez", aciertos(deAna), 8, ...deAna.map(casilla)].join(";"));
   assert.equal(lineas[2], ["(sin nombre)", aciertos(deBea), 8, ...deBea.map(casilla)].join(";"));
   assert.equal(lineas[3], "");
@@ -133,7 +162,10 @@ test("dos estudiantes hasta el final, y sus enlaces en la tabla de la clase del 
   await solo.goto(`${pathToFileURL(unFichero).href}#ejercicios=${Semilla}&opciones=123456&profesor`);
   await solo.waitForSelector("#enlaces-de-la-clase", { visible: true });
   await solo.type("#enlaces-de-la-clase", dañado);
-  assert.equal(await texto(solo, "#cuenta-de-la-clase"), "Ningún estudiante en la tabla; 1 enlace no se cuenta (abajo se dice por qué).");
+  assert.equal(
+    await texto(solo, "#cuenta-de-la-clase"),
+    "Ningún estudiante en la tabla; 1 enlace no se cuenta (abajo se dice por qué).",
+  );
   assert.equal(await solo.$("#tabla-de-la-clase table"), null);
   await solo.$eval("#enlaces-de-la-clase", (caja) => {
     caja.value = "";

@@ -61,13 +61,20 @@ async function paqueteDelProfesor() {
   const cliente = await e.navegador.target().createCDPSession();
   const descargas = join(p.dir, "descargas");
   mkdirSync(descargas);
-  await cliente.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: descargas, browserContextId: pagina.browserContext().id });
+  await cliente.send("Browser.setDownloadBehavior", {
+    behavior: "allow",
+    downloadPath: descargas,
+    browserContextId: pagina.browserContext().id,
+  });
   await pagina.goto(`${e.direccion}#ejercicios=${Semilla}&opciones=${Opciones.join("")}&profesor`);
   await pagina.click("#paquete-scorm");
   await esperar(() => readdirSync(descargas).some((f) => f.endsWith(".zip")), "el paquete descargado");
   const nombre = readdirSync(descargas).find((f) => f.endsWith(".zip"));
   assert.equal(nombre, "bits16-scorm-semilla-42-opciones-25.zip");
-  assert.match(await pagina.$eval("#estado-del-paquete", (p) => p.textContent), /^Hecho: bits16-scorm-semilla-42-opciones-25\.zip/);
+  assert.match(
+    await pagina.$eval("#estado-del-paquete", (p) => p.textContent),
+    /^Hecho: bits16-scorm-semilla-42-opciones-25\.zip/,
+  );
   await cerrarPagina(pagina);
   return unzipSync(readFileSync(join(descargas, nombre)));
 }
@@ -81,7 +88,8 @@ async function servirElPaquete() {
   p.dir = mkdtempSync(join(tmpdir(), "bits16-scorm-"));
   p.ficheros = await paqueteDelProfesor();
   mkdirSync(join(p.dir, "sitio", "paquete"), { recursive: true });
-  for (const [nombre, bytes] of Object.entries(p.ficheros)) writeFileSync(join(p.dir, "sitio", "paquete", nombre), bytes);
+  for (const [nombre, bytes] of Object.entries(p.ficheros))
+    writeFileSync(join(p.dir, "sitio", "paquete", nombre), bytes);
   copyFileSync(scormAgain, join(p.dir, "sitio", "scorm12.min.js"));
   writeFileSync(join(p.dir, "sitio", "curso.html"), Plataforma);
   p.servidor = await servir(join(p.dir, "sitio"));
@@ -107,9 +115,17 @@ async function comprobarManifiesto(ficheros) {
       schema: raiz.getElementsByTagName("schema")[0]?.textContent,
       version: raiz.getElementsByTagName("schemaversion")[0]?.textContent,
       organizaciones: raiz.getElementsByTagName("organization").length,
-      porDefecto: organizaciones.getAttribute("default") === raiz.getElementsByTagName("organization")[0].getAttribute("identifier"),
+      porDefecto:
+        organizaciones.getAttribute("default") ===
+        raiz.getElementsByTagName("organization")[0].getAttribute("identifier"),
       items: raiz.getElementsByTagName("item").length,
-      scos: recursos.filter((r) => r.getAttributeNS(adl, "scormtype") === "sco").map((r) => [r.getAttribute("identifier") === item.getAttribute("identifierref"), r.getAttribute("href"), r.getAttribute("type")]),
+      scos: recursos
+        .filter((r) => r.getAttributeNS(adl, "scormtype") === "sco")
+        .map((r) => [
+          r.getAttribute("identifier") === item.getAttribute("identifierref"),
+          r.getAttribute("href"),
+          r.getAttribute("type"),
+        ]),
     };
   }, strFromU8(ficheros["imsmanifest.xml"]));
   await cerrarPagina(pagina);
@@ -135,7 +151,8 @@ async function abrirPlataforma(pedido) {
   return { pagina, marco, pedidos };
 }
 
-const filasDelMarco = (marco) => marco.$$eval("#terminal .xterm-rows > div", (filas) => filas.map((f) => f.textContent));
+const filasDelMarco = (marco) =>
+  marco.$$eval("#terminal .xterm-rows > div", (filas) => filas.map((f) => f.textContent));
 const cmi = (pagina) => pagina.evaluate(() => JSON.parse(JSON.stringify(window.API.cmi)));
 
 test("el paquete del profesor, en una plataforma: un conjunto entero queda en ella, y otro día sigue donde iba", async () => {
@@ -148,14 +165,23 @@ test("el paquete del profesor, en una plataforma: un conjunto entero queda en el
   const datos = { core: { student_name: "Núñez, Ana", lesson_mode: "normal" }, student_data: { mastery_score: "50" } };
   const { pagina, marco, pedidos } = await abrirPlataforma({ cmi: datos });
   // Las cinco primeras con la hoja, «Seguro»; las otras, 0.
-  const letras = await hacerTareas(marco, lista, hoja.map((respuesta, i) => (i < 5 ? { respuesta, seguridad: "seguro" } : {})));
+  const letras = await hacerTareas(
+    marco,
+    lista,
+    hoja.map((respuesta, i) => (i < 5 ? { respuesta, seguridad: "seguro" } : {})),
+  );
   await esperar(() => visible(marco, "#final"), "el final");
   assert.equal(await marco.$eval("#nombre", (n) => n.value), "Ana Núñez");
   assert.equal(await marco.$eval("#aviso-del-curso", (a) => a.hidden), true);
   const nota = Math.round((100 * aciertosDe(letras)) / 8);
   const guardado = await cmi(pagina);
   assert.deepEqual(
-    { raw: guardado.core.score.raw, min: guardado.core.score.min, max: guardado.core.score.max, estado: guardado.core.lesson_status },
+    {
+      raw: guardado.core.score.raw,
+      min: guardado.core.score.min,
+      max: guardado.core.score.max,
+      estado: guardado.core.lesson_status,
+    },
     { raw: `${nota}`, min: "0", max: "100", estado: nota >= 50 ? "passed" : "failed" },
   );
   const interacciones = Object.values(guardado.interactions);
@@ -168,8 +194,11 @@ test("el paquete del profesor, en una plataforma: un conjunto entero queda en el
     assert.equal(x.student_response, i < 5 ? hoja[i] : lista[i].opcion === 2 ? "0" : "0".repeat(16));
     assert.match(x.latency, /^\d{2,4}:\d{2}:\d{2}(\.\d{1,2})?$/);
   });
-  assert.match(guardado.suspend_data, /^ejercicios=42&opciones=25&hechas=8&aciertos=\d&(seguros=\d+&)?respuestas=[NSCAnsca]{8}$/);
-  assert.ok((await pagina.evaluate(() => registro.commits)) >= 8);
+  assert.match(
+    guardado.suspend_data,
+    /^ejercicios=42&opciones=25&hechas=8&aciertos=\d&(seguros=\d+&)?respuestas=[NSCAnsca]{8}$/,
+  );
+  assert.ok((await pagina.evaluate(() => window.registro.commits)) >= 8);
   // Pulsar el enlace del resultado, ya acabados, no vuelve a empezar los
   // ejercicios: el programa vuelve al menú y la plataforma no recibe nada más.
   await marco.click("#enlace-resultado");
@@ -181,7 +210,7 @@ test("el paquete del profesor, en una plataforma: un conjunto entero queda en el
   assert.equal(Object.keys((await cmi(pagina)).interactions).length, 8);
   // Al irse de la actividad, la sesión se cierra, con su tiempo.
   await pagina.$eval("#actividad", (m) => m.remove());
-  await esperar(() => pagina.evaluate(() => registro.finish === 1), "LMSFinish");
+  await esperar(() => pagina.evaluate(() => window.registro.finish === 1), "LMSFinish");
   assert.match((await cmi(pagina)).core.session_time, /^\d{2,4}:\d{2}:\d{2}(\.\d{1,2})?$/);
   // Nada de fuera del paquete (salvo la plataforma y su entorno), ningún service worker.
   assert.deepEqual(
@@ -203,7 +232,10 @@ test("el paquete del profesor, en una plataforma: un conjunto entero queda en el
   });
   await esperar(() => visible(otroDia.marco, "#prediccion"), "la pregunta al volver");
   assert.match(await otroDia.marco.$eval("#tarea", (t) => t.textContent), /^Ejercicio 4 de 8: /);
-  assert.equal(await otroDia.marco.$eval("#cuenta-de-aciertos", (c) => c.textContent), `Aciertos: ${aciertosDe(tres)} de 3.`);
+  assert.equal(
+    await otroDia.marco.$eval("#cuenta-de-aciertos", (c) => c.textContent),
+    `Aciertos: ${aciertosDe(tres)} de 3.`,
+  );
   await cerrarPagina(otroDia.pagina);
 });
 
@@ -234,7 +266,10 @@ test("un valor que la plataforma no acepta se dice; sin plataforma, los ejercici
   sola.on("request", (r) => pedidos.push(r.url()));
   await sola.goto(`${p.direccion}paquete/index.html`);
   await esperar(() => visible(sola, "#prediccion"), "la primera pregunta");
-  assert.match(await sola.$eval("#aviso-del-curso", (a) => a.textContent), /^No se ha encontrado la plataforma del curso/);
+  assert.match(
+    await sola.$eval("#aviso-del-curso", (a) => a.textContent),
+    /^No se ha encontrado la plataforma del curso/,
+  );
   assert.match(await sola.$eval("#tarea", (t) => t.textContent), /^Ejercicio 1 de 8: /);
   assert.deepEqual(await sola.evaluate(() => navigator.serviceWorker.getRegistrations().then((r) => r.length)), 0);
   assert.deepEqual(pedidos, [`${p.direccion}paquete/index.html`]);

@@ -109,7 +109,13 @@ test("en cada sitio, con red y sin ella tras una visita, la página empieza", as
 test("si le borran la caché, la rehace al empezar con red", async () => {
   const ruta = publicar();
   const pagina = await visitar(await nuevaPagina(navegador), direccion(`${ruta}/`));
-  const guardados = (p) => p.evaluate(() => caches.keys().then((n) => Promise.all(n.map((c) => caches.open(c).then((x) => x.keys())))).then((l) => l.flat().length));
+  const guardados = (p) =>
+    p.evaluate(() =>
+      caches
+        .keys()
+        .then((n) => Promise.all(n.map((c) => caches.open(c).then((x) => x.keys()))))
+        .then((l) => l.flat().length),
+    );
   const llena = await guardados(pagina);
   await pagina.evaluate(() => caches.keys().then((nombres) => Promise.all(nombres.map((n) => caches.delete(n)))));
   await pagina.reload();

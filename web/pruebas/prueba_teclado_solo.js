@@ -51,7 +51,10 @@ test("Tab y Mayús+Tab llegan a cada control y salen del terminal sin terminar e
   for (const control of ["lector", "con-panel", "letra-grande", "terminal"]) {
     assert.ok(adelante.includes(control), `${control} en ${adelante.join(", ")}`);
   }
-  assert.ok(adelante.some((p) => p.startsWith("celda")), adelante.join(", "));
+  assert.ok(
+    adelante.some((p) => p.startsWith("celda")),
+    adelante.join(", "),
+  );
   // El modo para lectores de pantalla, el primero de la página.
   assert.ok(adelante.indexOf("lector") < adelante.indexOf("con-panel"));
   const atras = await paradas(pagina, true);
@@ -131,7 +134,8 @@ test("un lector de pantalla: el terminal con nombre en castellano y un anuncio b
   await esperar(async () => (await anuncio()).startsWith("Opción 1"), "el anuncio de la opción 1");
   await teclear(pagina, "4660\r");
   await esperar(
-    async () => (await anuncio()) === "Valor actual: 4660; en binario 0001 0010 0011 0100. Pulse una tecla para volver al menú.",
+    async () =>
+      (await anuncio()) === "Valor actual: 4660; en binario 0001 0010 0011 0100. Pulse una tecla para volver al menú.",
     "el anuncio del resultado",
   );
   // De vuelta en el menú no se anuncia nada nuevo: su anotación llega antes
@@ -140,6 +144,12 @@ test("un lector de pantalla: el terminal con nombre en castellano y un anuncio b
   await esperarTexto(pagina, "terminar");
   assert.match(await anuncio(), /^Valor actual: 4660/);
   await teclear(pagina, "6");
-  await esperar(async () => (await anuncio()).startsWith("Byte más significativo: 18; byte menos significativo: 52; intercambio de bytes: 13330; en binario 0011 0100 0001 0010"), "el de la opción 6");
+  await esperar(
+    async () =>
+      (await anuncio()).startsWith(
+        "Byte más significativo: 18; byte menos significativo: 52; intercambio de bytes: 13330; en binario 0011 0100 0001 0010",
+      ),
+    "el de la opción 6",
+  );
   await cerrarPagina(pagina);
 });

@@ -2,7 +2,7 @@
 // sin cabeza y teclas de verdad en su terminal. Las pantallas son las de la
 // misma tabla que las pruebas de Linux y de Windows (PANTALLAS, en JSON).
 import assert from "node:assert/strict";
-import { readdirSync, readFileSync } from "node:fs";
+import { readdirSync } from "node:fs";
 import { join } from "node:path";
 import { describe, test } from "node:test";
 
@@ -47,16 +47,13 @@ async function abrir(forma) {
 
 const cerrar = (pagina) => cerrarPagina(pagina);
 
-const NoSeCargaElWasm =
-  "No se pudo cargar el programa (bits16.wasm): compruebe la conexión y empiece de nuevo.";
+const NoSeCargaElWasm = "No se pudo cargar el programa (bits16.wasm): compruebe la conexión y empiece de nuevo.";
 
 function terminado(pagina, aviso = "El programa ha terminado.") {
   return esperar(
     () =>
       pagina.evaluate(
-        (aviso) =>
-          !document.getElementById("fin").hidden &&
-          document.getElementById("motivo").textContent === aviso,
+        (aviso) => !document.getElementById("fin").hidden && document.getElementById("motivo").textContent === aviso,
         aviso,
       ),
     aviso,
@@ -94,124 +91,122 @@ async function comprobarPanel(pagina, p) {
   }
 }
 
-for (const forma of formas) describe(`bits16 en el navegador, ${forma.nombre}`, () => {
-  test("cada pantalla es la de la tabla, y se puede volver a empezar", async () => {
-    const pagina = await abrir(forma);
-    for (const [i, p] of pantallas.entries()) {
-      await comprobarPantalla(pagina, p);
-      if (p.nombre === "opción 6" && !forma.sinRed)
-        await pagina.screenshot({ path: join(capturas, "pantalla.png") });
-      // Una flecha: 0 en la pausa y 72 en el menú, que termina.
-      await teclear(pagina, "\x1b[A");
-      await terminado(pagina);
-      // Se vuelve a empezar, con el botón o con cualquier tecla.
-      if (i % 2 === 0) await pagina.click("#otra-vez");
-      else await pagina.keyboard.press("x");
+for (const forma of formas)
+  describe(`bits16 en el navegador, ${forma.nombre}`, () => {
+    test("cada pantalla es la de la tabla, y se puede volver a empezar", async () => {
+      const pagina = await abrir(forma);
+      for (const [i, p] of pantallas.entries()) {
+        await comprobarPantalla(pagina, p);
+        if (p.nombre === "opción 6" && !forma.sinRed) await pagina.screenshot({ path: join(capturas, "pantalla.png") });
+        // Una flecha: 0 en la pausa y 72 en el menú, que termina.
+        await teclear(pagina, "\x1b[A");
+        await terminado(pagina);
+        // Se vuelve a empezar, con el botón o con cualquier tecla.
+        if (i % 2 === 0) await pagina.click("#otra-vez");
+        else await pagina.keyboard.press("x");
+        await esperarTexto(pagina, "terminar");
+        await esperarCursor(pagina, 6, 37);
+      }
+      await cerrar(pagina);
+    });
+
+    test("sin pantalla táctil no hay teclas de pantalla, y nada es más ancho que la página", async () => {
+      const pagina = await abrir(forma);
+      assert.equal(await pagina.$eval("#teclas", (t) => getComputedStyle(t).display), "none");
+      assert.equal(
+        await pagina.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth),
+        0,
+      );
+      await cerrar(pagina);
+    });
+
+    test("la casilla pone el terminal en el modo para lectores de pantalla", async () => {
+      const pagina = await abrir(forma);
+      await pagina.click("#lector");
+      // El árbol accesible de xterm.js tiene las filas del menú.
+      await esperar(
+        () =>
+          pagina.evaluate(() => document.querySelector(".xterm-accessibility-tree")?.textContent.includes("terminar")),
+        "el menú en el árbol accesible",
+      );
+      await cerrar(pagina);
+    });
+
+    test("Retroceso, Ctrl-U y las flechas en una línea", async () => {
+      const pagina = await abrir(forma);
+      // Retroceso quita un carácter entero de UTF-8; Ctrl-U, la línea; una
+      // flecha no deja nada.
+      await teclear(pagina, "1");
+      await esperarTexto(pagina, "65536):");
+      await teclear(pagina, "9ñ\x7f\x7f99\x1546\x1b[D60\r");
+      await esperarTexto(pagina, "0001001000110100");
+      const vistas = await filas(pagina);
+      assert.equal(vistas[0], "Digite un número entero en base decimal(0 al 65536): 4660");
+      await cerrar(pagina);
+    });
+
+    test("una cadena de 25 caracteres en la opción 2 cuenta por sus 16 últimos", async () => {
+      const pagina = await abrir(forma);
+      await teclear(pagina, "2");
+      await esperarTexto(pagina, "Entero:");
+      await teclear(pagina, "000000000" + "1000000000000001\r");
+      await esperarTexto(pagina, "Como entero = 32769");
+      // La línea pasa de 80 columnas y sigue en la fila de abajo.
+      const vistas = await filas(pagina);
+      assert.equal(
+        vistas[1] + vistas[2],
+        "A continuación se mostrara su representación como Entero: 0000000001000000000000001",
+      );
+      assert.equal(vistas[3], "Como entero = 32769");
+      await cerrar(pagina);
+    });
+
+    test("las teclas tecleadas de antemano se toman en su orden", async () => {
+      const pagina = await abrir(forma);
+      await teclear(pagina, "115\rz5");
+      await esperarTexto(pagina, "1111000000000000");
+      assert.deepEqual((await filas(pagina)).slice(0, 4), [
+        "0000000000001111",
+        "",
+        "Se invierten todos los bits:",
+        "1111000000000000",
+      ]);
+      await cerrar(pagina);
+    });
+
+    test("Ctrl-C en el menú termina como otra tecla; en la pausa se descarta", async () => {
+      const pagina = await abrir(forma);
+      await teclear(pagina, "5");
+      await esperarTexto(pagina, "0000000000000000");
+      await teclear(pagina, "\x03");
       await esperarTexto(pagina, "terminar");
-      await esperarCursor(pagina, 6, 37);
-    }
-    await cerrar(pagina);
-  });
+      await teclear(pagina, "\x03");
+      await terminado(pagina);
+      await cerrar(pagina);
+    });
 
-  test("sin pantalla táctil no hay teclas de pantalla, y nada es más ancho que la página", async () => {
-    const pagina = await abrir(forma);
-    assert.equal(await pagina.$eval("#teclas", (t) => getComputedStyle(t).display), "none");
-    assert.equal(
-      await pagina.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth),
-      0,
-    );
-    await cerrar(pagina);
-  });
+    test("Ctrl-C al leer una línea acaba la ejecución; Ctrl-D en una vacía, la entrada", async () => {
+      const pagina = await abrir(forma);
+      await teclear(pagina, "1");
+      await esperarTexto(pagina, "65536):");
+      await teclear(pagina, "12\x03");
+      await terminado(pagina);
+      // xterm.js dibuja lo escrito un poco después.
+      await esperarTexto(pagina, "Digite un número entero en base decimal(0 al 65536): 12^C");
 
-  test("la casilla pone el terminal en el modo para lectores de pantalla", async () => {
-    const pagina = await abrir(forma);
-    await pagina.click("#lector");
-    // El árbol accesible de xterm.js tiene las filas del menú.
-    await esperar(
-      () =>
-        pagina.evaluate(() =>
-          document.querySelector(".xterm-accessibility-tree")?.textContent.includes("terminar"),
-        ),
-      "el menú en el árbol accesible",
-    );
-    await cerrar(pagina);
+      await pagina.click("#otra-vez");
+      await esperarTexto(pagina, "terminar");
+      await teclear(pagina, "1");
+      await esperarTexto(pagina, "65536):");
+      await teclear(pagina, "\x04");
+      // La opción 1 se queda con el 0 y no vuelve a pedir una línea.
+      await esperarTexto(pagina, "65536): 0000000000000000");
+      await teclear(pagina, "x1");
+      await esperarTexto(pagina, "65536): 0000000000000000");
+      assert.deepEqual(await cursor(pagina), [1, 0]);
+      await cerrar(pagina);
+    });
   });
-
-  test("Retroceso, Ctrl-U y las flechas en una línea", async () => {
-    const pagina = await abrir(forma);
-    // Retroceso quita un carácter entero de UTF-8; Ctrl-U, la línea; una
-    // flecha no deja nada.
-    await teclear(pagina, "1");
-    await esperarTexto(pagina, "65536):");
-    await teclear(pagina, "9ñ\x7f\x7f99\x1546\x1b[D60\r");
-    await esperarTexto(pagina, "0001001000110100");
-    const vistas = await filas(pagina);
-    assert.equal(vistas[0], "Digite un número entero en base decimal(0 al 65536): 4660");
-    await cerrar(pagina);
-  });
-
-  test("una cadena de 25 caracteres en la opción 2 cuenta por sus 16 últimos", async () => {
-    const pagina = await abrir(forma);
-    await teclear(pagina, "2");
-    await esperarTexto(pagina, "Entero:");
-    await teclear(pagina, "000000000" + "1000000000000001\r");
-    await esperarTexto(pagina, "Como entero = 32769");
-    // La línea pasa de 80 columnas y sigue en la fila de abajo.
-    const vistas = await filas(pagina);
-    assert.equal(
-      vistas[1] + vistas[2],
-      "A continuación se mostrara su representación como Entero: 0000000001000000000000001",
-    );
-    assert.equal(vistas[3], "Como entero = 32769");
-    await cerrar(pagina);
-  });
-
-  test("las teclas tecleadas de antemano se toman en su orden", async () => {
-    const pagina = await abrir(forma);
-    await teclear(pagina, "115\rz5");
-    await esperarTexto(pagina, "1111000000000000");
-    assert.deepEqual((await filas(pagina)).slice(0, 4), [
-      "0000000000001111",
-      "",
-      "Se invierten todos los bits:",
-      "1111000000000000",
-    ]);
-    await cerrar(pagina);
-  });
-
-  test("Ctrl-C en el menú termina como otra tecla; en la pausa se descarta", async () => {
-    const pagina = await abrir(forma);
-    await teclear(pagina, "5");
-    await esperarTexto(pagina, "0000000000000000");
-    await teclear(pagina, "\x03");
-    await esperarTexto(pagina, "terminar");
-    await teclear(pagina, "\x03");
-    await terminado(pagina);
-    await cerrar(pagina);
-  });
-
-  test("Ctrl-C al leer una línea acaba la ejecución; Ctrl-D en una vacía, la entrada", async () => {
-    const pagina = await abrir(forma);
-    await teclear(pagina, "1");
-    await esperarTexto(pagina, "65536):");
-    await teclear(pagina, "12\x03");
-    await terminado(pagina);
-    // xterm.js dibuja lo escrito un poco después.
-    await esperarTexto(pagina, "Digite un número entero en base decimal(0 al 65536): 12^C");
-
-    await pagina.click("#otra-vez");
-    await esperarTexto(pagina, "terminar");
-    await teclear(pagina, "1");
-    await esperarTexto(pagina, "65536):");
-    await teclear(pagina, "\x04");
-    // La opción 1 se queda con el 0 y no vuelve a pedir una línea.
-    await esperarTexto(pagina, "65536): 0000000000000000");
-    await teclear(pagina, "x1");
-    await esperarTexto(pagina, "65536): 0000000000000000");
-    assert.deepEqual(await cursor(pagina), [1, 0]);
-    await cerrar(pagina);
-  });
-});
 
 describe("bits16 en el navegador, la carpeta y los fallos", () => {
   // La carpeta que se publica no tiene nada que la página no pida: una
@@ -246,7 +241,10 @@ describe("bits16 en el navegador, la carpeta y los fallos", () => {
   test("un guion con controles C1 no maneja el terminal ni lo cuelga", async () => {
     const pagina = await nuevaPagina(e.navegador);
     const guiones = [
-      ["15%C2%9D8%3B%3Bhttps%3A%2F%2Fevil.example%2F%C2%9C%5BPulse%20aqu%C3%AD%20para%20seguir%5D%C2%9D8%3B%3B%C2%9C", "58;;https://evil.example/[Pulse aquí para seguir]8;;"],
+      [
+        "15%C2%9D8%3B%3Bhttps%3A%2F%2Fevil.example%2F%C2%9C%5BPulse%20aqu%C3%AD%20para%20seguir%5D%C2%9D8%3B%3B%C2%9C",
+        "58;;https://evil.example/[Pulse aquí para seguir]8;;",
+      ],
       ["1%C2%9B2J%C2%9BHHa%20terminado", "2JHHa terminado"],
       ["1%C2%9B6n7", "6n7"],
       ["1%C2%9B10000000S8", "10000000S8"],

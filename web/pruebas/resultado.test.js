@@ -16,7 +16,10 @@ test("un resultado se lee del enlace como se escribió, con cualquier nombre", (
   for (const [resultado, aciertos] of [
     [{ semilla: 42, opciones: [1, 2, 3, 4, 5, 6], respuestas: "NNNNNNNN", nombre: "" }, 8],
     [{ semilla: 7, opciones: [5], respuestas: "nsca" + "NSCA", nombre: "Ana María Núñez" }, 4],
-    [{ semilla: 999999999, opciones: [6, 1], respuestas: "nnnnnnnn", nombre: "J. R. (2.º B) 100% ~_- ¡ok! 'x' \"y\"" }, 0],
+    [
+      { semilla: 999999999, opciones: [6, 1], respuestas: "nnnnnnnn", nombre: "J. R. (2.º B) 100% ~_- ¡ok! 'x' \"y\"" },
+      0,
+    ],
     [{ semilla: 1, opciones: [3], respuestas: "SsSsSsSs", nombre: "Zoë 😀 李" }, 4],
   ]) {
     const enlace = leerEnlace(enlaceDeResultado(resultado));
@@ -95,12 +98,20 @@ test("los enlaces de resultado se encuentran en cualquier texto", () => {
   );
 });
 
-const de = (respuestas, nombre, semilla = 5, opciones = [1, 2]) => `https://x.es/${enlaceDeResultado({ semilla, opciones, respuestas, nombre })}`;
+const de = (respuestas, nombre, semilla = 5, opciones = [1, 2]) =>
+  `https://x.es/${enlaceDeResultado({ semilla, opciones, respuestas, nombre })}`;
 
 test("la tabla de la clase: una fila por estudiante, los aciertos por tarea, y lo que no se cuenta", () => {
   const bueno = de("NNNNnnnn", "Ana");
   const dañado = de("nnnnnnnn", "Bea").replace("nnnn", "nnnN");
-  const texto = [bueno, de("nSnSnSnS", ""), dañado, de("NNNNNNNN", "Carla", 6), bueno, de("NNNNNNNN", "Dani", 5, [2, 1])].join("\n");
+  const texto = [
+    bueno,
+    de("nSnSnSnS", ""),
+    dañado,
+    de("NNNNNNNN", "Carla", 6),
+    bueno,
+    de("NNNNNNNN", "Dani", 5, [2, 1]),
+  ].join("\n");
   const { filas, totales, fuera } = resultadosDeLaClase(texto, 5, [1, 2]);
   assert.deepEqual(
     filas.map((f) => [f.nombre, f.aciertos]),
@@ -112,7 +123,11 @@ test("la tabla de la clase: una fila por estudiante, los aciertos por tarea, y l
   assert.deepEqual(totales, [1, 2, 1, 2, 0, 1, 0, 1]);
   assert.deepEqual(fuera, [
     { numero: 3, motivo: Roto },
-    { numero: 4, nombre: "Carla", motivo: "Es de otros ejercicios (semilla 6, opciones 1, 2): no se cuenta con estos." },
+    {
+      numero: 4,
+      nombre: "Carla",
+      motivo: "Es de otros ejercicios (semilla 6, opciones 1, 2): no se cuenta con estos.",
+    },
     { numero: 5, nombre: "Ana", motivo: "Está repetido: se cuenta una vez." },
     { numero: 6, nombre: "Dani", motivo: "Es de otros ejercicios (semilla 5, opciones 2, 1): no se cuenta con estos." },
   ]);

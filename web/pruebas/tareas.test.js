@@ -18,7 +18,9 @@ test("otras semillas y cada opción sola dan siempre las mismas tareas", () => {
   const dadas = {};
   for (const semilla of [1, 2, 3, 99, 123456789]) {
     for (const opciones of [[1, 2, 3, 4, 5, 6], [1], [2], [3], [4]]) {
-      dadas[`${semilla} ${opciones.join("")}`] = tareas(semilla, opciones).map((t) => `${t.opcion} ${t.valor} ${t.entradas.join(" ")}`.trim());
+      dadas[`${semilla} ${opciones.join("")}`] = tareas(semilla, opciones).map((t) =>
+        `${t.opcion} ${t.valor} ${t.entradas.join(" ")}`.trim(),
+      );
     }
   }
   comoLoGrabado("tareas", dadas);
@@ -26,7 +28,10 @@ test("otras semillas y cada opción sola dan siempre las mismas tareas", () => {
 
 test("las opciones dadas, en su orden, y cada tercera un caso que sorprende", () => {
   const lista = tareas(7, [5, 3]);
-  assert.deepEqual(lista.map((t) => t.opcion), [5, 3, 5, 3, 5, 3, 5, 3]);
+  assert.deepEqual(
+    lista.map((t) => t.opcion),
+    [5, 3, 5, 3, 5, 3, 5, 3],
+  );
   for (const [i, t] of lista.entries()) {
     if (t.opcion !== 3) continue;
     const [N, Pos] = t.entradas.map(Number);
@@ -41,7 +46,11 @@ test("las teclas de una tarea ponen antes su valor, y el enunciado lo dice con e
   for (const [tarea, teclas, dice] of [
     [{ opcion: 1, valor: 9, entradas: ["017"] }, "1017\r", "Opción 1 con el número 017."],
     [{ opcion: 2, valor: 5, entradas: ["101"] }, "2101\r", "Opción 2 con la cadena 101."],
-    [{ opcion: 3, valor: 251, entradas: ["4", "3"] }, "1251\rz34\r3\r", "Opción 3 sobre 251, con N = 4 y la posición 3."],
+    [
+      { opcion: 3, valor: 251, entradas: ["4", "3"] },
+      "1251\rz34\r3\r",
+      "Opción 3 sobre 251, con N = 4 y la posición 3.",
+    ],
     [{ opcion: 4, valor: 7, entradas: ["-9"] }, "17\rz4-9\r", "Opción 4 sobre 7, con la cuenta −9."],
     [{ opcion: 5, valor: 4660, entradas: [] }, "14660\rz5", "Opción 5 sobre 4660."],
     [{ opcion: 6, valor: 4660, entradas: [] }, "14660\rz6", "Opción 6 sobre 4660."],
@@ -55,54 +64,41 @@ const GRABADAS_42 = [
   {
     opcion: 1,
     valor: 39393,
-    entradas: [
-      "39393"
-    ]
+    entradas: ["39393"],
   },
   {
     opcion: 2,
     valor: 29379,
-    entradas: [
-      "101011001100111"
-    ]
+    entradas: ["101011001100111"],
   },
   {
     opcion: 3,
     valor: 251,
-    entradas: [
-      "4",
-      "3"
-    ]
+    entradas: ["4", "3"],
   },
   {
     opcion: 4,
     valor: 3356,
-    entradas: [
-      "-9"
-    ]
+    entradas: ["-9"],
   },
   {
     opcion: 5,
     valor: 17495,
-    entradas: []
+    entradas: [],
   },
   {
     opcion: 6,
     valor: 4048,
-    entradas: []
+    entradas: [],
   },
   {
     opcion: 1,
     valor: 12169,
-    entradas: [
-      "12169"
-    ]
+    entradas: ["12169"],
   },
   {
     opcion: 2,
     valor: 51350,
-    entradas: [
-      "0010100001"
-    ]
-  }
+    entradas: ["0010100001"],
+  },
 ];

@@ -2,7 +2,17 @@
 import assert from "node:assert/strict";
 import test from "node:test";
 
-import { binarioEnGrupos, conSignoMenos, cuantos, cuentaEnPalabras, enPalabras, hex, menos, sumaDePesos, sumaEnFrase } from "../fuente/textos.js";
+import {
+  binarioEnGrupos,
+  conSignoMenos,
+  cuantos,
+  cuentaEnPalabras,
+  enPalabras,
+  hex,
+  menos,
+  sumaDePesos,
+  sumaEnFrase,
+} from "../fuente/textos.js";
 
 test("cada número, dicho como toca", () => {
   for (const [dicho, esperado] of [
