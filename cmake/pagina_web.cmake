@@ -19,7 +19,7 @@ set(modulos ${PROJECT_SOURCE_DIR}/web/node_modules)
 if(NOT EXISTS ${modulos}/@xterm/xterm/lib/xterm.mjs OR NOT EXISTS ${modulos}/esbuild/package.json)
     message(FATAL_ERROR "Faltan xterm.js y esbuild: antes, (cd web && npm ci)")
 endif()
-file(GLOB fuentes_de_la_pagina CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/fuente/*
+file(GLOB_RECURSE fuentes_de_la_pagina CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/fuente/*
     ${PROJECT_SOURCE_DIR}/web/construir/*.js)
 list(APPEND fuentes_de_la_pagina identidad/bits16.svg web/package-lock.json)
 add_custom_target(pagina ALL

@@ -101,6 +101,11 @@ bool Poner(Origenes& campo, const Hecho& h) {
 // uno que falta o uno repetido rompen el contrato.
 void AnotarEnLaPlataforma(const Hecho* hechos, std::size_t cuantos) {
     PlataformaFalsa& f = Falsa();
+    if (!f.comprobarAnotaciones) {
+        if (cuantos > MaximoDeHechos) f.errorDeContrato = true;
+        ++f.anotacionesSinComprobar;
+        return;
+    }
     Anotada a;
     for (std::size_t i = 0; i < cuantos; ++i) {
         const std::string_view nombre = hechos[i].nombre;

@@ -37,6 +37,10 @@ struct PlataformaFalsa {
     bool salidaEsTerminal = false;
     bool seguidas = false;        // sin pausa entre ráfagas: la siguiente llega pronto
     int escriturasQueSalen = -1;  // tras estas, EscribirBytes falla; -1: nunca
+    // Cada anotación se lee por sus nombres y se comprueba el contrato; sin
+    // ello (los objetivos de fuzz), solo se cuentan, y la plataforma cuesta
+    // lo que una de verdad.
+    bool comprobarAnotaciones = true;
 
     // Lo que se ve después.
     std::string salida;
@@ -47,6 +51,7 @@ struct PlataformaFalsa {
     bool cerrada = false;
     bool errorDeContrato = false;  // el núcleo pidió algo que el contrato no deja
     std::vector<Anotada> anotaciones;
+    std::size_t anotacionesSinComprobar = 0;
     std::size_t rafaga = 0;  // la que se está leyendo
     std::size_t leido = 0;   // lo tomado de ella
 };

@@ -9,12 +9,14 @@
 void AbrirConsolaSobre(const uint8_t* bytes, std::size_t cuantos) {
     Falsa() = PlataformaFalsa();
     Falsa().rafagas = {std::string(bytes, bytes + cuantos)};
+    Falsa().comprobarAnotaciones = false;
     AbrirConsola();
 }
 
 void AbrirTecladoSobre(const uint8_t* bytes, std::size_t cuantos) {
     PlataformaFalsa f;
     f.entradaEsTerminal = f.salidaEsTerminal = true;
+    f.comprobarAnotaciones = false;
     f.rafagas.emplace_back();
     for (std::size_t i = 0; i < cuantos; ++i) {
         if (bytes[i] == 0xff) {

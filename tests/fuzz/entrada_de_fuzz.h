@@ -1,4 +1,6 @@
-// La consola sobre la plataforma falsa con los bytes de cada prueba.
+// La consola sobre la plataforma falsa con los bytes de cada prueba; las
+// anotaciones solo se cuentan (el contrato lo comprueban las pruebas de
+// unidad), para que cada prueba cueste lo que con una plataforma de verdad.
 #pragma once
 
 #include <cstddef>

@@ -40,7 +40,7 @@ const delPaquete = unSoloFichero({
   estilo,
   programa,
   pagina: paginaSola,
-  antes: [juntar("scorm.js", { formato: "iife" })],
+  antes: [juntar("profesor/scorm.js", { formato: "iife" })],
 });
 const pedidos = {
   "pagina.js": juntar("pagina.js", { integridadWasm: resumen(wasm), integridadPaquete: resumen(delPaquete) }),
@@ -60,7 +60,7 @@ const hechos = {
 const guardados = [...Object.keys(hechos), ...Iconos.map(([, nombre]) => nombre)].sort();
 // Lo que solo pide la página del profesor, al hacer un paquete: no se guarda
 // para usarse sin red.
-const paraElProfesor = { "paquete.html": delPaquete, "paquete_scorm.js": juntar("paquete_scorm.js") };
+const paraElProfesor = { "paquete.html": delPaquete, "paquete_scorm.js": juntar("profesor/paquete_scorm.js") };
 // El fichero solo puede ir dentro de la carpeta, sin que el service worker lo guarde.
 const destino = destinoDe(carpeta);
 const solo = resolve(unFichero);

@@ -7,6 +7,6 @@ export const SemillaDeSiempre = 1;
 export const OpcionesDeSiempre = [1, 2, 3, 4, 5, 6];
 
 export async function escribirPaquete(destino, paginaDelPaquete, version) {
-  const { paqueteScorm } = await import("../fuente/paquete_scorm.js");
+  const { paqueteScorm } = await import("../fuente/profesor/paquete_scorm.js");
   writeFileSync(destino, paqueteScorm(paginaDelPaquete, SemillaDeSiempre, OpcionesDeSiempre, version));
 }

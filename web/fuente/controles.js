@@ -1,6 +1,6 @@
 // Los controles de la página alrededor del terminal: las teclas de
 // pantalla, «Empezar de nuevo», el modo de lector de pantalla y el panel.
-import { ajustar, ponerLetraGrande, terminal } from "./terminal.js";
+import { ajustar, ponerLetraGrande, terminal } from "./programa/terminal.js";
 
 export function conectarControles({ enviar, empezar }) {
   // Las teclas de pantalla no se llevan el foco: el teclado del teléfono

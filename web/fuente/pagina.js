@@ -5,24 +5,30 @@
 // profesor, los controles (controles.js) y el service worker (registro.js).
 // Las reglas (a quién va cada tecla, qué se retiene, qué teclean los
 // ejercicios) son de leccion.js: aquí solo se llevan a los elementos.
-import { Cola } from "./cola.js";
+import { Cola } from "./programa/cola.js";
 import { conectarControles } from "./controles.js";
-import { abrirCurso, ejerciciosDelPaquete, enlaceDelPaquete, nombreEnElCurso, tareaEnElCurso } from "./curso.js";
-import { Ejercicios } from "./ejercicios.js";
-import { leerEnlace } from "./enlace.js";
-import { queError } from "./errores.js";
-import { Leccion } from "./leccion.js";
-import { Prediccion } from "./prediccion.js";
-import { comoSeContesta, pregunta } from "./pregunta.js";
-import { Panel } from "./panel.js";
-import { mostrarMaterial, ocultarMaterial } from "./profesor.js";
-import { NoHayPrograma, ejecutar } from "./programa.js";
+import {
+  abrirCurso,
+  ejerciciosDelPaquete,
+  enlaceDelPaquete,
+  nombreEnElCurso,
+  tareaEnElCurso,
+} from "./profesor/curso.js";
+import { Ejercicios } from "./practica/ejercicios.js";
+import { leerEnlace } from "./enlaces/enlace.js";
+import { queError } from "./practica/errores.js";
+import { Leccion } from "./practica/leccion.js";
+import { Prediccion } from "./practica/prediccion.js";
+import { comoSeContesta, pregunta } from "./practica/pregunta.js";
+import { Panel } from "./panel/panel.js";
+import { mostrarMaterial, ocultarMaterial } from "./profesor/profesor.js";
+import { NoHayPrograma, ejecutar } from "./programa/programa.js";
 import { registrarServiceWorker } from "./registro.js";
-import { alIrALaExplicacion, terminal } from "./terminal.js";
-import { SoloDelPrograma } from "./solo_del_programa.js";
-import { Tanda } from "./tanda.js";
-import { Transcripcion } from "./transcripcion.js";
-import { mostrarResultado, ocultarResultado } from "./vista_de_clase.js";
+import { alIrALaExplicacion, terminal } from "./programa/terminal.js";
+import { SoloDelPrograma } from "./programa/solo_del_programa.js";
+import { Tanda } from "./practica/tanda.js";
+import { Transcripcion } from "./programa/transcripcion.js";
+import { mostrarResultado, ocultarResultado } from "./profesor/vista_de_clase.js";
 
 const $ = (id) => document.getElementById(id);
 const panel = new Panel($("filas-de-bits"), $("parrafos"), $("anuncio"), $("breve"));

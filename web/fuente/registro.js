@@ -2,7 +2,7 @@
 // nueva se instala por detrás; la que está abierta sigue como estaba, y se
 // avisa de que la nueva llegará la próxima vez. La de un solo fichero, que
 // no trae sw.js, no registra nada, ni servida por la red.
-import { enUnFichero } from "./programa.js";
+import { enUnFichero } from "./programa/programa.js";
 
 // Los resúmenes de lo que cargó esta página, como los pide su index.html.
 const cargados = () =>

@@ -2,7 +2,7 @@
 import assert from "node:assert/strict";
 import test from "node:test";
 
-import { Cola } from "../fuente/cola.js";
+import { Cola } from "../fuente/programa/cola.js";
 
 test("da los bytes en el orden en que llegan, también los de antemano", async () => {
   const cola = new Cola();

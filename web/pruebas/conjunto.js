@@ -2,7 +2,7 @@
 // pruebas de los resultados y de los paquetes SCORM: las respuestas de la
 // hoja del profesor y las tareas, una a una, en una página o en el marco de
 // una plataforma de cursos.
-import { tareas } from "../fuente/tareas.js";
+import { tareas } from "../fuente/comun/tareas.js";
 import { cerrarPagina, esperar, nuevaPagina } from "./navegador.js";
 
 const texto = (pagina, selector) => pagina.$eval(selector, (el) => el.textContent);

@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import test from "node:test";
 
-import { enlaceDeEjercicios, leerEnlace } from "../fuente/enlace.js";
+import { enlaceDeEjercicios, leerEnlace } from "../fuente/enlaces/enlace.js";
 
 const ejercicios = (semilla, extra = {}) => ({
   tipo: "ejercicios",

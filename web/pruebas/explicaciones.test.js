@@ -6,10 +6,10 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
-import { anuncio } from "../fuente/anuncio.js";
-import { Contexto } from "../fuente/contexto.js";
-import { explicar } from "../fuente/explicaciones.js";
-import { pasosDe } from "../fuente/pasos.js";
+import { anuncio } from "../fuente/panel/anuncio.js";
+import { Contexto } from "../fuente/panel/contexto.js";
+import { explicar } from "../fuente/panel/explicaciones.js";
+import { pasosDe } from "../fuente/practica/pasos.js";
 import { comoLoGrabado } from "./grabado.js";
 import { grabarTabla } from "./grabadora.js";
 import { anuncios, casos } from "./tabla_de_explicaciones.js";

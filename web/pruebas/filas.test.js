@@ -4,7 +4,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
-import { filasDe } from "../fuente/filas.js";
+import { filasDe } from "../fuente/panel/filas.js";
 import { grabarTabla } from "./grabadora.js";
 import { casos } from "./tabla_de_explicaciones.js";
 

@@ -2,7 +2,7 @@
 import assert from "node:assert/strict";
 import test from "node:test";
 
-import { leerBits, leerDecimal, veredictoDeBits, veredictoDecimal } from "../fuente/juicio.js";
+import { leerBits, leerDecimal, veredictoDeBits, veredictoDecimal } from "../fuente/practica/juicio.js";
 
 test("un valor en decimal se compara como número", () => {
   for (const [texto, texto_del_veredicto] of [

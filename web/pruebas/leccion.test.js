@@ -4,9 +4,9 @@
 import assert from "node:assert/strict";
 import test from "node:test";
 
-import { Leccion, lugarDe } from "../fuente/leccion.js";
-import { PulseSiguiente, Tanda, Tecleando } from "../fuente/tanda.js";
-import { tareas, teclasDe } from "../fuente/tareas.js";
+import { Leccion, lugarDe } from "../fuente/practica/leccion.js";
+import { PulseSiguiente, Tanda, Tecleando } from "../fuente/practica/tanda.js";
+import { tareas, teclasDe } from "../fuente/comun/tareas.js";
 import { grabar } from "./grabadora.js";
 
 const anotadas = (teclas) => grabar([teclas])[0].anotaciones;

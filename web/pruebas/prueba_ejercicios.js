@@ -9,7 +9,7 @@ import { createRequire } from "node:module";
 import { describe, test } from "node:test";
 import { pathToFileURL } from "node:url";
 
-import { enunciado, tareas } from "../fuente/tareas.js";
+import { enunciado, tareas } from "../fuente/comun/tareas.js";
 import { cerrarPagina, entorno, esperar, esperarTexto, nuevaPagina, teclear } from "./navegador.js";
 import { Telefono, carpeta, unFichero } from "./lugares.js";
 

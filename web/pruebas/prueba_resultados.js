@@ -11,8 +11,8 @@ import { join } from "node:path";
 import { test } from "node:test";
 import { pathToFileURL } from "node:url";
 
-import { enlaceDeResultado } from "../fuente/resultado.js";
-import { enunciado, tareas } from "../fuente/tareas.js";
+import { enlaceDeResultado } from "../fuente/enlaces/resultado.js";
+import { enunciado, tareas } from "../fuente/comun/tareas.js";
 import { aciertosDe as aciertos, casilla, hacerElConjunto, hojaDeRespuestas, visible } from "./conjunto.js";
 import { cerrarPagina, entorno, esperar, nuevaPagina } from "./navegador.js";
 import { Telefono, carpeta, unFichero } from "./lugares.js";

@@ -15,7 +15,7 @@ import { after, test } from "node:test";
 
 import { strFromU8, unzipSync } from "fflate";
 
-import { tareas } from "../fuente/tareas.js";
+import { tareas } from "../fuente/comun/tareas.js";
 import { aciertosDe, hacerTareas, hojaDeRespuestas, visible } from "./conjunto.js";
 import { cerrarPagina, entorno, esperar, nuevaPagina, servir } from "./navegador.js";
 import { carpeta, raiz } from "./lugares.js";

@@ -5,9 +5,15 @@ import assert from "node:assert/strict";
 import test from "node:test";
 import { crc32 } from "node:zlib";
 
-import { csvDeLaClase, resultadosDeLaClase } from "../fuente/clase.js";
-import { leerEnlace } from "../fuente/enlace.js";
-import { codigoDeResultado, codigosEn, enlaceDeResultado, leerResultado, letraDe } from "../fuente/resultado.js";
+import { csvDeLaClase, resultadosDeLaClase } from "../fuente/profesor/clase.js";
+import { leerEnlace } from "../fuente/enlaces/enlace.js";
+import {
+  codigoDeResultado,
+  codigosEn,
+  enlaceDeResultado,
+  leerResultado,
+  letraDe,
+} from "../fuente/enlaces/resultado.js";
 
 const Roto =
   "Este resultado no se puede leer: está incompleto o tiene algún carácter cambiado. Pida que se copie otra vez el enlace entero.";
@@ -148,7 +154,7 @@ test("el CSV: UTF-8 con su marca, «;», comillas donde hacen falta, y ningún n
 });
 
 test("en una plataforma de cursos: el tiempo como lo pide SCORM 1.2, y el nombre como se dice", async () => {
-  const { duracion, nombreDe } = await import("../fuente/scorm.js");
+  const { duracion, nombreDe } = await import("../fuente/profesor/scorm.js");
   for (const [ms, texto] of [
     [0, "0000:00:00.00"],
     [-5, "0000:00:00.00"],

@@ -2,7 +2,7 @@
 import assert from "node:assert/strict";
 import test from "node:test";
 
-import { Borrado, SoloDelPrograma } from "../fuente/solo_del_programa.js";
+import { Borrado, SoloDelPrograma } from "../fuente/programa/solo_del_programa.js";
 
 const bytes = (texto) => new TextEncoder().encode(texto);
 

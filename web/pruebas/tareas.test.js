@@ -4,7 +4,7 @@
 import assert from "node:assert/strict";
 import test from "node:test";
 
-import { Cuantas, enunciado, tareas, teclasDe } from "../fuente/tareas.js";
+import { Cuantas, enunciado, tareas, teclasDe } from "../fuente/comun/tareas.js";
 import { comoLoGrabado } from "./grabado.js";
 
 test("la semilla 42 da siempre las mismas ocho tareas", () => {

@@ -12,7 +12,7 @@ import {
   menos,
   sumaDePesos,
   sumaEnFrase,
-} from "../fuente/textos.js";
+} from "../fuente/comun/textos.js";
 
 test("cada número, dicho como toca", () => {
   for (const [dicho, esperado] of [

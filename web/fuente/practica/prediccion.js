@@ -7,7 +7,7 @@
 import { leerBits, leerDecimal, veredictoDeBits, veredictoDecimal } from "./juicio.js";
 import { pasosDe } from "./pasos.js";
 import { comoSeContesta } from "./pregunta.js";
-import { binario, binarioEnGrupos } from "./textos.js";
+import { binario, binarioEnGrupos } from "../comun/textos.js";
 
 const Confiado =
   "Estaba seguro y no era así: le pasa a cualquiera, y un error así, visto a tiempo, es de los que mejor se corrigen.";

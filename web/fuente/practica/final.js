@@ -1,7 +1,7 @@
 // Al acabar unos ejercicios: el resultado del estudiante en un enlace, con
 // su nombre si lo da, para que llegue al profesor. El nombre va solo en el
 // enlace: no se guarda en ningún sitio.
-import { enlaceDeResultado, limpiarNombre } from "./resultado.js";
+import { enlaceDeResultado, limpiarNombre } from "../enlaces/resultado.js";
 
 const $ = (id) => document.getElementById(id);
 

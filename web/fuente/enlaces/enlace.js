@@ -7,7 +7,7 @@
 // el material del profesor; o resultado=<código>, el de un estudiante. Un
 // enlace que no es así no ejecuta nada: se dice exactamente por qué.
 import { LetrasDeTareas, leerResultado } from "./resultado.js";
-import { Cuantas, tareas } from "./tareas.js";
+import { Cuantas, tareas } from "../comun/tareas.js";
 
 export const MaximoDeTeclas = 2000;
 const Conocidos = [

@@ -5,7 +5,7 @@
 // uno para los ejercicios de siempre.
 import { strToU8, zipSync } from "fflate";
 
-import { queEjercicios } from "./tareas.js";
+import { queEjercicios } from "../comun/tareas.js";
 
 const xml = (texto) =>
   texto.replaceAll("&", "&amp;").replaceAll("<", "&lt;").replaceAll(">", "&gt;").replaceAll('"', "&quot;");

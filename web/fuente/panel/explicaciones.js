@@ -4,7 +4,7 @@
 import { explicarCampo } from "./explicacion_campo.js";
 import { explicarRotacion } from "./explicacion_rotacion.js";
 import { antesDeLeer, deAntes, noEspera, queda, quedaDeAntes, trasLeer } from "./lecturas.js";
-import { binarioEnGrupos, hex, sumaEnFrase, unos } from "./textos.js";
+import { binarioEnGrupos, hex, sumaEnFrase, unos } from "../comun/textos.js";
 
 // Cómo está la entrada para esta pantalla: fallida antes de empezarla,
 // fallida en ella, acabada, o bien.

@@ -1,7 +1,7 @@
 // «Paso a paso»: los pasos de una opción, hechos con lo que anotó el
 // programa, para ir de lo tecleado al resultado sin que ninguno lo diga:
 // el último paso lo da quien predice.
-import { cuentaEnPalabras, enPalabras, menos } from "./textos.js";
+import { cuentaEnPalabras, enPalabras, menos } from "../comun/textos.js";
 
 const Pesos = Array.from({ length: 16 }, (_, i) => 2 ** (15 - i)); // de la posición 16 a la 1
 

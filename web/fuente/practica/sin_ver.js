@@ -1,10 +1,10 @@
 // El programa en una ejecución que no se ve: las teclas de unas tareas, y lo
 // que anota como resultado de cada una. Así salen la hoja de respuestas y lo
 // que da cada error al predecir, del programa mismo.
-import { Cola } from "./cola.js";
+import { Cola } from "../programa/cola.js";
 import { esSuResultado } from "./tanda.js";
-import { ejecutar } from "./programa.js";
-import { teclasDe } from "./tareas.js";
+import { ejecutar } from "../programa/programa.js";
+import { teclasDe } from "../comun/tareas.js";
 
 const codificador = new TextEncoder();
 

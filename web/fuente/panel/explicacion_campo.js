@@ -1,7 +1,7 @@
 // La explicación de la opción 3, extraer N bits desde una posición: antes
 // de leer, entre sus dos lecturas y con el campo extraído.
 import { antesDeLeer, deAntes, fallo, motivoDelFallo, queda } from "./lecturas.js";
-import { binarioEnGrupos, cuantos, enPalabras, menos, unos } from "./textos.js";
+import { binarioEnGrupos, cuantos, enPalabras, menos, unos } from "../comun/textos.js";
 
 const sinSigno = (a) =>
   a.N !== a.ancho ? [`N se guarda sin signo, ${a.N}; como ancho, con signo, vale ${menos(a.ancho)}.`] : [];

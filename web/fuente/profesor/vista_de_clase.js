@@ -2,8 +2,8 @@
 // (de los enlaces que pega, con su CSV) y el resultado de un estudiante en
 // su enlace. Nada sale de la página ni se guarda.
 import { SinNombre, casilla, csvDeLaClase, resultadosDeLaClase } from "./clase.js";
-import { crear, descargar } from "./elementos.js";
-import { Cuantas, enunciado, queEjercicios, tareas } from "./tareas.js";
+import { crear, descargar } from "../comun/elementos.js";
+import { Cuantas, enunciado, queEjercicios, tareas } from "../comun/tareas.js";
 
 const $ = (id) => document.getElementById(id);
 

@@ -2,8 +2,8 @@
 // profesor: una fila por estudiante, los aciertos de la clase en cada
 // tarea, y lo que no se cuenta (dañado, de otros ejercicios, repetido), con
 // su motivo. Y lo mismo en CSV, para una hoja de cálculo.
-import { codigosEn, leerResultado } from "./resultado.js";
-import { Cuantas, mismosEjercicios, queEjercicios } from "./tareas.js";
+import { codigosEn, leerResultado } from "../enlaces/resultado.js";
+import { Cuantas, mismosEjercicios, queEjercicios } from "../comun/tareas.js";
 
 const Seguridad = { seguro: "seguro", creo: "creo que sí", adivino: "lo adivino" };
 

@@ -5,9 +5,9 @@
 // el menú, y tras un veredicto, esté donde esté, «Siguiente ejercicio»
 // sigue. Ejercicios (ejercicios.js) lo lleva a la página.
 import { pidePrediccion } from "./pregunta.js";
-import { letraDe } from "./resultado.js";
-import { enunciado, tareas, teclasDe } from "./tareas.js";
-import { enLista } from "./textos.js";
+import { letraDe } from "../enlaces/resultado.js";
+import { enunciado, tareas, teclasDe } from "../comun/tareas.js";
+import { enLista } from "../comun/textos.js";
 
 // Si esa anotación es el resultado de la tarea: el de su opción (no el de
 // la opción 1 que pone antes su valor), leído bien.

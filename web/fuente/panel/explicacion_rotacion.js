@@ -1,7 +1,7 @@
 // La explicación de la opción 4, rotar: antes de leer la cuenta y con el
 // valor rotado.
 import { antesDeLeer, queda, trasLeer } from "./lecturas.js";
-import { binarioEnGrupos, cuentaEnPalabras, enPalabras, menos } from "./textos.js";
+import { binarioEnGrupos, cuentaEnPalabras, enPalabras, menos } from "../comun/textos.js";
 
 function alEmpezar(a, { v, estado, prediciendo }) {
   return [

@@ -1,6 +1,6 @@
 // Qué se pregunta al predecir, sin página: si lo que anota el programa pide
 // una predicción, la pregunta y cómo se contesta.
-import { binarioEnGrupos, conSignoMenos } from "./textos.js";
+import { binarioEnGrupos, conSignoMenos } from "../comun/textos.js";
 
 // Si lo que anota el programa pide una predicción: el resultado de una opción
 // que leyó bien lo que pedía (una lectura fallida, o una entrada ya

@@ -1,6 +1,6 @@
 // Cómo se lee una predicción y qué se dice de ella, frente al resultado que
 // anotó el programa. Aquí no se calcula ninguna opción: solo se compara.
-import { binario, enLista } from "./textos.js";
+import { binario, enLista } from "../comun/textos.js";
 
 // Un número entero tal como lo escribe alguien: blancos alrededor, ceros
 // delante, un signo; null si no lo es. Como BigInt, para que ninguna

@@ -3,7 +3,7 @@
 // por tarea (acertada o no, y lo seguro que estaba), el nombre si lo dio, y
 // una comprobación al final. Un código mal copiado no se lee mal: no se lee.
 // No es una prueba contra trampas: quien sepa el formato puede escribirlo.
-import { Cuantas } from "./tareas.js";
+import { Cuantas } from "../comun/tareas.js";
 
 // La letra de cada tarea: mayúscula si acertó, minúscula si no; n, no dijo
 // lo seguro que estaba; s, «Seguro»; c, «Creo que sí»; a, «Lo adivino».

@@ -3,12 +3,12 @@
 // tareas, cada una con sus casillas vacías), la hoja de respuestas, que
 // sale de ejecutar todas las tareas en el programa, en la página, sin verse,
 // y la tabla de la clase con los enlaces de resultado que pegue.
-import { crear, descargar } from "./elementos.js";
-import { enlaceDeEjercicios } from "./enlace.js";
-import { enUnFichero, integridadDelPaquete } from "./programa.js";
-import { respuestasDe } from "./sin_ver.js";
-import { Cuantas, enunciado, tareas } from "./tareas.js";
-import { binario } from "./textos.js";
+import { crear, descargar } from "../comun/elementos.js";
+import { enlaceDeEjercicios } from "../enlaces/enlace.js";
+import { enUnFichero, integridadDelPaquete } from "../programa/programa.js";
+import { respuestasDe } from "../practica/sin_ver.js";
+import { Cuantas, enunciado, tareas } from "../comun/tareas.js";
+import { binario } from "../comun/textos.js";
 import { prepararLaClase } from "./vista_de_clase.js";
 
 const $ = (id) => document.getElementById(id);

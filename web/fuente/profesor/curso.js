@@ -4,8 +4,8 @@
 // globalThis.bits16Curso. Sin plataforma, los ejercicios van igual, y se
 // dice que el resultado no llegará a ella. Fuera de un paquete, nada de esto
 // hace nada.
-import { leerEnlace } from "./enlace.js";
-import { mismosEjercicios } from "./tareas.js";
+import { leerEnlace } from "../enlaces/enlace.js";
+import { mismosEjercicios } from "../comun/tareas.js";
 
 export const ejerciciosDelPaquete = document.querySelector('meta[name="bits16-ejercicios"]')?.content ?? null;
 

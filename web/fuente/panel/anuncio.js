@@ -1,6 +1,6 @@
 // Lo que se anuncia a un lector de pantalla, con lo que anota el programa.
 import { deAntes, fallo, motivoDelFallo, quedaDeAntes } from "./lecturas.js";
-import { binarioEnGrupos } from "./textos.js";
+import { binarioEnGrupos } from "../comun/textos.js";
 
 const enBinario = (v) => `${v}; en binario ${binarioEnGrupos(v)}`;
 

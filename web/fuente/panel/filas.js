@@ -1,5 +1,5 @@
 // Las filas de bits del panel, hechas con lo que anota el programa.
-import { cuentaEnPalabras } from "./textos.js";
+import { cuentaEnPalabras } from "../comun/textos.js";
 
 // Las filas de bits del panel: nombre (para las pruebas), título, valor, los
 // bits marcados y, donde un bit cambia de sitio, de qué posición viene el

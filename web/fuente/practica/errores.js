@@ -2,9 +2,9 @@
 // calcula el programa, con otra entrada en una ejecución que no se ve, o con
 // sus operaciones (src/web/errores.cpp); aquí solo se compara. Cada error
 // dice, en una frase, cuál es y la regla que vale.
-import { lasOperaciones } from "./programa.js";
+import { lasOperaciones } from "../programa/programa.js";
 import { respuestasDe } from "./sin_ver.js";
-import { cuentaEnPalabras } from "./textos.js";
+import { cuentaEnPalabras } from "../comun/textos.js";
 
 // Cada error de cada opción: da(a, x, ops) es lo que da, o una lista de
 // entradas para la misma opción, o null si no se da aquí; x, la cadena de la

@@ -4,7 +4,7 @@
 // dirección (hechas, aciertos, los errores dados por seguros y una letra por
 // tarea): al recargar se sigue en la misma tarea y con la misma cuenta; no se
 // guarda nada. Al acabar, el resultado se da en un enlace, para el profesor.
-import { enlaceDeEjercicios } from "./enlace.js";
+import { enlaceDeEjercicios } from "../enlaces/enlace.js";
 import { mostrarFinal, ocultarFinal } from "./final.js";
 
 const $ = (id) => document.getElementById(id);

@@ -9,10 +9,10 @@
 // empezar y al acabar, y una tecla no debe esperar a dos dibujos.
 import { anuncio } from "./anuncio.js";
 import { Contexto } from "./contexto.js";
-import { crear } from "./elementos.js";
+import { crear } from "../comun/elementos.js";
 import { explicar } from "./explicaciones.js";
 import { filasDe } from "./filas.js";
-import { binarioEnGrupos, binario, enPalabras, hex, sumaDePesos } from "./textos.js";
+import { binarioEnGrupos, binario, enPalabras, hex, sumaDePesos } from "../comun/textos.js";
 
 const Bytes = [
   ["Byte más significativo", 16],
