@@ -42,6 +42,15 @@ std::string Tecla(const std::string& hex) {
     return bytes;
 }
 
+// Las 16 de una lista de posiciones o de números, en JSON.
+template <typename Numero>
+std::string Lista(const Numero* numeros) {
+    std::string lista = "[";
+    for (int p = 0; p < 16; ++p)
+        lista += (p > 0 ? "," : "") + std::to_string(numeros[p]);
+    return lista + "]";
+}
+
 }  // namespace
 
 int EsperarByte() {
@@ -81,14 +90,12 @@ void AnotarEnLaPagina(const char* nombres, const std::intptr_t* valores, const c
             case 1:
                 objeto += valor != 0 ? "true" : "false";
                 break;
-            case 2: {
-                const auto* posiciones = reinterpret_cast<const std::int8_t*>(valor);
-                objeto += "[";
-                for (int p = 0; p < 16; ++p)
-                    objeto += (p > 0 ? "," : "") + std::to_string(posiciones[p]);
-                objeto += "]";
+            case 2:
+                objeto += Lista(reinterpret_cast<const std::int8_t*>(valor));
                 break;
-            }
+            case 4:
+                objeto += Lista(reinterpret_cast<const std::int16_t*>(valor));
+                break;
             default:
                 objeto += Json(valor != 0 ? reinterpret_cast<const char*>(valor) : "");
         }

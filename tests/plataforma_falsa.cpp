@@ -89,6 +89,11 @@ bool Poner(std::string& campo, const Hecho& h) {
     campo = h.texto != nullptr ? h.texto : "";
     return h.tipo == Hecho::Tipo::Texto;
 }
+bool Poner(ValoresDeCaracteres& campo, const Hecho& h) {
+    if (h.tipo != Hecho::Tipo::Numeros || h.numeros == nullptr) return false;
+    std::copy(h.numeros, h.numeros + PosicionesDeUnHecho, campo.de);
+    return true;
+}
 bool Poner(Origenes& campo, const Hecho& h) {
     if (h.tipo != Hecho::Tipo::Posiciones || h.posiciones == nullptr) return false;
     std::copy(h.posiciones, h.posiciones + PosicionesDeUnHecho, campo.de);

@@ -3,6 +3,7 @@
 // comparado con lo que sale de <bit> y de la aritmética.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <iterator>
@@ -33,6 +34,8 @@ void Comparar(const T& a, const T& e, const char* nombre) {
     EXPECT_EQ(a, e) << nombre;
 }
 void Comparar(const Origenes&, const Origenes&, const char*) {}
+// Lo que vale cada carácter, aparte (LoQueValeCadaCaracterYElGiroALaDerecha).
+void Comparar(const ValoresDeCaracteres&, const ValoresDeCaracteres&, const char*) {}
 
 // La última anotación de una opción ya hecha.
 Anotada UltimaHecha() {
@@ -49,7 +52,13 @@ TEST(Anotaciones, CadaOpcionDiceLoQueCalculoYMostro) {
     const CasoAnotacion casos[] = {
         {"opción 1",
          "14660\nx",
-         {.opcion = 1, .hecha = true, .valor = v, .resultado = v, .base = 10, .numeroLeido = true}},
+         {.opcion = 1,
+          .hecha = true,
+          .valor = v,
+          .resultado = v,
+          .base = 10,
+          .numeroLeido = true,
+          .numeroTecleado = 4660}},
         {"opción 1, 017: en octal",
          "1017\nx",
          {.opcion = 1,
@@ -57,7 +66,8 @@ TEST(Anotaciones, CadaOpcionDiceLoQueCalculoYMostro) {
           .valor = 15,
           .resultado = 15,
           .base = 8,
-          .numeroLeido = true}},
+          .numeroLeido = true,
+          .numeroTecleado = 15}},
         {"opción 1, 0x1F: en hexadecimal",
          "10x1F\nx",
          {.opcion = 1,
@@ -65,7 +75,8 @@ TEST(Anotaciones, CadaOpcionDiceLoQueCalculoYMostro) {
           .valor = 31,
           .resultado = 31,
           .base = 16,
-          .numeroLeido = true}},
+          .numeroLeido = true,
+          .numeroTecleado = 31}},
         {"opción 1, 08: un 0, y el 8 se queda en la línea",
          "108\nx",
          {.opcion = 1,
@@ -83,7 +94,8 @@ TEST(Anotaciones, CadaOpcionDiceLoQueCalculoYMostro) {
           .resultado = 12,
           .base = 10,
           .quedaEnLaLinea = true,
-          .numeroLeido = true}},
+          .numeroLeido = true,
+          .numeroTecleado = 12}},
         {"opción 1, 12 y blancos: nada que contestar",
          "112  \nx",
          {.opcion = 1,
@@ -91,7 +103,8 @@ TEST(Anotaciones, CadaOpcionDiceLoQueCalculoYMostro) {
           .valor = 12,
           .resultado = 12,
           .base = 10,
-          .numeroLeido = true}},
+          .numeroLeido = true,
+          .numeroTecleado = 12}},
         {"opción 2",
          "2101\nx",
          {.opcion = 2,
@@ -115,10 +128,12 @@ TEST(Anotaciones, CadaOpcionDiceLoQueCalculoYMostro) {
           .N = 4,
           .Pos = 8,
           .ancho = 4,
+          .mascara = 15,
           .bajada = 4,
           .diferencia = 4,
           .base = 10,
-          .numeroLeido = true}},
+          .numeroLeido = true,
+          .numeroTecleado = 8}},
         {"opción 3, ancho 0: un bit, el de la posición Pos + 1",
          "14660\nx30\n2\nx",
          {.opcion = 3,
@@ -130,10 +145,12 @@ TEST(Anotaciones, CadaOpcionDiceLoQueCalculoYMostro) {
           .N = 0,
           .Pos = 2,
           .ancho = 0,
+          .mascara = 1,
           .bajada = 2,
           .diferencia = 2,
           .base = 10,
-          .numeroLeido = true}},
+          .numeroLeido = true,
+          .numeroTecleado = 2}},
         {"opción 3, N mayor que Pos: nada",
          "14660\nx33\n2\nx",
          {.opcion = 3,
@@ -143,10 +160,12 @@ TEST(Anotaciones, CadaOpcionDiceLoQueCalculoYMostro) {
           .N = 3,
           .Pos = 2,
           .ancho = 3,
+          .mascara = 7,
           .bajada = -1,
           .diferencia = -1,
           .base = 10,
-          .numeroLeido = true}},
+          .numeroLeido = true,
+          .numeroTecleado = 2}},
         {"opción 3, posición 0: nada",
          "14660\nx34\n0\nx",
          {.opcion = 3,
@@ -156,6 +175,7 @@ TEST(Anotaciones, CadaOpcionDiceLoQueCalculoYMostro) {
           .N = 4,
           .Pos = 0,
           .ancho = 4,
+          .mascara = 15,
           .bajada = -4,
           .diferencia = -4,
           .base = 10,
@@ -169,10 +189,12 @@ TEST(Anotaciones, CadaOpcionDiceLoQueCalculoYMostro) {
           .N = 1,
           .Pos = 17,
           .ancho = 1,
+          .mascara = 1,
           .bajada = 16,
           .diferencia = 16,
           .base = 10,
-          .numeroLeido = true}},
+          .numeroLeido = true,
+          .numeroTecleado = 17}},
         {"opción 3, N = -1: 65535 sin signo, -1 como ancho",
          "14660\nx3-1\n5\nx",
          {.opcion = 3,
@@ -184,10 +206,12 @@ TEST(Anotaciones, CadaOpcionDiceLoQueCalculoYMostro) {
           .N = 65535,
           .Pos = 5,
           .ancho = -1,
+          .mascara = 1,
           .bajada = 6,
           .diferencia = 6,
           .base = 10,
-          .numeroLeido = true}},
+          .numeroLeido = true,
+          .numeroTecleado = 5}},
         {"opción 3, ancho 20: los 16",
          "14660\nx320\n20\nx",
          {.opcion = 3,
@@ -199,10 +223,12 @@ TEST(Anotaciones, CadaOpcionDiceLoQueCalculoYMostro) {
           .N = 20,
           .Pos = 20,
           .ancho = 20,
+          .mascara = 65535,
           .bajada = 0,
           .diferencia = 0,
           .base = 10,
-          .numeroLeido = true}},
+          .numeroLeido = true,
+          .numeroTecleado = 20}},
         {"opción 3 antes de ninguna otra 3, N fallido: Pos empieza en 0 y N en 0, el bit 1",
          "11\nx3abc\nx",
          {.opcion = 3,
@@ -213,6 +239,7 @@ TEST(Anotaciones, CadaOpcionDiceLoQueCalculoYMostro) {
           .marcadosEnResultado = 1,
           .N = 0,
           .Pos = 0,
+          .mascara = 1,
           .entradaFallida = true}},
         {"opción 4, -3: tres a la derecha",
          "15\nx4-3\nx",
@@ -227,10 +254,13 @@ TEST(Anotaciones, CadaOpcionDiceLoQueCalculoYMostro) {
           .N = 65533,
           .cuenta = -3,
           .giroALaIzquierda = 13,
+
+          .giroALaDerecha = 3,
           .base = 10,
           .numeroLeido = true,
           .negativo = true,
-          .noCabia = true}},
+          .noCabia = true,
+          .numeroTecleado = -3}},
         {"opción 4, 17: una vuelta y un lugar a la izquierda",
          "14660\nx417\nx",
          {.opcion = 4,
@@ -244,8 +274,11 @@ TEST(Anotaciones, CadaOpcionDiceLoQueCalculoYMostro) {
           .N = 17,
           .cuenta = 17,
           .giroALaIzquierda = 1,
+
+          .giroALaDerecha = 15,
           .base = 10,
-          .numeroLeido = true}},
+          .numeroLeido = true,
+          .numeroTecleado = 17}},
         {"opción 4, -1",
          "14660\nx4-1\nx",
          {.opcion = 4,
@@ -259,10 +292,13 @@ TEST(Anotaciones, CadaOpcionDiceLoQueCalculoYMostro) {
           .N = 65535,
           .cuenta = -1,
           .giroALaIzquierda = 15,
+
+          .giroALaDerecha = 1,
           .base = 10,
           .numeroLeido = true,
           .negativo = true,
-          .noCabia = true}},
+          .noCabia = true,
+          .numeroTecleado = -1}},
         {"opción 4, 40001: con signo, 25535 a la derecha",
          "14660\nx440001\nx",
          {.opcion = 4,
@@ -276,8 +312,11 @@ TEST(Anotaciones, CadaOpcionDiceLoQueCalculoYMostro) {
           .N = 40001,
           .cuenta = -25535,
           .giroALaIzquierda = 1,
+
+          .giroALaDerecha = 15,
           .base = 10,
-          .numeroLeido = true}},
+          .numeroLeido = true,
+          .numeroTecleado = 40001}},
         {"opción 4, 16: ninguno da la vuelta",
          "14660\nx416\nx",
          {.opcion = 4,
@@ -289,7 +328,8 @@ TEST(Anotaciones, CadaOpcionDiceLoQueCalculoYMostro) {
           .N = 16,
           .cuenta = 16,
           .base = 10,
-          .numeroLeido = true}},
+          .numeroLeido = true,
+          .numeroTecleado = 16}},
         {"opción 5", "14660\nx5x", {.opcion = 5, .hecha = true, .valor = v, .resultado = 11336}},
         {"opción 6",
          "14660\nx6x",
@@ -505,6 +545,63 @@ TEST(Anotaciones, ElGiroALaIzquierdaEsLaRotacionPorN) {
         EXPECT_LT(GiroALaIzquierda(n), 16) << N;
         for (uint16_t valor : {uint16_t{1}, uint16_t{4660}, uint16_t{0xA5A5}})
             EXPECT_EQ(RotarBits(valor, n), std::rotl(valor, GiroALaIzquierda(n))) << N;
+    }
+}
+
+// El número tal como se tecleó, con su signo, para que la página diga el
+// que tecleó el estudiante y no solo el que guarda el programa.
+TEST(Anotaciones, ElNumeroTalComoSeTecleo) {
+    const struct {
+        std::string guion;
+        int tecleado;
+        bool enorme;
+    } casos[] = {
+        {"170000\nxq", 70000, false},
+        {"165535\nxq", 65535, false},
+        {"1-1\nxq", -1, false},
+        {"1-0x1f\nxq", -31, false},
+        {"1017\nxq", 15, false},
+        {"12147483647\nxq", 2147483647, false},
+        {"12147483648\nxq", 0, true},
+        {"199999999999\nxq", 0, true},
+        {"14294967296\nxq", 0, true},
+        {"1abc\nxq", 0, false},
+        {"399999\n-40000\nxq", -40000, false},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.guion);
+        ConsolaDePrueba consola(caso.guion);
+        EjecutarMenu();
+        const Anotada a = UltimaHecha();
+        EXPECT_EQ(a.numeroTecleado, caso.tecleado);
+        EXPECT_EQ(a.numeroEnorme, caso.enorme);
+    }
+}
+
+// Lo que anotan las opciones 2 y 4 para que la página no lo calcule: lo que
+// vale cada carácter de la cadena guardada, y la rotación a la derecha a la
+// que equivale la cuenta, la de <bit> hacia el otro lado.
+TEST(Anotaciones, LoQueValeCadaCaracterYElGiroALaDerecha) {
+    for (const char* cadena : {"101", "\xc3\xa9", "2a", "1111111111111111111"}) {
+        SCOPED_TRACE(cadena);
+        ConsolaDePrueba consola(std::string("2") + cadena + "\nxq");
+        EjecutarMenu();
+        const ValoresDeCaracteres v = UltimaHecha().valorDeCadaCaracter;
+        const ValoresDeCaracteres e = ValorDeCadaCaracter(cadena);
+        EXPECT_TRUE(std::equal(std::begin(v.de), std::end(v.de), std::begin(e.de)));
+    }
+    for (int N :
+         {-32768, -32767, -40, -32, -17, -16, -15, -3, -1, 0, 1, 3, 15, 16, 17, 32, 40, 32767}) {
+        SCOPED_TRACE(N);
+        const auto n = static_cast<uint16_t>(N);
+        ConsolaDePrueba consola("14660\nx4" + std::to_string(n) + "\nxq");
+        EjecutarMenu();
+        const Anotada a = UltimaHecha();
+        const int izquierda = ((N % 16) + 16) % 16;
+        EXPECT_EQ(a.giroALaIzquierda, izquierda);
+        EXPECT_EQ(a.giroALaDerecha, (16 - izquierda) % 16);
+        EXPECT_EQ(std::rotr(uint16_t{4660}, a.giroALaDerecha), a.resultado);
+        EXPECT_FALSE(Falsa().errorDeContrato);
     }
 }
 

@@ -114,6 +114,18 @@ TEST(ObtenerNBitsDesdePos, CoincideConLaFormaCerradaEnUnBarridoDeAnchosYPosicion
     }
 }
 
+// La máscara de N, para todos los N de 16 bits: N bits de 1 a 16, uno solo
+// con N de 1 o menos, 16 con N mayor, y 16 con -32768, cuyo N - 1 da la
+// vuelta a 32767.
+TEST(MascaraSinDesplazar, TieneLosBitsQueDaSuBucle) {
+    for (int N = -32768; N <= 32767; ++N) {
+        const uint16_t esperada = N == -32768 || N >= 16 ? uint16_t{0xFFFF}
+                                  : N <= 1               ? uint16_t{1}
+                                                         : static_cast<uint16_t>((1u << N) - 1u);
+        ASSERT_EQ(MascaraSinDesplazar(static_cast<int16_t>(N)), esperada) << "N = " << N;
+    }
+}
+
 TEST(Rotacion, UnLugarCoincideConRotlYRotr) {
     ParaCadaValor([](uint16_t v) {
         ASSERT_EQ(RotarUnBitHaciaLaIzq(v), std::rotl(v, 1)) << v;

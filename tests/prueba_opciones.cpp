@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "bits/bits.h"
 #include "consola_de_prueba.h"
@@ -74,6 +75,45 @@ TEST(LeerEnBinarioValor, CoincideConLaSumaModulo65536ParaCualquierByte) {
         // 19 veces el mismo byte: los pesos 2^0 a 2^18 suman 2^19 - 1.
         const auto largo = static_cast<uint16_t>(digito * ((1 << 19) - 1));
         EXPECT_EQ(ValorDeLaCadena(std::string(19, static_cast<char>(c))), largo) << "byte " << c;
+    }
+}
+
+// Lo que vale cada carácter que cuenta, como lo anota la opción 2: sumados
+// por sus pesos, dan el valor de la cadena; cada byte cuenta por sí mismo.
+TEST(ValorDeCadaCaracter, CadaByteConSuValorYSumadosDanLaCadena) {
+    struct Caso {
+        std::string cadena;
+        std::vector<int16_t> ultimos;  // de[0], de[1]...: del último hacia atrás
+    };
+    const Caso casos[] = {
+        {"101", {1, 0, 1}},
+        {"2a", {49, 2}},
+        {"-0", {0, -3}},
+        {"\xc3\xa9", {-135, -109}},  // é: dos bytes, cada uno con su código con signo
+        {"\xc3\xa1", {-143, -109}},  // á
+        {"", {}},
+        {"2" + std::string(15, '0') + "1",
+         std::vector<int16_t>{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(testing::Message() << "\"" << caso.cadena << "\"");
+        const ValoresDeCaracteres v = ValorDeCadaCaracter(caso.cadena.c_str());
+        for (std::size_t k = 0; k < 16; ++k)
+            EXPECT_EQ(v.de[k], k < caso.ultimos.size() ? caso.ultimos[k] : 0) << "peso 2^" << k;
+    }
+    // Sumados por sus pesos, módulo 65536, dan la cadena: también con bytes
+    // que no son dígitos, y de 1 a 19 caracteres.
+    for (int c = 1; c < 256; c += 7) {
+        for (std::size_t largo = 1; largo <= 19; largo += 3) {
+            std::string cadena(largo, '1');
+            cadena[largo / 2] = static_cast<char>(c);
+            const ValoresDeCaracteres v = ValorDeCadaCaracter(cadena.c_str());
+            int suma = 0;
+            for (int k = 0; k < 16; ++k)
+                suma += v.de[k] * (1 << k);
+            EXPECT_EQ(static_cast<uint16_t>(suma), ValorDeCadenaBinaria(cadena.c_str()))
+                << "byte " << c << ", " << largo << " caracteres";
+        }
     }
 }
 

@@ -19,6 +19,13 @@ int16_t LongitudCadena(const char* c);
 uint16_t ValorDeCadenaBinaria(const char* CadenaBinaria);
 // Cuántos de los caracteres que cuentan (los 16 últimos) no son '0' ni '1'.
 int16_t CaracteresNoBinarios(const char* CadenaBinaria);
+// Lo que vale cada carácter que cuenta, como lo suma ValorDeCadenaBinaria
+// (cada byte, con su código con signo menos el de '0'): de[k], el del
+// carácter que pesa 2 elevado a k (de[0], el último); 0 donde no hay.
+struct ValoresDeCaracteres {
+    int16_t de[Bits];
+};
+ValoresDeCaracteres ValorDeCadaCaracter(const char* CadenaBinaria);
 
 // ---- Extracción de un campo de bits (opción 3) ----
 // Los N bits cuyo bit más alto está en la posición Pos (1 a 16), bajados al bit 0.
@@ -26,6 +33,11 @@ uint16_t ObtenerNBitsDesdePos(uint16_t Valor, int16_t N, int16_t Pos);
 // Los bits de ese campo en su sitio, los que ObtenerNBitsDesdePos toma; 0 si
 // el campo queda fuera de la palabra.
 uint16_t MascaraDelCampo(int16_t N, int16_t Pos);
+// La máscara de N antes de desplazarla Pos - N posiciones: un bit, y otro
+// por cada vuelta de un bucle que da N - 1 vueltas (en 16 bits con signo:
+// ninguna con N de 1 o menos, salvo -32768, cuyo N - 1 es 32767); lo que
+// pasa de 16 bits se pierde.
+uint16_t MascaraSinDesplazar(int16_t N);
 
 // ---- Rotación (opción 4) ----
 uint16_t RotarUnBitHaciaLaIzq(uint16_t Valor);

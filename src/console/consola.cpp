@@ -44,6 +44,8 @@ void AnotarHechos(const Hecho* hechos, std::size_t cuantos) {
         .deLoDeAntes = lectura.deLoDeAntes,
         .negativo = lectura.negativo,
         .noCabia = lectura.noCabia,
+        .numeroTecleado = lectura.numeroTecleado,
+        .numeroEnorme = lectura.numeroEnorme,
         .tecleados = lectura.tecleados,
         .noAscii = lectura.noAscii,
     };

@@ -85,7 +85,9 @@ bool LeerEntero(uint32_t& valor) {
     }
     uint32_t suma = 0;
     bool grande = false;  // pasó de 65535 alguna vez, aunque luego diera la vuelta
+    bool enorme = false;  // pasó de 2147483647: no cabe en un int tal como se tecleó
     for (int digito; (digito = ValorDeDigito(c, base)) >= 0; c = VerCaracter()) {
+        if constexpr (Mirar) enorme |= suma > (INT32_MAX - static_cast<uint32_t>(digito)) / base;
         suma = suma * base + static_cast<uint32_t>(digito);
         if constexpr (Mirar) grande |= suma > UINT16_MAX;
         Avanzar();
@@ -96,6 +98,11 @@ bool LeerEntero(uint32_t& valor) {
         Ultima.numeroLeido = true;
         Ultima.negativo = negativo;
         Ultima.noCabia = grande || (negativo && suma != 0);
+        Ultima.numeroEnorme = enorme;
+        if (!enorme) {
+            const auto magnitud = static_cast<int>(suma);
+            Ultima.numeroTecleado = negativo ? -magnitud : magnitud;
+        }
     }
     return true;
 }

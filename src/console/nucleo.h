@@ -38,6 +38,8 @@ struct UltimaLectura {
     bool deLoDeAntes = false;
     bool negativo = false;
     bool noCabia = false;
+    int numeroTecleado = 0;
+    bool numeroEnorme = false;
     int tecleados = 0;
     int noAscii = 0;
 };

@@ -27,6 +27,8 @@
 //   posiciones 8 a 1.
 // - N: el ancho de la opción 3 o la cuenta de la 4, sin signo; Pos: la
 //   posición de la opción 3.
+// - mascara: en la opción 3, la máscara que hace el programa con N, antes
+//   de desplazarla Pos - N posiciones.
 // - ancho y bajada: en la opción 3, N tomado con signo, como ancho, y Pos - N
 //   en 16 bits, lo que baja el campo (fuera de 0 a 15 no hay campo);
 //   diferencia: Pos - N sin límite, que no es bajada si no cabe en 16 bits.
@@ -37,32 +39,40 @@
 //   el bit de cada posición de esas filas, sacado de la operación misma.
 // - caracteres: en la opción 2, los caracteres de la cadena que se guardó;
 //   noBinarios: cuántos de los que cuentan (los 16 últimos) no son ni «0» ni
-//   «1»; cadena: esa cadena, un texto (nada en las demás pantallas).
-#define BITS16_CAMPOS_DE_ANOTACION(CAMPO) \
-    CAMPO(int, opcion)                    \
-    CAMPO(bool, hecha)                    \
-    CAMPO(uint16_t, valor)                \
-    CAMPO(uint16_t, resultado)            \
-    CAMPO(uint16_t, marcadosEnValor)      \
-    CAMPO(uint16_t, marcadosEnResultado)  \
-    CAMPO(uint16_t, izquierda)            \
-    CAMPO(uint16_t, derecha)              \
-    CAMPO(uint16_t, byteAlto)             \
-    CAMPO(uint16_t, byteBajo)             \
-    CAMPO(uint16_t, N)                    \
-    CAMPO(int16_t, Pos)                   \
-    CAMPO(int16_t, ancho)                 \
-    CAMPO(int16_t, bajada)                \
-    CAMPO(int, diferencia)                \
-    CAMPO(int16_t, cuenta)                \
-    CAMPO(uint16_t, giroALaIzquierda)     \
-    CAMPO(int16_t, caracteres)            \
-    CAMPO(int, noBinarios)                \
-    CAMPO(const char*, cadena)            \
-    CAMPO(Origenes, origenIzquierda)      \
-    CAMPO(Origenes, origenDerecha)        \
-    CAMPO(Origenes, origenAlto)           \
-    CAMPO(Origenes, origenBajo)           \
+//   «1»; cadena: esa cadena, un texto (nada en las demás pantallas);
+//   valorDeCadaCaracter: lo que vale cada uno de los que cuentan, como los
+//   suma el programa (cada byte, con su código con signo menos el de «0»),
+//   el de peso 1 en la posición 1.
+// - giroALaDerecha: en la opción 4, la rotación a la derecha, de 0 a 15, a
+//   la que equivale la cuenta (la de giroALaIzquierda, vista del otro lado).
+#define BITS16_CAMPOS_DE_ANOTACION(CAMPO)           \
+    CAMPO(int, opcion)                              \
+    CAMPO(bool, hecha)                              \
+    CAMPO(uint16_t, valor)                          \
+    CAMPO(uint16_t, resultado)                      \
+    CAMPO(uint16_t, marcadosEnValor)                \
+    CAMPO(uint16_t, marcadosEnResultado)            \
+    CAMPO(uint16_t, izquierda)                      \
+    CAMPO(uint16_t, derecha)                        \
+    CAMPO(uint16_t, byteAlto)                       \
+    CAMPO(uint16_t, byteBajo)                       \
+    CAMPO(uint16_t, N)                              \
+    CAMPO(int16_t, Pos)                             \
+    CAMPO(int16_t, ancho)                           \
+    CAMPO(uint16_t, mascara)                        \
+    CAMPO(int16_t, bajada)                          \
+    CAMPO(int, diferencia)                          \
+    CAMPO(int16_t, cuenta)                          \
+    CAMPO(uint16_t, giroALaIzquierda)               \
+    CAMPO(uint16_t, giroALaDerecha)                 \
+    CAMPO(int16_t, caracteres)                      \
+    CAMPO(int, noBinarios)                          \
+    CAMPO(const char*, cadena)                      \
+    CAMPO(ValoresDeCaracteres, valorDeCadaCaracter) \
+    CAMPO(Origenes, origenIzquierda)                \
+    CAMPO(Origenes, origenDerecha)                  \
+    CAMPO(Origenes, origenAlto)                     \
+    CAMPO(Origenes, origenBajo)                     \
     CAMPO(Origenes, origenDelResultado)
 
 struct Anotacion {
@@ -72,7 +82,10 @@ struct Anotacion {
 };
 
 inline Hecho HechoDe(const char* nombre, const Origenes& origenes) {
-    return {nombre, 0, Hecho::Tipo::Posiciones, origenes.de, nullptr};
+    return {nombre, 0, Hecho::Tipo::Posiciones, origenes.de, nullptr, nullptr};
+}
+inline Hecho HechoDe(const char* nombre, const ValoresDeCaracteres& valores) {
+    return {nombre, 0, Hecho::Tipo::Numeros, nullptr, nullptr, valores.de};
 }
 
 // Da a la consola los hechos de esa pantalla; no escribe nada. Sin nadie que

@@ -1,5 +1,6 @@
 #include "bits/bits.h"
 #include "console/consola.h"
+#include "opciones/anotacion.h"
 #include "opciones/opciones.h"
 
 int16_t LeerEnBinarioValor() {
@@ -12,14 +13,16 @@ int16_t LeerEnBinarioValor() {
     EscribirTexto("Como entero = ");
     EscribirNumero(suma);
     // Lo que se anota es el valor actual que va a quedar: el de la suma.
-    Anotar({.opcion = 2,
-            .hecha = true,
-            .valor = suma,
-            .resultado = suma,
-            .caracteres = LongitudCadena(CadenaBinaria),
-            // Solo sirve para anotar: sin nadie que lo lea, no se cuenta.
-            .noBinarios = HayQuienAnote() ? CaracteresNoBinarios(CadenaBinaria) : 0,
-            .cadena = CadenaBinaria});
+    Anotacion anotacion{.opcion = 2,
+                        .hecha = true,
+                        .valor = suma,
+                        .resultado = suma,
+                        .caracteres = LongitudCadena(CadenaBinaria),
+                        // Solo sirve para anotar: sin nadie que lo lea, no se cuenta.
+                        .noBinarios = HayQuienAnote() ? CaracteresNoBinarios(CadenaBinaria) : 0,
+                        .cadena = CadenaBinaria};
+    if (HayQuienAnote()) anotacion.valorDeCadaCaracter = ValorDeCadaCaracter(CadenaBinaria);
+    Anotar(anotacion);
     return static_cast<int16_t>(suma);
 }
 

@@ -26,6 +26,7 @@ void ExtraerBits(uint16_t Decimal, uint16_t& N, int16_t& Pos) {
             .N = N,
             .Pos = Pos,
             .ancho = ancho,
+            .mascara = MascaraSinDesplazar(ancho),
             .bajada = static_cast<int16_t>(Pos - ancho),
             .diferencia = Pos - ancho});
 }

@@ -28,7 +28,9 @@ void RotarIzquierdaYDerecha(uint16_t Decimal, uint16_t& N) {
                         .derecha = derecha,
                         .N = N,
                         .cuenta = cuenta,
-                        .giroALaIzquierda = GiroALaIzquierda(cuenta)};
+                        .giroALaIzquierda = GiroALaIzquierda(cuenta),
+                        // −cuenta da la vuelta en 16 bits como toda cuenta.
+                        .giroALaDerecha = GiroALaIzquierda(static_cast<int16_t>(-cuenta))};
     // De dónde viene cada bit de las tres filas rotadas, solo para quien lo lea.
     if (HayQuienAnote()) {
         anotacion.origenIzquierda = OrigenesDeLaRotacion(1);

@@ -32,5 +32,5 @@ grep -q "<footer>bits16 $nueva</footer>" bits16.html || { echo "subida: el fiche
 if grep -rq "bits16 $antes\b" pagina bits16.html; then echo "subida: queda $antes en la página" >&2; exit 1; fi
 
 PANTALLAS="$raiz/build-web-pruebas/pantallas.json" node --test --test-concurrency=1 \
-    web/pruebas/construir.test.js web/pruebas/prueba_sin_red.js web/pruebas/prueba_publicar.js
+    web/pruebas/prueba_construir.js web/pruebas/prueba_sin_red.js web/pruebas/prueba_publicar.js
 echo "subida: $antes → $nueva, la página y sus pruebas la siguen"

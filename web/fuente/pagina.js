@@ -94,6 +94,7 @@ function preguntar() {
   prediccion.retener(anotacion, texto, tarea, pasosDeMenos);
   const como = comoSeContesta(anotacion.opcion === 2);
   panel.anunciar(tarea ? `${leccion.tanda.titulo} ${texto} ${como}` : `${texto} ${como}`);
+  panel.esperar(anotacion);
   ponerTeclas();
 }
 
@@ -224,6 +225,7 @@ function segunElEnlace() {
     terminal.reset();
     ponerTeclas();
     $("motivo-enlace").textContent = `${enlace.motivo} No se ha ejecutado nada.`;
+    panel.vaciar(`${enlace.motivo} No se ha ejecutado nada.`);
     $("aviso-enlace").hidden = false;
     return;
   }

@@ -79,8 +79,8 @@ test("los que no valen dicen exactamente por qué", () => {
       "#ejercicios=1&profesor&hechas=2",
       "El enlace del profesor no lleva el avance de un estudiante («hechas» y «aciertos»).",
     ],
-    ["#ejercicios=1&hechas=9&aciertos=0", "«hechas» es cuántas tareas lleva hechas, de 0 a 8: 9 es más."],
-    ["#ejercicios=1&hechas=3&aciertos=4", "«aciertos» es cuántas acertó de las hechas, de 0 a 3: 4 es más."],
+    ["#ejercicios=1&hechas=9&aciertos=0", "«hechas» es cuántas tareas lleva hechas, de 0 a 8: 9 pasa de 8."],
+    ["#ejercicios=1&hechas=3&aciertos=4", "«aciertos» es cuántas acertó de las hechas, de 0 a 3: 4 pasa de 3."],
     [
       "#ejercicios=1&hechas=3",
       "«aciertos» es cuántas acertó de las hechas, de 0 a 3, escrito solo con cifras: «» no lo es.",

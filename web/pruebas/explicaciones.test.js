@@ -8,10 +8,11 @@ import { test } from "node:test";
 
 import { anuncio } from "../fuente/panel/anuncio.js";
 import { Contexto } from "../fuente/panel/contexto.js";
-import { explicar } from "../fuente/panel/explicaciones.js";
+import { explicar, mientrasSePredice } from "../fuente/panel/explicaciones.js";
+import { pidePrediccion } from "../fuente/practica/pregunta.js";
 import { pasosDe } from "../fuente/practica/pasos.js";
 import { comoLoGrabado } from "./grabado.js";
-import { grabarTabla } from "./grabadora.js";
+import { grabar, grabarTabla } from "./grabadora.js";
 import { anuncios, casos } from "./tabla_de_explicaciones.js";
 
 // Una vez cada tabla, en una ejecución de la grabadora.
@@ -77,7 +78,11 @@ test("cada anuncio, de lo que anotó el programa: el último que se dijo", () =>
   comprobar(anuncios, grabadas("anuncios"), (anotaciones) => {
     let menus = 0;
     let dicho = "";
-    for (const a of anotaciones) dicho = anuncio(a, a.opcion === 0 && menus++ === 0) || dicho;
+    const contexto = new Contexto();
+    for (const a of anotaciones) {
+      const { entre } = contexto.anotar(a);
+      dicho = anuncio(a, a.opcion === 0 && menus++ === 0, false, entre) || dicho;
+    }
     return dicho;
   });
 });
@@ -99,6 +104,68 @@ test("los pasos de la opción 3 sin campo dicen por qué, de lo que anotó el pr
   }
 });
 
+// «Paso a paso», en el español de un profesor: el singular, el signo menos
+// de la tipografía, un campo que no hay que bajar.
+test("los pasos dicen bien el singular, el signo y lo que no hace falta", () => {
+  const casos = [
+    ["13\r", 0, "De 3, el peso mayor que cabe es 2, el de la posición 2: ese bit es 1, y queda 1."],
+    ["2-0\r", 1, "El «-» vale su código ASCII menos el de «0», −3: por 2, suma −6."],
+    ["14660\rz31\r3\r", 0, "El campo tiene N = 1 bit y su bit más alto está en la posición 3."],
+    ["14660\rz31\r3\r", 1, "La máscara toma el bit de la posición 3 del valor; los demás quedan a 0."],
+    ["14660\rz34\r4\r", 2, "El campo ya empieza en la posición 1: no hace falta bajarlo."],
+    [
+      "1017\r",
+      0,
+      "Empieza por 0 y sigue con cifras: se lee en octal, donde cada posición pesa 8 veces lo que la de su derecha.",
+    ],
+    // Cada byte de una letra con tilde, con lo que vale para el programa.
+    ["2é\r", 2, "El byte de «é» que pesa 2 vale su código con signo menos el de «0», −109: por 2, suma −218."],
+    ["2é\r", 3, "El byte de «é» que pesa 1 vale su código con signo menos el de «0», −135: por 1, suma −135."],
+    // N de 0 o menos: lo que hace la máscara del programa, no un campo.
+    [
+      "14660\rz30\r2\r",
+      0,
+      "N = 0 no es un ancho, pero el programa no lo comprueba: su máscara tiene un bit, y otro más por cada vuelta de un bucle que da N − 1 vueltas; con N = 0 no da ninguna, y la máscara tiene un solo bit. La máscara se desplaza Pos − N = 2 posiciones hacia arriba.",
+    ],
+    [
+      "14660\rz332768\r32768\r",
+      0,
+      "N = −32768 no es un ancho, pero el programa no lo comprueba: su máscara tiene un bit, y otro más por cada vuelta de un bucle que da N − 1 vueltas; con N = −32768, N − 1 da la vuelta en 16 bits y vale 32767, y la máscara se llena con los 16 bits. La máscara se desplaza Pos − N = 0 posiciones hacia arriba.",
+    ],
+    // La vuelta, del lado de la cuenta, como en la explicación.
+    ["14660\rz4-17\r", 2, "Cada 16 posiciones son una vuelta entera: equivale a rotar 1 posición a la derecha."],
+    [
+      "14660\rz4-17\r",
+      3,
+      "Una posición a la derecha da 2330, como muestra la pantalla del programa: el bit de la posición 1 sale y entra por la 16.",
+    ],
+  ];
+  const sesiones = grabar(casos.map(([teclas]) => teclas));
+  casos.forEach(([teclas, i, dice], n) => {
+    const hecha = sesiones[n].anotaciones.findLast((a) => a.hecha);
+    const pasos = pasosDe(hecha).filter((p) => !p.startsWith("Las posiciones pesan"));
+    assert.equal(pasos[i], dice, JSON.stringify(teclas));
+  });
+});
+
+// Mientras se espera una predicción, el programa ya leyó lo que pedía: la
+// explicación no pide teclearlo, y no dice el resultado, que aún no se ve.
+test("mientras se espera la predicción, la explicación no pide teclear ni dice el resultado", () => {
+  const faltas = [];
+  for (const [que, anotaciones] of grabadas("casos")) {
+    for (const a of anotaciones.filter(pidePrediccion)) {
+      for (const enEjercicios of [false, true]) {
+        const texto = mientrasSePredice(a, { enEjercicios }).join(" ");
+        // Ningún número salvo los 16 bits: ni el resultado ni lo leído.
+        if (/[Tt]eclee/.test(texto) || /\d/.test(texto.replaceAll("16 bits", ""))) faltas.push(`${que}: «${texto}»`);
+        if (!/Prediga el resultado y pulse «Comprobar»/.test(texto)) faltas.push(`${que}: no pide la predicción`);
+        if (enEjercicios !== /que tecleó la página/.test(texto) && a.opcion <= 4) faltas.push(`${que}: quién tecleó`);
+      }
+    }
+  }
+  assert.deepEqual(faltas, []);
+});
+
 // Cada frase entera, tras cada anotación (también prediciendo y en una
 // serie de ejercicios), como la grabada: ninguna cambia sin verse.
 test("cada texto entero, tras cada anotación, como el grabado", () => {
@@ -114,11 +181,18 @@ test("cada texto entero, tras cada anotación, como el grabado", () => {
       const primeraVez = a.opcion === 0 && menus++ === 0;
       const explica = explicar(a, c);
       const prediciendo = explicar(a, { ...c, prediciendo: true });
-      const anuncia = [anuncio(a, primeraVez), anuncio(a, primeraVez, true)];
-      // Prediciendo o en ejercicios, solo si dice otra cosa.
+      const enEjercicios = explicar(a, { ...c, prediciendo: true, tanda: "tecleando" });
+      const trasElVeredicto = explicar(a, { ...c, prediciendo: true, tanda: "siguiente" });
+      const anuncia = [anuncio(a, primeraVez, false, c.entre), anuncio(a, primeraVez, true, c.entre)];
+      const distinto = (x, y) => JSON.stringify(x) !== JSON.stringify(y);
+      // Prediciendo, en ejercicios o esperando la predicción, solo si dice
+      // otra cosa.
       const dicho = {
         explica,
-        ...(JSON.stringify(prediciendo) !== JSON.stringify(explica) && { prediciendo }),
+        ...(distinto(prediciendo, explica) && { prediciendo }),
+        ...(distinto(enEjercicios, prediciendo) && { enEjercicios }),
+        ...(distinto(trasElVeredicto, enEjercicios) && { trasElVeredicto }),
+        ...(pidePrediccion(a) && { esperando: [mientrasSePredice(a), mientrasSePredice(a, { enEjercicios: true })] }),
         anuncia: anuncia[0] === anuncia[1] ? anuncia[0] : anuncia,
       };
       return nuevo(dicho) ? [dicho] : [];

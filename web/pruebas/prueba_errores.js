@@ -50,7 +50,7 @@ const casos = [
     "",
     "1-5\r",
     32768 + 5,
-    "Eso es el signo en el bit 16 y la magnitud en los demás: el programa guarda un número negativo en complemento a dos, que sin signo vale 65531.",
+    "Eso es el signo en el bit de la posición 16 y la magnitud en los demás: el programa guarda un número negativo en complemento a dos, que sin signo vale 65531.",
   ],
   [
     "",

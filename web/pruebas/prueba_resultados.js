@@ -116,6 +116,8 @@ test("dos estudiantes hasta el final, y sus enlaces en la tabla de la clase del 
     },
     pegado,
   );
+  // La caja se lee cuando se deja de teclear o pegar.
+  await esperar(async () => (await texto(profesor, "#cuenta-de-la-clase")) !== "", "la tabla leída");
   const tabla = await profesor.$$eval("#tabla-de-la-clase tr", (filas) =>
     filas.map((f) => [...f.cells].map((c) => c.textContent)),
   );
@@ -162,19 +164,16 @@ test("dos estudiantes hasta el final, y sus enlaces en la tabla de la clase del 
   await solo.goto(`${pathToFileURL(unFichero).href}#ejercicios=${Semilla}&opciones=123456&profesor`);
   await solo.waitForSelector("#enlaces-de-la-clase", { visible: true });
   await solo.type("#enlaces-de-la-clase", dañado);
-  assert.equal(
-    await texto(solo, "#cuenta-de-la-clase"),
-    "Ningún estudiante en la tabla; 1 enlace no se cuenta (abajo se dice por qué).",
-  );
+  const unoFuera = "Ningún estudiante en la tabla; 1 enlace no se cuenta (abajo se dice por qué).";
+  await esperar(async () => (await texto(solo, "#cuenta-de-la-clase")) === unoFuera, unoFuera);
   assert.equal(await solo.$("#tabla-de-la-clase table"), null);
   await solo.$eval("#enlaces-de-la-clase", (caja) => {
     caja.value = "";
   });
   await solo.type("#enlaces-de-la-clase", enlaceDeAna);
-  assert.deepEqual(
-    await solo.$$eval("#tabla-de-la-clase tbody tr", (filas) => filas.map((f) => f.cells[0].textContent)),
-    ["Ana Núñez"],
-  );
+  const filasDeLaClase = () =>
+    solo.$$eval("#tabla-de-la-clase tbody tr", (filas) => filas.map((f) => f.cells[0].textContent));
+  await esperar(async () => (await filasDeLaClase()).join() === "Ana Núñez", "la tabla de Ana");
   await solo.click("#paquete-scorm");
   assert.equal(
     await texto(solo, "#estado-del-paquete"),

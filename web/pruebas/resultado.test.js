@@ -5,7 +5,7 @@ import assert from "node:assert/strict";
 import test from "node:test";
 import { crc32 } from "node:zlib";
 
-import { csvDeLaClase, resultadosDeLaClase } from "../fuente/profesor/clase.js";
+import { MaximoDeEnlaces, csvDeLaClase, resultadosDeLaClase } from "../fuente/profesor/clase.js";
 import { leerEnlace } from "../fuente/enlaces/enlace.js";
 import {
   codigoDeResultado,
@@ -13,6 +13,7 @@ import {
   enlaceDeResultado,
   leerResultado,
   letraDe,
+  limpiarNombre,
 } from "../fuente/enlaces/resultado.js";
 
 const Roto =
@@ -175,4 +176,91 @@ test("en una plataforma de cursos: el tiempo como lo pide SCORM 1.2, y el nombre
   ]) {
     assert.equal(nombreDe(dado), nombre, dado);
   }
+});
+
+// Lo que pega el profesor puede ser enorme: se leen como mucho los enlaces
+// que caben en una clase de sobra, y el resumen cuenta lo que hay en la tabla.
+test("la tabla de la clase aguanta cualquier cosa pegada", () => {
+  const malos = Array.from({ length: 150_000 }, () => "#resultado=nada").join("\n");
+  const { filas, fuera, deMas } = resultadosDeLaClase(
+    `${de("NNNNnnnn", "Ana")}\n${de("nnnnnnnn", "Bea")}\n${malos}`,
+    5,
+    [1, 2],
+  );
+  assert.deepEqual(
+    filas.map((f) => f.nombre),
+    ["Ana", "Bea"],
+  );
+  assert.equal(fuera.length, MaximoDeEnlaces - 2);
+  assert.equal(deMas, true);
+  assert.equal(resultadosDeLaClase(de("NNNNnnnn", "Ana"), 5, [1, 2]).deMas, false);
+  // La puntuación que sigue a un enlace no es suya, por mucha que haya.
+  assert.deepEqual(
+    codigosEn(`${de("NNNNnnnn", "Ana")}${".".repeat(80_000)}`).map((c) => leerResultado(c).nombre),
+    ["Ana"],
+  );
+});
+
+test("el CSV: un nombre que la hoja de cálculo tomaría por un número, una fecha o un sí o no, como texto", () => {
+  const nombres = ["1/2", "0001", "1e5", "TRUE", "falso", "-3", "12,5", "  7", "Ana 2", "Ana"];
+  const clase = resultadosDeLaClase(nombres.map((n) => de("nnnnnnnn", n)).join("\n"), 5, [1, 2]);
+  const primeros = csvDeLaClase(clase, Array(8).fill("x"))
+    .split("\r\n")
+    .slice(1, -1)
+    .map((l) => l.split(";")[0]);
+  assert.deepEqual(primeros, ["'1/2", "'0001", "'1e5", "'TRUE", "'falso", "'-3", "'12,5", "'7", "Ana 2", "Ana"]);
+});
+
+// Una plataforma mal hecha: sus valores se validan, y lo que no sirve se
+// dice en español, una vez.
+test("en una plataforma de cursos, un nombre, una nota mínima o una cuenta que no sirven", async () => {
+  const { Curso } = await import("../fuente/profesor/scorm.js");
+  const plataforma = (valores) => {
+    const puesto = {};
+    const api = {
+      LMSInitialize: () => "true",
+      LMSGetValue: (n) => valores[n] ?? "",
+      LMSSetValue: (n, v) => ((puesto[n] = v), "true"),
+      LMSCommit: () => "true",
+      LMSFinish: () => "true",
+      LMSGetLastError: () => "0",
+      LMSGetErrorString: () => "",
+    };
+    return { curso: new Curso(api), puesto };
+  };
+  const tarea = { numero: 8, respuesta: "1", correcta: "1", acierto: true, ms: 5, avance: "x", aciertos: 7, total: 8 };
+  for (const [minima, estado, avisa] of [
+    ["80", "passed", false],
+    ["90", "failed", false],
+    ["87.5", "passed", false],
+    ["", "completed", false],
+    ["abc", "completed", true],
+    ["1e400", "completed", true],
+    ["150", "completed", true],
+  ]) {
+    const { curso, puesto } = plataforma({ "cmi.student_data.mastery_score": minima });
+    curso.empezar();
+    curso.tarea({ ...tarea, acabadas: true });
+    assert.equal(puesto["cmi.core.lesson_status"], estado, minima);
+    const avisos = curso.tomarAvisos();
+    assert.equal(avisos.length, avisa ? 1 : 0, minima);
+    if (avisa) assert.match(avisos[0], new RegExp(`«${minima}», que no es un número de 0 a 100`));
+  }
+  for (const [cuantas, primera, avisa] of [
+    ["3", "cmi.interactions.3.id", false],
+    ["", "cmi.interactions.0.id", false],
+    ["1e400", "cmi.interactions.0.id", true],
+    ["-2", "cmi.interactions.0.id", true],
+    ["99999999", "cmi.interactions.0.id", true],
+  ]) {
+    const { curso, puesto } = plataforma({ "cmi.interactions._count": cuantas });
+    curso.empezar();
+    assert.equal(curso.tomarAvisos().length, avisa ? 1 : 0, cuantas);
+    curso.tarea({ ...tarea, acabadas: false });
+    assert.ok(primera in puesto, `${cuantas}: ${Object.keys(puesto).join(" ")}`);
+  }
+  // Un nombre con media pareja UTF-16 suelta se limpia, y el enlace se hace.
+  const nombre = limpiarNombre("Ana\uD800 García\uDC00");
+  assert.equal(nombre, "Ana García");
+  assert.doesNotThrow(() => enlaceDeResultado({ semilla: 1, opciones: [1], respuestas: "n", nombre }));
 });

@@ -17,6 +17,26 @@ export const casos = [
     noDice: [": 0:"],
   },
   { que: "el menú con 32768", teclas: "132768\rz", dice: ["Solo está a 1 el bit de peso 32768."] },
+  // La suma, dicha una vez.
+  {
+    que: "el menú con 4660",
+    teclas: `${con4660}`,
+    dice: ["El valor es la suma de los pesos de los bits que están a 1: 4660 = 4096 + 512 + 32 + 16 + 4."],
+    noDice: ["Como suma de los pesos"],
+  },
+  // La entrada acabada justo tras lo tecleado: eso se leyó.
+  {
+    que: "opción 1, 12 y Ctrl-D dos veces",
+    teclas: "112\x04\x04",
+    dice: ["Se leyó el número, y después la entrada se acabó (Ctrl-D).", "El valor actual es ahora 12"],
+    noDice: ["No se leyó ningún número"],
+  },
+  {
+    que: "opción 2, 101 y Ctrl-D dos veces",
+    teclas: "2101\x04\x04",
+    dice: ["Se leyó la cadena, y después la entrada se acabó (Ctrl-D).", "El valor actual es ahora 5"],
+    noDice: ["No se leyó nada"],
+  },
   // La opción 1.
   {
     que: "opción 1",
@@ -54,7 +74,7 @@ export const casos = [
   {
     que: "opción 1, −0x1f",
     teclas: "1-0x1f\r",
-    dice: ["prefijo 0x (o 0X)", "El número tecleado es negativo", "complemento a dos", "valen 65505"],
+    dice: ["prefijo 0x (o 0X)", "El número tecleado, −31, es negativo", "complemento a dos", "valen 65505"],
   },
   {
     que: "opción 1, 08: 0 y el 8 se queda",
@@ -65,13 +85,13 @@ export const casos = [
   {
     que: "opción 1, 70000 no cabe",
     teclas: "170000\r",
-    dice: ["es ahora 4464", "El número tecleado no cabe en 16 bits (de 0 a 65535)", "que valen 4464"],
+    dice: ["es ahora 4464", "El número tecleado, 70000, no cabe en 16 bits (de 0 a 65535)", "que valen 4464"],
     noDice: ["negativo"],
   },
   {
     que: "opción 1, −1",
     teclas: "1-1\r",
-    dice: ["es ahora 65535", "El número tecleado es negativo", "complemento a dos"],
+    dice: ["es ahora 65535", "El número tecleado, −1, es negativo", "complemento a dos"],
   },
   { que: "opción 1, 99999999999", teclas: "199999999999\r", dice: ["no cabe en 16 bits"] },
   {
@@ -183,7 +203,7 @@ export const casos = [
   {
     que: "opción 2, á",
     teclas: "2á\r",
-    dice: ["La palabra ocupa 2 bytes, y cada byte cuenta como un carácter: 2 de ellos son de letras con tilde"],
+    dice: ["La cadena ocupa 2 bytes, y cada byte cuenta como un carácter: 2 de ellos son de letras con tilde"],
     noDice: ["Se leyeron 2 caracteres"],
   },
   {
@@ -219,7 +239,37 @@ export const casos = [
   {
     que: "opción 3, N = −1 esperando la posición",
     teclas: `${con4660}3-1\r`,
-    dice: ["Ha tecleado N = −1.", "N se guarda sin signo, 65535"],
+    dice: [
+      "Ha tecleado N = −1.",
+      "−1 no cabe en 16 bits sin signo (de 0 a 65535): N guarda sus 16 bits menos significativos, 65535, y como ancho, con signo, vale −1.",
+    ],
+  },
+  // Lo que se tecleó y lo que guarda el programa, los dos.
+  {
+    que: "opción 3, N = 65535 esperando la posición",
+    teclas: `${con4660}365535\r`,
+    dice: ["Ha tecleado N = 65535.", "N se guarda sin signo, 65535; como ancho, con signo, vale −1."],
+    noDice: ["Ha tecleado N = −1"],
+  },
+  {
+    que: "opción 3, N = 99999 esperando la posición",
+    teclas: `${con4660}399999\r`,
+    dice: [
+      "Ha tecleado N = 99999.",
+      "99999 no cabe en 16 bits sin signo (de 0 a 65535): N guarda sus 16 bits menos significativos, 34463, y como ancho, con signo, vale −31073.",
+    ],
+    noDice: ["Ha tecleado N = −31073"],
+  },
+  {
+    que: "opción 3, N = 32768 esperando la posición",
+    teclas: `${con4660}332768\r`,
+    dice: ["Ha tecleado N = 32768.", "como ancho, con signo, vale −32768"],
+    noDice: ["Ha tecleado N = −32768"],
+  },
+  {
+    que: "opción 3, la posición 40000",
+    teclas: `${con4660}34\r40000\r`,
+    dice: ["Ha tecleado la posición 40000; el programa la guarda en 16 bits con signo (de −32768 a 32767): −25536."],
   },
   {
     que: "opción 3",
@@ -241,15 +291,43 @@ export const casos = [
     que: "opción 3, N = 0",
     teclas: `${con4660}30\r5\r`,
     dice: [
-      "la máscara tiene siempre al menos un bit, y se desplaza Pos − N posiciones hacia arriba",
-      "toma un solo bit, el de la posición 6",
+      "un bucle que da N − 1 vueltas; con N = 0 no da ninguna, y la máscara tiene un solo bit",
+      "Se desplaza Pos − N = 5 posiciones hacia arriba, y toma el bit de la posición 6",
     ],
-    noDice: ["N − 1", "añade"],
+    noDice: ["siempre al menos un bit"],
+  },
+  // Con N = −32768, N − 1 da la vuelta: la máscara tiene los 16 bits.
+  {
+    que: "opción 3, N = 32768 y la posición 32768",
+    teclas: `${con4660}332768\r32768\r`,
+    dice: [
+      "N − 1 da la vuelta en 16 bits y vale 32767, y la máscara se llena con los 16 bits",
+      "toma los bits de las posiciones 16 a 1",
+      "el campo vale 4660",
+    ],
+    noDice: ["un solo bit"],
+  },
+  {
+    que: "opción 3, N = 32768 y la posición −32765",
+    teclas: `${con4660}332768\r-32765\r`,
+    dice: [
+      "la máscara se llena con los 16 bits",
+      "Se desplaza Pos − N = 3 posiciones hacia arriba",
+      "las posiciones 16 a 4",
+    ],
+  },
+  {
+    que: "opción 3, N = −1 y la posición 3",
+    teclas: `${con4660}3-1\r3\r`,
+    dice: [
+      "con N = −1 no da ninguna",
+      "Se desplaza Pos − N = 4 posiciones hacia arriba, y toma el bit de la posición 5",
+    ],
   },
   {
     que: "opción 3, N = −1",
     teclas: `${con4660}3-1\r5\r`,
-    dice: ["N se guarda sin signo, 65535; como ancho, con signo, vale −1", "toma un solo bit, el de la posición 7"],
+    dice: ["N se guarda sin signo, 65535; como ancho, con signo, vale −1", "y toma el bit de la posición 7"],
   },
   {
     que: "opción 3, la posición 17",
@@ -318,7 +396,7 @@ export const casos = [
   {
     que: "opción 3, N de lo que quedó",
     teclas: "14660 4\rz3",
-    dice: ["N = 4: aquí usted no tecleó nada, contestó lo que quedaba de una línea anterior. Ahora teclee la posición"],
+    dice: ["N = 4: aquí usted no tecleó nada; contestó lo que quedaba de una línea anterior. Ahora teclee la posición"],
     noDice: ["Ha tecleado"],
   },
   {
@@ -330,7 +408,9 @@ export const casos = [
   {
     que: "opción 3, N con la posición detrás",
     teclas: `${con4660}34 8\r`,
-    dice: ["Aquí usted no tecleó nada", "ocupa las posiciones 8 a 5"],
+    // La posición la tecleó el estudiante, en la línea de N.
+    dice: ["La posición, 8, venía en la misma línea que N", "ocupa las posiciones 8 a 5"],
+    noDice: ["Aquí usted no tecleó nada"],
   },
   {
     que: "opción 3, algo tras la posición",
@@ -365,7 +445,7 @@ export const casos = [
     dice: [
       "N vale 65533 sin signo; con signo es −3",
       "rotado 3 posiciones a la derecha da 33350",
-      "Los marcados (las posiciones 3 a 1) salen",
+      "Los bits marcados (las posiciones 3 a 1) salen",
       "de qué posición viene su bit",
     ],
     noDice: ["lugar"],
@@ -373,7 +453,10 @@ export const casos = [
   {
     que: "opción 4, 1",
     teclas: `${con4660}41\r`,
-    dice: ["rotado 1 posición a la izquierda", "El marcado (la posición 16) sale por un extremo y entra por el otro"],
+    dice: [
+      "rotado 1 posición a la izquierda",
+      "El bit marcado (la posición 16) sale por un extremo y entra por el otro",
+    ],
     noDice: ["1 posiciones", "Los marcados"],
   },
   {
@@ -386,7 +469,7 @@ export const casos = [
     que: "opción 4, 70000",
     teclas: `${con4660}470000\r`,
     dice: [
-      "La cuenta tecleada no cabe en 16 bits (de 0 a 65535): N guarda sus 16 bits menos significativos, 4464",
+      "La cuenta tecleada, 70000, no cabe en 16 bits (de 0 a 65535): N guarda sus 16 bits menos significativos, 4464",
       "rotado 4464 posiciones",
     ],
   },

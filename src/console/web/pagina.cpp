@@ -19,7 +19,9 @@ EM_JS(void, JsAnotarEnLaPagina,
           UTF8ToString(nombres).split(",").slice(0, -1).forEach(function(nombre, i) {
               var valor = HEAP32[(valores >> 2) + i];
               var tipo = HEAPU8[tipos + i];
-              anotacion[nombre] = tipo == 3   ? (valor ? UTF8ToString(valor) : "")
+              anotacion[nombre] = tipo == 4
+                                      ? Array.from(HEAP16.subarray(valor >> 1, (valor >> 1) + 16))
+                                  : tipo == 3 ? (valor ? UTF8ToString(valor) : "")
                                   : tipo == 2 ? Array.from(HEAP8.subarray(valor, valor + 16))
                                   : tipo == 1 ? valor != 0
                                               : valor;

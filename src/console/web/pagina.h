@@ -21,7 +21,8 @@ void AvisarFin();
 // Una anotación: nombres dice «nombre,» de cada hecho, y valores y tipos, en
 // el mismo orden, el valor y el tipo de cada uno (0, un número; 1, un sí o
 // no; 2, 16 posiciones con signo, y el valor es su dirección; 3, un texto en
-// UTF-8 acabado en 0, y el valor es su dirección, o 0 para un texto vacío).
+// UTF-8 acabado en 0, y el valor es su dirección, o 0 para un texto vacío;
+// 4, 16 números con signo de 16 bits, y el valor es su dirección).
 // Solo vale lo que dura la llamada.
 void AnotarEnLaPagina(const char* nombres, const std::intptr_t* valores, const char* tipos);
 

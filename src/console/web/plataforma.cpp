@@ -107,6 +107,9 @@ void AnotarEnLaPlataforma(const Hecho* hechos, std::size_t cuantos) {
             case Hecho::Tipo::Posiciones:
                 valores[i] = direccion(hechos[i].posiciones);
                 break;
+            case Hecho::Tipo::Numeros:
+                valores[i] = direccion(hechos[i].numeros);
+                break;
             case Hecho::Tipo::Texto:
                 valores[i] = direccion(hechos[i].texto);
                 break;

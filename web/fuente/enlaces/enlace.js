@@ -48,7 +48,7 @@ function numero(partes, nombre, maximo, queEs) {
   if (!/^\d+$/.test(texto))
     return { motivo: `«${nombre}» es ${queEs}, de 0 a ${maximo}, escrito solo con cifras: «${texto}» no lo es.` };
   const n = Number(texto);
-  if (n > maximo) return { motivo: `«${nombre}» es ${queEs}, de 0 a ${maximo}: ${texto} es más.` };
+  if (n > maximo) return { motivo: `«${nombre}» es ${queEs}, de 0 a ${maximo}: ${texto} pasa de ${maximo}.` };
   return { n };
 }
 

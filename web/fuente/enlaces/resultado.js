@@ -36,11 +36,12 @@ function crc32(texto) {
   return ((c ^ 0xffffffff) >>> 0).toString(16).padStart(8, "0");
 }
 
-// El nombre, sin espacios de más ni caracteres de control, y no muy largo.
+// El nombre, sin espacios de más ni caracteres de control, y no muy largo;
+// sin mitades sueltas de un par UTF-16, que no se pueden codificar.
 export const limpiarNombre = (nombre) =>
   [
     ...nombre
-      .replace(/[\p{Cc}\p{Cf}]/gu, "")
+      .replace(/[\p{Cc}\p{Cf}\p{Cs}]/gu, "")
       .replace(/\s+/g, " ")
       .trim(),
   ]
@@ -88,10 +89,19 @@ export function leerResultado(codigo) {
 // Los códigos de los enlaces de resultado que hay en un texto, en orden: uno
 // por línea o dentro de cualquier otro texto (un correo, una lista). Un
 // punto o una coma tras el enlace son del texto: el código acaba en una
-// cifra hexadecimal.
-export function codigosEn(texto) {
-  return [...texto.matchAll(/#resultado=([^\s"'<>()[\]]+)/g)].map(([, codigo]) => {
-    const limpio = codigo.replace(/[.,;:!?]+$/, "");
+// cifra hexadecimal. Como mucho, maximo.
+export function codigosEn(texto, maximo = Infinity) {
+  const codigos = [];
+  for (const [, codigo] of texto.matchAll(/#resultado=([^\s"'<>()[\]]+)/g)) {
+    if (codigos.length === maximo) break;
+    codigos.push(codigo);
+  }
+  return codigos.map((codigo) => {
+    // Sin expresión regular al final, que en algunos motores tarda el
+    // cuadrado de la puntuación que hay.
+    let fin = codigo.length;
+    while (fin > 0 && ".,;:!?".includes(codigo[fin - 1])) --fin;
+    const limpio = codigo.slice(0, fin);
     try {
       return decodeURIComponent(limpio);
     } catch {

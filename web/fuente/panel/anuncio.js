@@ -1,5 +1,5 @@
 // Lo que se anuncia a un lector de pantalla, con lo que anota el programa.
-import { deAntes, fallo, motivoDelFallo, quedaDeAntes } from "./lecturas.js";
+import { deAntes, enLaLineaDeN, fallo, motivoDelFallo, posicionEnLaLineaDeN, quedaDeAntes } from "./lecturas.js";
 import { binarioEnGrupos } from "../comun/textos.js";
 
 const enBinario = (v) => `${v}; en binario ${binarioEnGrupos(v)}`;
@@ -8,8 +8,9 @@ const enBinario = (v) => `${v}; en binario ${binarioEnGrupos(v)}`;
 // al empezar una opción, qué teclear; al acabar, su resultado, y si una
 // lectura falló o la contestó lo de antes. El menú, solo al empezar cada
 // ejecución. En los ejercicios la página teclea cada tarea: no se pide
-// teclear, y tras el resultado se sigue con «Siguiente ejercicio».
-export function anuncio(a, primeraVez, enEjercicios = false) {
+// teclear, y tras el resultado se sigue con «Siguiente ejercicio». entre:
+// en la opción 3, lo anotado entre sus dos lecturas.
+export function anuncio(a, primeraVez, enEjercicios = false, entre = null) {
   if (a.opcion === 0) {
     return primeraVez
       ? "bits16: pulse una tecla del 1 al 6 para elegir una opción; cualquier otra tecla termina el programa."
@@ -30,7 +31,8 @@ export function anuncio(a, primeraVez, enEjercicios = false) {
   }
   const antes = [];
   if (fallo(a)) antes.push(motivoDelFallo(a));
-  else if (a.deLoDeAntes && (a.numeroLeido || a.opcion === 2)) antes.push(deAntes);
+  else if (a.deLoDeAntes && (a.numeroLeido || a.opcion === 2))
+    antes.push(posicionEnLaLineaDeN(a, entre) ? enLaLineaDeN(a) : deAntes);
   const que = { 1: "Valor actual", 2: "Valor actual", 3: "Campo extraído", 4: "Rotado", 5: "En espejo" };
   const resultado =
     a.opcion === 6

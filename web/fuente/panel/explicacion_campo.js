@@ -1,28 +1,53 @@
 // La explicación de la opción 3, extraer N bits desde una posición: antes
 // de leer, entre sus dos lecturas y con el campo extraído.
-import { antesDeLeer, deAntes, fallo, motivoDelFallo, queda } from "./lecturas.js";
+import {
+  antesDeLeer,
+  deAntes,
+  enLaLineaDeN,
+  fallo,
+  motivoDelFallo,
+  posicionEnLaLineaDeN,
+  queda,
+  tecleado,
+} from "./lecturas.js";
 import { binarioEnGrupos, cuantos, enPalabras, menos, unos } from "../comun/textos.js";
+
+// Lo que se teclea en la opción, y quién lo teclea.
+const posicionDelCampo =
+  "la posición del bit más alto del campo: las posiciones cuentan desde 1, el bit menos significativo, hasta " +
+  "16, el más significativo.";
 
 const sinSigno = (a) =>
   a.N !== a.ancho ? [`N se guarda sin signo, ${a.N}; como ancho, con signo, vale ${menos(a.ancho)}.`] : [];
 
+// Entre las dos lecturas: lo tecleado como N y lo que guarda, si no cabe.
+const comoSeGuardaN = (a) =>
+  a.noCabia
+    ? [
+        `${tecleado(a)} no cabe en 16 bits sin signo (de 0 a 65535): N guarda sus 16 bits menos significativos, ${a.N}` +
+          (a.N !== a.ancho ? `, y como ancho, con signo, vale ${menos(a.ancho)}.` : "."),
+      ]
+    : sinSigno(a);
+
 // Antes de la primera lectura, y entre las dos: N ya se tecleó.
-function alEmpezar(a, { v, estado }) {
+function alEmpezar(a, { v, estado, tanda }) {
   if (a.numeroLeido) {
     // Si N vino de una línea anterior no se tecleó aquí, y si queda algo
-    // en la línea, eso contesta la posición: no hay que teclearla.
+    // en la línea, eso contesta la posición: no hay que teclearla. En unos
+    // ejercicios lo teclea todo la página.
     const n = a.deLoDeAntes
-      ? `N = ${menos(a.ancho)}: aquí usted no tecleó nada, contestó lo que quedaba de una línea anterior.`
-      : `Ha tecleado N = ${menos(a.ancho)}.`;
+      ? `N = ${menos(a.ancho)}: aquí usted no tecleó nada; contestó lo que quedaba de una línea anterior.`
+      : `${tanda ? "La página ha tecleado" : "Ha tecleado"} N = ${tecleado(a)}.`;
     const posicion = a.quedaEnLaLinea
       ? `Lo que ${a.deLoDeAntes ? "quedaba" : "tecleó"} después de N se queda en la entrada y contestará la posición sin esperar.`
-      : "Ahora teclee la posición del bit más alto del campo: las posiciones cuentan desde 1, el bit menos " +
-        "significativo, hasta 16, el más significativo.";
-    return [`${n} ${posicion}`, ...sinSigno(a)];
+      : tanda
+        ? `Ahora la página teclea ${posicionDelCampo}`
+        : `Ahora teclee ${posicionDelCampo}`;
+    return [`${n} ${posicion}`, ...(a.deLoDeAntes ? sinSigno(a) : comoSeGuardaN(a))];
   }
   if (fallo(a)) return [motivoDelFallo(a), `La opción sigue con el N que ya tenía, ${a.N}, y no esperará la posición.`];
   return [
-    `El valor actual, ${v}, está arriba. Se extraerá un campo de N bits: teclee N, el ancho, y luego la ` +
+    `El valor actual, ${v}, está arriba. Se extraerá un campo de N bits: ${tanda ? "la página teclea" : "teclee"} N, el ancho, y luego la ` +
       "posición de su bit más alto. Las posiciones cuentan desde 1, el bit menos significativo, hasta 16, el " +
       "más significativo.",
     `Las opciones 3 y 4 comparten N: ahora vale ${a.N}, lo que dejó la última de las dos (0 si ninguna lo cambió).`,
@@ -30,12 +55,22 @@ function alEmpezar(a, { v, estado }) {
   ];
 }
 
+// Las vueltas del bucle que hace la máscara, con N de 0 o menos: ninguna,
+// salvo con −32768, cuyo N − 1 da la vuelta en 16 bits.
+export function bucleDeLaMascara(a) {
+  const bucle = "su máscara tiene un bit, y otro más por cada vuelta de un bucle que da N − 1 vueltas";
+  if (a.ancho === -32768)
+    return `${bucle}; con N = −32768, N − 1 da la vuelta en 16 bits y vale 32767, y la máscara se llena con los 16 bits`;
+  return `${bucle}; con N = ${menos(a.ancho)} no da ninguna, y la máscara tiene un solo bit`;
+}
+
 // Por qué el campo no tiene los N bits que se pidieron.
 function menosBits(a, bits) {
   if (a.ancho < 1) {
     return (
-      `El programa no comprueba N: la máscara tiene siempre al menos un bit, y se desplaza Pos − N posiciones hacia ` +
-      `arriba; con N = ${menos(a.ancho)} y la posición ${menos(a.Pos)}, toma un solo bit, el de ${enPalabras(a.marcadosEnValor)}.`
+      `El programa no comprueba N: ${bucleDeLaMascara(a)}. Se desplaza Pos − N = ${menos(a.bajada)} ` +
+      `${a.bajada === 1 ? "posición" : "posiciones"} hacia arriba, y toma ${bits === 1 ? "el bit" : "los bits"} de ` +
+      `${enPalabras(a.marcadosEnValor)}.`
     );
   }
   const dentro = `${bits === 1 ? `el de ${enPalabras(a.marcadosEnValor)}, está` : `los de ${enPalabras(a.marcadosEnValor)}, están`} en el valor`;
@@ -67,9 +102,15 @@ export function explicarCampo(a, c) {
       );
     }
   } else if (a.numeroLeido && a.deLoDeAntes) {
-    textos.push(deAntes);
+    textos.push(posicionEnLaLineaDeN(a, entre) ? enLaLineaDeN(a) : deAntes);
   }
   textos.push(...sinSigno(a));
+  // La posición recién tecleada, si el programa no la guarda tal cual.
+  if (estado !== "falla aquí" && a.numeroLeido && (a.numeroEnorme || a.numeroTecleado !== a.Pos)) {
+    textos.push(
+      `Ha tecleado la posición ${tecleado(a)}; el programa la guarda en 16 bits con signo (de −32768 a 32767): ${menos(a.Pos)}.`,
+    );
+  }
   const bits = unos(a.marcadosEnValor);
   if (a.diferencia !== a.bajada) {
     textos.push(

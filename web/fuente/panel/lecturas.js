@@ -1,8 +1,10 @@
 // Lo que se dice de las lecturas con lo que anota la consola de cada una
 // (src/console/hechos.h): por qué falló, si la contestó lo que quedaba
 // de una línea anterior, y cómo queda la entrada.
+import { menos } from "../comun/textos.js";
 
-const Bloqueada = "la entrada queda bloqueada hasta el final de la ejecución: ninguna lectura espera ya nada.";
+const Bloqueada =
+  "la entrada queda bloqueada hasta el final de la ejecución: ninguna lectura de número ni de cadena espera ya nada.";
 
 // Si en esa anotación acabó una lectura de número que falló.
 export const fallo = (a) => a.sinCifra || a.nadaTrasElPrefijo || a.sinEntrada;
@@ -21,6 +23,19 @@ export function motivoDelFallo(a) {
   }
   return `Lo tecleado no empieza por una cifra (tras los blancos y un signo, si los hay): la lectura falla, y ${Bloqueada}`;
 }
+
+// "Teclee…" y "pulse": en unos ejercicios teclea la página, y se dice así.
+export const teclee = (tanda, que) => (tanda ? `La página teclea ${que}` : `Teclee ${que}`);
+export const pulse = (tanda) => (tanda ? "pulsa" : "pulse");
+
+// El último número leído tal como se tecleó (numeroTecleado), como se dice.
+export const tecleado = (a) => (a.numeroEnorme ? "un número que no cabe ni en 32 bits" : menos(a.numeroTecleado));
+
+// La posición de la opción 3 que venía en la línea de N, tecleada en esta
+// opción: la tecleó el estudiante, aunque no la esperó la lectura.
+export const posicionEnLaLineaDeN = (a, entre) => a.opcion === 3 && entre?.numeroLeido && !entre.deLoDeAntes;
+export const enLaLineaDeN = (a) =>
+  `La posición, ${menos(a.Pos)}, venía en la misma línea que N: el programa la tomó de allí, sin esperar.`;
 
 export const deAntes = "Aquí usted no tecleó nada: contestó lo que quedaba de una línea anterior.";
 export const queda =

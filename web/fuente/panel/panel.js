@@ -10,7 +10,7 @@
 import { anuncio } from "./anuncio.js";
 import { Contexto } from "./contexto.js";
 import { crear } from "../comun/elementos.js";
-import { explicar } from "./explicaciones.js";
+import { explicar, mientrasSePredice } from "./explicaciones.js";
 import { filasDe } from "./filas.js";
 import { binarioEnGrupos, binario, enPalabras, hex, sumaDePesos } from "../comun/textos.js";
 
@@ -155,6 +155,10 @@ export class Panel {
   enEjercicios = false;
   // Sin anuncios (la página teclea una tarea): solo se anuncia lo que ve el estudiante.
   callado = false;
+  // El resultado que se retiene mientras se espera una predicción, o null.
+  #espera = null;
+  // Sin programa en marcha: lo que dice la explicación en lugar de la suya.
+  #fin = null;
 
   constructor(filas, explicacion, anuncio, breve) {
     this.#filas = filas;
@@ -197,26 +201,54 @@ export class Panel {
   // Empieza otra ejecución: el menú se vuelve a anunciar una vez.
   empezar() {
     this.#menus = 0;
+    this.#espera = null;
+    this.#fin = null;
     this.#contexto.olvidar();
   }
 
   // Lo que el programa anota de la pantalla que acaba de mostrar; se dibuja
   // en el fotograma siguiente. El anuncio va en el acto: no se pierde ninguno.
   anotar(anotacion) {
+    this.#espera = null;
     const contexto = this.#contexto.anotar(anotacion);
-    const texto = anuncio(anotacion, anotacion.opcion === 0 && this.#menus++ === 0, this.enEjercicios);
+    const primera = anotacion.opcion === 0 && this.#menus++ === 0;
+    const texto = anuncio(anotacion, primera, this.enEjercicios, contexto.entre);
     if (texto && !this.callado) this.anunciar(texto);
     this.#pendiente = { anotacion, ...contexto };
     this.redibujar();
   }
 
-  // El programa ha terminado: la explicación lo dice, y cómo seguir.
+  // El programa ya tiene el resultado de esa anotación, pero se retiene
+  // hasta la predicción: la explicación lo dice, sin decir cuál es.
+  esperar(anotacion) {
+    this.#espera = anotacion;
+    this.redibujar();
+  }
+
+  // El programa ha terminado: las filas, con lo último que anotó (el valor
+  // que guardó); la explicación dice que terminó, y cómo seguir.
   terminar(motivo) {
-    this.#pendiente = null;
+    this.#espera = null;
     const texto = `${motivo} Para empezar de nuevo, pulse «Empezar de nuevo» o cualquier tecla en el terminal.`;
-    this.#explicacion.replaceChildren(crear("p", {}, texto));
-    this.#breve.textContent = texto;
+    this.#fin = texto;
     this.anunciar(texto);
+    this.#ponerFin();
+    this.redibujar();
+  }
+
+  // No se ejecuta nada (un enlace que no vale): ni filas ni nada de un
+  // programa; la explicación dice por qué.
+  vaciar(motivo) {
+    this.#pendiente = null;
+    this.#espera = null;
+    this.#fin = motivo;
+    for (const fila of this.#hechas) fila.figura.hidden = true;
+    this.#ponerFin();
+  }
+
+  #ponerFin() {
+    this.#explicacion.replaceChildren(crear("p", {}, this.#fin));
+    this.#breve.textContent = this.#fin;
   }
 
   anunciar(texto) {
@@ -259,7 +291,15 @@ export class Panel {
     // La parada del tabulador, siempre en una celda que se ve.
     const visibles = this.#visibles();
     if (!visibles.some((c) => c.tabIndex === 0)) this.#pararEn(visibles[0]);
-    const parrafos = explicar(anotacion, { inicio, entre, prediciendo: this.prediciendo });
+    if (this.#fin !== null) {
+      this.#ponerFin();
+      return;
+    }
+    const tanda = !this.enEjercicios ? null : this.callado ? "tecleando" : "siguiente";
+    const parrafos =
+      this.#espera !== null
+        ? mientrasSePredice(this.#espera, { enEjercicios: this.enEjercicios })
+        : explicar(anotacion, { inicio, entre, prediciendo: this.prediciendo, tanda });
     this.#ponerExplicacion(parrafos);
     // Lo primero de la explicación, a la vista mientras se teclea en un
     // teléfono: sus primeras frases enteras.

@@ -24,7 +24,7 @@ const Errores = {
     {
       da: (a, x, ops) => (a.negativo ? ops.conSignoYMagnitud(a.valor) : null),
       frase: (a) =>
-        "Eso es el signo en el bit 16 y la magnitud en los demás: el programa guarda un número negativo en " +
+        "Eso es el signo en el bit de la posición 16 y la magnitud en los demás: el programa guarda un número negativo en " +
         `complemento a dos, que sin signo vale ${a.valor}.`,
     },
     {

@@ -1,7 +1,9 @@
 // «Paso a paso»: los pasos de una opción, hechos con lo que anotó el
 // programa, para ir de lo tecleado al resultado sin que ninguno lo diga:
 // el último paso lo da quien predice.
-import { cuentaEnPalabras, enPalabras, menos } from "../comun/textos.js";
+import { giroEquivalente } from "../comun/giro.js";
+import { bucleDeLaMascara } from "../panel/explicacion_campo.js";
+import { cuantos, cuentaEnPalabras, enPalabras, menos, unos } from "../comun/textos.js";
 
 const Pesos = Array.from({ length: 16 }, (_, i) => 2 ** (15 - i)); // de la posición 16 a la 1
 
@@ -13,20 +15,40 @@ function pesosQueSuman(valor) {
     if (peso > queda) continue;
     const p = 16 - i;
     pasos.push(
-      `De ${queda}, el peso mayor que cabe es ${peso}, el de la posición ${p}: ese bit es 1, y quedan ${queda - peso}.`,
+      `De ${queda}, el peso mayor que cabe es ${peso}, el de la posición ${p}: ese bit es 1, y ${queda - peso === 1 ? "queda" : "quedan"} ${queda - peso}.`,
     );
     queda -= peso;
   }
   return pasos;
 }
 
+// Los bytes que cuentan en la opción 2 (los 16 últimos), del primero al
+// último: el carácter del que es cada uno, su peso y lo que vale, como lo
+// anotó el programa (valorDeCadaCaracter, el de peso 1 primero).
+const codificador = new TextEncoder();
+function bytesQueCuentan(a) {
+  const bytes = [];
+  for (const caracter of a.cadena ?? "") {
+    const n = codificador.encode(caracter).length;
+    for (let i = 0; i < n; ++i) bytes.push({ caracter, deVarios: n > 1 });
+  }
+  const cuentan = Math.min(a.caracteres, 16);
+  // Una cadena que no era UTF-8 no se puede partir en sus caracteres: cada
+  // byte, sin nombre.
+  const deLaCadena = bytes.length === a.caracteres ? bytes.slice(-cuentan) : [];
+  return Array.from({ length: cuentan }, (_, i) => {
+    const k = cuentan - 1 - i;
+    return { caracter: "?", deVarios: true, ...deLaCadena[i], peso: 2 ** k, valor: a.valorDeCadaCaracter[k] };
+  });
+}
+
 const Opciones = {
   1: (a) => [
     ...(a.base === 8
-      ? ["Empieza por 0 y sigue con cifras: se lee en octal, donde cada cifra vale 8 veces la de su derecha."]
+      ? ["Empieza por 0 y sigue con cifras: se lee en octal, donde cada posición pesa 8 veces lo que la de su derecha."]
       : []),
     ...(a.base === 16
-      ? ["Lleva 0x delante: se lee en hexadecimal, donde cada cifra vale 16 veces la de su derecha."]
+      ? ["Lleva 0x delante: se lee en hexadecimal, donde cada posición pesa 16 veces lo que la de su derecha."]
       : []),
     ...(a.noCabia
       ? [
@@ -38,41 +60,52 @@ const Opciones = {
     "Los bits que no han salido a 1 son 0.",
   ],
   2: (a) => {
-    const cadena = a.cadena ?? "";
-    const cuentan = [...cadena].slice(-16);
+    const bytes = bytesQueCuentan(a);
+    const unoPorByte = a.noAscii === 0;
     return [
-      ...(cadena.length > 16 ? [`Solo cuentan los 16 últimos caracteres: «${cuentan.join("")}».`] : []),
+      ...(a.caracteres > 16
+        ? [
+            unoPorByte
+              ? `Solo cuentan los 16 últimos caracteres: «${bytes.map((b) => b.caracter).join("")}».`
+              : "Solo cuentan los 16 últimos bytes de la cadena.",
+          ]
+        : []),
       "El último carácter pesa 1; el penúltimo, 2; el antepenúltimo, 4, y así, cada uno el doble que el de su derecha.",
-      ...cuentan
-        .map((c, i) => [c, 2 ** (cuentan.length - 1 - i)])
-        .filter(([c]) => c !== "0")
-        .map(([c, peso]) =>
-          c === "1"
+      ...(unoPorByte ? [] : ["Cada byte cuenta como un carácter: una letra con tilde o una ñ son dos bytes."]),
+      ...bytes
+        .filter((b) => b.valor !== 0)
+        .map(({ caracter, deVarios, peso, valor }) =>
+          valor === 1
             ? `El «1» que pesa ${peso} suma ${peso}.`
-            : `El «${c}» vale su código ASCII menos el de «0», ${c.charCodeAt(0) - 48}: por ${peso}, suma ${(c.charCodeAt(0) - 48) * peso}.`,
+            : deVarios
+              ? `El byte de «${caracter}» que pesa ${peso} vale su código con signo menos el de «0», ${menos(valor)}: por ${peso}, suma ${menos(valor * peso)}.`
+              : `El «${caracter}» vale su código ASCII menos el de «0», ${menos(valor)}: por ${peso}, suma ${menos(valor * peso)}.`,
         ),
       "Sume lo que suma cada carácter; de la suma quedan sus 16 bits menos significativos.",
     ];
   },
   3: (a) => [
-    `El campo tiene N = ${menos(a.ancho)} bits y su bit más alto está en la posición ${menos(a.Pos)}.`,
+    a.ancho >= 1
+      ? `El campo tiene N = ${cuantos(a.ancho, "bit", "bits")} y su bit más alto está en la posición ${menos(a.Pos)}.`
+      : `N = ${menos(a.ancho)} no es un ancho, pero el programa no lo comprueba: ${bucleDeLaMascara(a)}. La máscara se desplaza Pos − N = ${cuantos(a.bajada, "posición", "posiciones")} hacia arriba.`,
     // Sin bits tomados: con la posición por debajo de N, parte del campo
     // estaría en el valor, y se dice por qué no se toma.
     a.marcadosEnValor !== 0
-      ? `La máscara toma los bits de ${enPalabras(a.marcadosEnValor)} del valor; los demás quedan a 0.`
+      ? `La máscara toma ${unos(a.marcadosEnValor) === 1 ? "el bit" : "los bits"} de ${enPalabras(a.marcadosEnValor)} del valor; los demás quedan a 0.`
       : a.bajada < 0 && a.diferencia === a.bajada
         ? `La posición ${menos(a.Pos)} es menor que N = ${menos(a.ancho)}: el campo empezaría por debajo de la posición 1, y el programa no toma ningún bit del valor.`
         : "Ese campo no tiene ningún bit dentro del valor.",
-    a.bajada >= 0 && a.bajada < 16
-      ? `Después se baja el campo ${a.bajada === 1 ? "1 posición" : `${a.bajada} posiciones`} a la derecha, hasta que empieza en la posición 1.`
-      : "Sin campo, no hay nada que bajar.",
+    a.bajada === 0
+      ? "El campo ya empieza en la posición 1: no hace falta bajarlo."
+      : a.bajada > 0 && a.bajada < 16
+        ? `Después se baja el campo ${a.bajada === 1 ? "1 posición" : `${a.bajada} posiciones`} a la derecha, hasta que empieza en la posición 1.`
+        : "Sin campo, no hay nada que bajar.",
   ],
   4: (a) => {
     if (a.cuenta === 0) return ["La cuenta es 0: no se rota, y cada bit queda en su sitio."];
-    // Con 16 o más, lo que queda tras las vueltas enteras, a la izquierda.
+    // Con 16 o más, lo que queda tras las vueltas enteras, del lado de su signo.
     const vueltas = Math.abs(a.cuenta) >= 16;
-    const izquierda = vueltas || a.cuenta > 0;
-    const veces = vueltas ? a.giroALaIzquierda : Math.abs(a.cuenta);
+    const { veces, izquierda } = giroEquivalente(a);
     return [
       ...(a.N !== a.cuenta ? [`N vale ${a.N} sin signo; la rotación lo usa con signo: ${menos(a.cuenta)}.`] : []),
       `La cuenta ${menos(a.cuenta)} es rotar ${cuentaEnPalabras(a.cuenta)}.`,
@@ -83,15 +116,15 @@ const Opciones = {
         : []),
       ...(vueltas && veces > 0
         ? [
-            `Cada 16 posiciones son una vuelta entera: equivale a rotar ${veces === 1 ? "1 posición" : `${veces} posiciones`} a la izquierda.`,
+            `Cada 16 posiciones son una vuelta entera: equivale a rotar ${cuentaEnPalabras(izquierda ? veces : -veces)}.`,
           ]
         : []),
       ...(veces === 0
         ? []
         : [
             izquierda
-              ? `Una posición a la izquierda da ${a.izquierda}, como muestra su fila en el panel: el bit de la posición 16 sale y entra por la 1.`
-              : `Una posición a la derecha da ${a.derecha}, como muestra su fila en el panel: el bit de la posición 1 sale y entra por la 16.`,
+              ? `Una posición a la izquierda da ${a.izquierda}, como muestra la pantalla del programa: el bit de la posición 16 sale y entra por la 1.`
+              : `Una posición a la derecha da ${a.derecha}, como muestra la pantalla del programa: el bit de la posición 1 sale y entra por la 16.`,
             `Repita ese paso hasta rotar ${veces === 1 ? "1 posición" : `${veces} posiciones`} en total.`,
           ]),
     ];

@@ -21,7 +21,7 @@ export function pregunta(a, tarea = null) {
       return `¿Qué valor en decimal dará la cadena ${tarea ? x : "que tecleó"}?`;
     case 3:
       return tarea
-        ? `¿Qué 16 bits da extraer N = ${x} bits desde la posición ${y} de ${v}?`
+        ? `¿Qué 16 bits da extraer N = ${x} ${x === "1" ? "bit" : "bits"} desde la posición ${y} de ${v}?`
         : `¿Qué 16 bits da extraer de ${v} el campo que pidió, con el N y la posición que tecleó?`;
     case 4:
       return `¿Qué 16 bits da rotar ${v} con la cuenta ${tarea ? x : "que tecleó"}?`;

@@ -13,11 +13,17 @@ export const casilla = ({ acierto, seguridad }) =>
 
 export const SinNombre = "(sin nombre)";
 
+// Los enlaces que se leen de lo pegado, como mucho: una clase entera cabe
+// de sobra, y un texto enorme no deja la página colgada.
+export const MaximoDeEnlaces = 1000;
+
 export function resultadosDeLaClase(texto, semilla, opciones) {
   const filas = [];
   const fuera = [];
   const vistos = new Set();
-  codigosEn(texto).forEach((codigo, i) => {
+  const codigos = codigosEn(texto, MaximoDeEnlaces + 1);
+  const deMas = codigos.length > MaximoDeEnlaces;
+  codigos.slice(0, MaximoDeEnlaces).forEach((codigo, i) => {
     const numero = i + 1;
     const r = leerResultado(codigo);
     if (r.motivo) fuera.push({ numero, motivo: r.motivo });
@@ -35,7 +41,7 @@ export function resultadosDeLaClase(texto, semilla, opciones) {
     }
   });
   const totales = Array.from({ length: Cuantas }, (_, t) => filas.filter((f) => f.tareas[t].acierto).length);
-  return { filas, totales, fuera };
+  return { filas, totales, fuera, deMas };
 }
 
 // Un campo de CSV: entre comillas si lleva el separador, comillas o un
@@ -46,10 +52,19 @@ function campo(texto) {
   return /[;"\r\n]/.test(seguro) ? `"${seguro.replaceAll('"', '""')}"` : seguro;
 }
 
+// Un texto que una hoja de cálculo tomaría por otra cosa (un número, una
+// fecha, un porcentaje, verdadero o falso) lleva también el apóstrofo, y se
+// queda como se escribió: «0001», «1/2», «1e5», «TRUE».
+const Convertible = /^\s*([-+]?[\d.,]|\d|(true|false|verdadero|falso)\s*$)/i;
+const comoTexto = (texto) => (Convertible.test(texto) ? `'${texto}` : texto);
+
 // UTF-8 con su marca al principio y «;» entre campos: así la abre con doble
 // clic una hoja de cálculo en español, con las tildes bien.
 export function csvDeLaClase({ filas }, enunciados) {
   const cabecera = ["Estudiante", "Aciertos", "De", ...enunciados.map((e, i) => `Ejercicio ${i + 1}: ${e}`)];
-  const lineas = [cabecera, ...filas.map((f) => [f.nombre, `${f.aciertos}`, `${Cuantas}`, ...f.tareas.map(casilla)])];
+  const lineas = [
+    cabecera,
+    ...filas.map((f) => [comoTexto(f.nombre), `${f.aciertos}`, `${Cuantas}`, ...f.tareas.map(casilla)]),
+  ];
   return `\uFEFF${lineas.map((l) => l.map(campo).join(";")).join("\r\n")}\r\n`;
 }

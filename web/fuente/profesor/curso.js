@@ -5,6 +5,7 @@
 // dice que el resultado no llegará a ella. Fuera de un paquete, nada de esto
 // hace nada.
 import { leerEnlace } from "../enlaces/enlace.js";
+import { limpiarNombre } from "../enlaces/resultado.js";
 import { mismosEjercicios } from "../comun/tareas.js";
 
 export const ejerciciosDelPaquete = document.querySelector('meta[name="bits16-ejercicios"]')?.content ?? null;
@@ -46,7 +47,7 @@ export function abrirCurso() {
   }
   datos = curso.empezar();
   avance = datos.suspendido ?? "";
-  avisar(errores(datos.errores));
+  avisar([...errores(datos.errores), ...curso.tomarAvisos()]);
   if (datos.modo && datos.modo !== "normal") {
     const modo =
       { browse: "para echarles un vistazo", review: "para revisarlos" }[datos.modo] ?? `en modo «${datos.modo}»`;
@@ -55,8 +56,9 @@ export function abrirCurso() {
   addEventListener("pagehide", () => curso.salir());
 }
 
-// El nombre del estudiante en la plataforma, si lo dio.
-export const nombreEnElCurso = () => datos?.nombre ?? "";
+// El nombre del estudiante en la plataforma, si lo dio, como texto bien
+// formado: el de una plataforma mal hecha también.
+export const nombreEnElCurso = () => limpiarNombre(datos?.nombre ?? "");
 
 // Los ejercicios del paquete, con su avance: el de esta visita o, sin él
 // (sin plataforma, al recargar), el de la dirección; si no es de estos
@@ -75,5 +77,5 @@ export function enlaceDelPaquete(hash) {
 export function tareaEnElCurso(tarea) {
   avance = tarea.avance;
   if (curso === null) return;
-  avisar(errores(curso.tarea(tarea)));
+  avisar([...errores(curso.tarea(tarea)), ...curso.tomarAvisos()]);
 }

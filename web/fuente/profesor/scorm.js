@@ -32,7 +32,9 @@ export function duracion(ms) {
   return `${`${h}`.padStart(4, "0")}:${dos(m)}:${dos(s)}.${dos(c)}`;
 }
 
-// «Apellidos, Nombre», como lo da la plataforma, a «Nombre Apellidos».
+// «Apellidos, Nombre», como lo da la plataforma, a «Nombre Apellidos». Lo
+// que no es texto bien formado (una mitad suelta de un par UTF-16) se
+// limpia después, con el nombre (limpiarNombre).
 export const nombreDe = (dado) =>
   /^[^,]+,[^,]+$/.test(dado)
     ? dado
@@ -42,10 +44,19 @@ export const nombreDe = (dado) =>
         .join(" ")
     : dado.trim();
 
-class Curso {
+// Lo que la plataforma da como número: un entero de 0 a maximo, o null si
+// no lo es (una plataforma mal hecha, o que no quiere lo que dice).
+const entero = (texto, maximo) => (/^\d{1,6}$/.test(texto) && Number(texto) <= maximo ? Number(texto) : null);
+// La nota mínima, un decimal de 0 a 100 (CMIDecimal).
+const nota = (texto) => (/^\d{1,3}(\.\d+)?$/.test(texto) && Number(texto) <= 100 ? Number(texto) : null);
+// Las interacciones que se guardan en una sesión, como mucho.
+const MaximoDeInteracciones = 10000;
+
+export class Curso {
   #api;
   #normal = false;
   #errores = [];
+  #avisos = [];
   #interacciones = 0;
   #inicio = Date.now();
   #abierto = false;
@@ -84,7 +95,13 @@ class Curso {
     this.#normal = modo === "normal";
     const nombre = nombreDe(this.#leer("cmi.core.student_name"));
     const suspendido = this.#leer("cmi.suspend_data");
-    this.#interacciones = Number(this.#leer("cmi.interactions._count")) || 0;
+    const cuantas = this.#leer("cmi.interactions._count");
+    this.#interacciones = entero(cuantas, MaximoDeInteracciones) ?? 0;
+    if (cuantas !== "" && entero(cuantas, MaximoDeInteracciones) === null) {
+      this.#avisos.push(
+        `La plataforma del curso dice que guarda «${cuantas}» respuestas, y eso no puede ser: las de ahora se guardan desde la primera.`,
+      );
+    }
     if (this.#normal && this.#leer("cmi.core.lesson_status") === "not attempted")
       this.#poner("cmi.core.lesson_status", "incomplete");
     return { nombre, modo, suspendido, errores: this.#tomarErrores() };
@@ -101,14 +118,20 @@ class Curso {
     this.#poner(`${n}.correct_responses.0.pattern`, correcta);
     this.#poner(`${n}.result`, acierto ? "correct" : "wrong");
     this.#poner(`${n}.latency`, duracion(ms));
-    const nota = Math.round((100 * aciertos) / total);
+    const puntos = Math.round((100 * aciertos) / total);
     this.#poner("cmi.core.score.min", 0);
     this.#poner("cmi.core.score.max", 100);
-    this.#poner("cmi.core.score.raw", nota);
+    this.#poner("cmi.core.score.raw", puntos);
     this.#poner("cmi.suspend_data", avance);
     if (acabadas) {
-      const minima = this.#leer("cmi.student_data.mastery_score");
-      const estado = minima === "" ? "completed" : nota >= Number(minima) ? "passed" : "failed";
+      const dada = this.#leer("cmi.student_data.mastery_score");
+      const minima = nota(dada);
+      if (dada !== "" && minima === null) {
+        this.#avisos.push(
+          `La plataforma del curso da como nota para aprobar «${dada}», que no es un número de 0 a 100: no se tiene en cuenta, y los ejercicios quedan como completados.`,
+        );
+      }
+      const estado = minima === null ? "completed" : puntos >= minima ? "passed" : "failed";
       this.#poner("cmi.core.lesson_status", estado);
       this.#poner("cmi.core.exit", "");
     } else {
@@ -128,6 +151,11 @@ class Curso {
 
   #tomarErrores() {
     return this.#errores.splice(0);
+  }
+
+  // Lo que la plataforma dio y no sirve, dicho una vez, en español.
+  tomarAvisos() {
+    return this.#avisos.splice(0);
   }
 }
 

@@ -1,11 +1,19 @@
 // Los resultados a la vista: la tabla de la clase en el enlace del profesor
 // (de los enlaces que pega, con su CSV) y el resultado de un estudiante en
 // su enlace. Nada sale de la página ni se guarda.
-import { SinNombre, casilla, csvDeLaClase, resultadosDeLaClase } from "./clase.js";
+import { MaximoDeEnlaces, SinNombre, casilla, csvDeLaClase, resultadosDeLaClase } from "./clase.js";
 import { crear, descargar } from "../comun/elementos.js";
 import { Cuantas, enunciado, queEjercicios, tareas } from "../comun/tareas.js";
 
 const $ = (id) => document.getElementById(id);
+
+// Los hijos de una lista larga, uno a uno: pasados todos a la vez como
+// argumentos, una lista enorme no cabría en la llamada.
+function conHijos(elemento, hijos) {
+  elemento.replaceChildren();
+  for (const hijo of hijos) elemento.append(hijo);
+  return elemento;
+}
 
 // Una fila por estudiante (nombre, aciertos, ✓ o ✗ en cada tarea) y, si se
 // dan, los aciertos de la clase en cada tarea. Cada columna de tarea dice
@@ -47,7 +55,7 @@ function tabla(titulo, enunciados, filas, totales = null) {
     { class: "resultados" },
     crear("caption", {}, titulo),
     crear("thead", {}, cabeza),
-    crear("tbody", {}, ...cuerpo),
+    conHijos(crear("tbody"), cuerpo),
     ...pie,
   );
 }
@@ -93,28 +101,41 @@ export function prepararLaClase(semilla, opciones) {
   let clase = null;
   const leer = () => {
     clase = resultadosDeLaClase(caja.value, semilla, opciones);
-    const { filas, totales, fuera } = clase;
+    const { filas, totales, fuera, deMas } = clase;
     ponerTabla(
       $("tabla-de-la-clase"),
       filas.length > 0
         ? tabla(`Resultados de la clase: ${queEjercicios({ semilla, opciones })}`, enunciados, filas, totales)
         : null,
     );
-    $("fuera-de-la-clase").replaceChildren(
-      ...fuera.map((f) => crear("li", {}, `Enlace ${f.numero}${f.nombre ? ` (${f.nombre})` : ""}: ${f.motivo}`)),
+    conHijos(
+      $("fuera-de-la-clase"),
+      fuera.map((f) => crear("li", {}, `Enlace ${f.numero}${f.nombre ? ` (${f.nombre})` : ""}: ${f.motivo}`)),
     );
     $("descargar-csv").hidden = filas.length === 0;
     const vacio = filas.length === 0 && fuera.length === 0;
     const enLaTabla = filas.length === 0 ? "Ningún estudiante" : plural(filas.length, "estudiante", "estudiantes");
     const noCuentan = plural(fuera.length, "enlace no se cuenta", "enlaces no se cuentan");
+    const tope = deMas
+      ? ` Se leen los ${MaximoDeEnlaces} primeros enlaces de lo pegado: los que siguen no se cuentan.`
+      : "";
     $("cuenta-de-la-clase").textContent = vacio
       ? ""
-      : `${enLaTabla} en la tabla${fuera.length > 0 ? `; ${noCuentan} (abajo se dice por qué)` : ""}.`;
+      : `${enLaTabla} en la tabla${fuera.length > 0 ? `; ${noCuentan} (abajo se dice por qué)` : ""}.${tope}`;
   };
   caja.value = "";
-  caja.oninput = leer;
+  // Se lee cuando se deja de teclear o pegar: un texto enorme no se vuelve
+  // a leer entero con cada tecla.
+  let espera = null;
+  caja.oninput = () => {
+    clearTimeout(espera);
+    espera = setTimeout(leer, 150);
+  };
   leer();
   $("descargar-csv").onclick = () => {
+    // Lo último pegado, aunque aún no se haya leído.
+    clearTimeout(espera);
+    leer();
     const csv = new Blob([csvDeLaClase(clase, enunciados)], { type: "text/csv;charset=utf-8" });
     descargar(csv, `resultados-semilla-${semilla}-opciones-${opciones.join("")}.csv`);
   };
