@@ -42,8 +42,16 @@ const delPaquete = unSoloFichero({
   pagina: paginaSola,
   antes: [juntar("profesor/scorm.js", { formato: "iife" })],
 });
+// El código que hace los paquetes: la página del profesor lo carga con su
+// resumen, en un <script> que deja lo suyo en bits16Paquete, y el service
+// worker lo guarda con lo demás.
+const codigoDelPaquete = juntar("profesor/paquete_scorm.js", { formato: "iife", global: "bits16Paquete" });
 const pedidos = {
-  "pagina.js": juntar("pagina.js", { integridadWasm: resumen(wasm), integridadPaquete: resumen(delPaquete) }),
+  "pagina.js": juntar("pagina.js", {
+    integridadWasm: resumen(wasm),
+    integridadPaquete: resumen(delPaquete),
+    integridadScorm: resumen(codigoDelPaquete),
+  }),
   "estilo.css": estilo,
   "bits16.js": programa,
   "bits16.wasm": wasm,
@@ -56,11 +64,12 @@ const hechos = {
   ...pedidos,
   "icono.svg": readFileSync(icono),
   "manifest.webmanifest": manifiesto(),
+  "paquete_scorm.js": codigoDelPaquete,
 };
 const guardados = [...Object.keys(hechos), ...Iconos.map(([, nombre]) => nombre)].sort();
-// Lo que solo pide la página del profesor, al hacer un paquete: no se guarda
-// para usarse sin red.
-const paraElProfesor = { "paquete.html": delPaquete, "paquete_scorm.js": juntar("profesor/paquete_scorm.js") };
+// La página de los paquetes, que solo pide la del profesor al hacer uno: no
+// se guarda para usarse sin red (es tan grande como la página entera).
+const paraElProfesor = { "paquete.html": delPaquete };
 // El fichero solo puede ir dentro de la carpeta, sin que el service worker lo guarde.
 const destino = destinoDe(carpeta);
 const solo = resolve(unFichero);

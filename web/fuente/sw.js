@@ -11,11 +11,16 @@
 // solo si es el de esta construcción, por su resumen: una carpeta publicada
 // a medias, o un servidor que da otro fichero por el que falta, no instalan
 // nada, y la versión que había sigue; la siguiente instalación entera llena
-// la caché.
+// la caché. Lo guardado se comprueba también al servirlo: cualquier página
+// del mismo sitio puede abrir esta caché y cambiar lo que hay, y un fichero
+// que no es el de esta versión no se sirve nunca (se pide otra vez, con su
+// resumen); lo que no es de esta versión no se sirve de la caché.
 const VERSION = "@VERSION@";
 const FICHEROS = "@FICHEROS@"; // [dirección, "sha256-…"] de cada uno
 
 const ALCANCE = self.registration.scope;
+// El resumen de cada fichero, por su dirección entera ("./" es el alcance).
+const RESUMENES = new Map(FICHEROS.map(([direccion, integridad]) => [new URL(direccion, ALCANCE).href, integridad]));
 const PREFIJO = `bits16 ${ALCANCE} `;
 const CACHE = PREFIJO + VERSION;
 // Las de antes, con otro nombre: bits16-<resumen>.
@@ -38,6 +43,29 @@ async function recibir([direccion, integridad]) {
   return [direccion, new Response(await respuesta.arrayBuffer(), { status, statusText, headers })];
 }
 
+// Si una respuesta guardada es la de esta versión, por el resumen de sus bytes.
+async function esLaSuya(respuesta, integridad) {
+  const resumen = await crypto.subtle.digest("SHA-256", await respuesta.clone().arrayBuffer());
+  return `sha256-${btoa(String.fromCharCode(...new Uint8Array(resumen)))}` === integridad;
+}
+
+// Lo guardado de esa dirección, si es lo de esta versión; si lo cambió otra
+// página, se borra, y null.
+async function guardadaYComprobada(direccion) {
+  const respuesta = await guardada(direccion);
+  if (respuesta === undefined) return null;
+  if (await esLaSuya(respuesta, RESUMENES.get(direccion))) return respuesta;
+  await (await caches.open(CACHE)).delete(direccion);
+  return null;
+}
+
+// Sin copia buena ni red, se dice en vez de servir otra cosa.
+const Danada = new Response(
+  "<!doctype html><meta charset=utf-8><title>bits16</title><p>La copia guardada de bits16 en este navegador no es la " +
+    "de esta versión, y sin red no se puede rehacer. Vuelva a abrir la página cuando haya conexión.",
+  { status: 503, headers: { "Content-Type": "text/html; charset=utf-8" } },
+);
+
 // Solo con todo recibido y comprobado se abre la caché.
 async function guardar(ficheros) {
   const recibidos = await Promise.all(ficheros.map(recibir));
@@ -52,10 +80,11 @@ async function instalar() {
 
 // Si otra aplicación del sitio (o quien usa el navegador) borró la caché o
 // parte de ella, se vuelve a llenar por detrás, con los mismos resúmenes.
+// Lo que otra página cambió se rehace igual.
 async function rellenar() {
   const faltan = [];
   for (const fichero of FICHEROS)
-    if ((await guardada(new URL(fichero[0], ALCANCE).href)) === undefined) faltan.push(fichero);
+    if ((await guardadaYComprobada(new URL(fichero[0], ALCANCE).href)) === null) faltan.push(fichero);
   if (faltan.length > 0) await guardar(faltan);
 }
 
@@ -85,14 +114,23 @@ self.addEventListener("message", (evento) => {
   if (evento.data === "ficheros") evento.ports[0]?.postMessage(FICHEROS);
 });
 
-// Primero lo guardado; la red, solo para lo que no está guardado. Cargar la
-// página es empezar: …/index.html es la misma página que …/, y se mira que
-// la caché siga entera.
+// Los ficheros de esta versión: primero lo guardado, si es el suyo; si no,
+// la red. Lo demás del sitio no es cosa suya, y va a la red sin más. Cargar
+// la página es empezar: …/index.html es la misma página que …/, y se mira
+// que la caché siga entera y sin cambios.
 self.addEventListener("fetch", (evento) => {
   const pedido = evento.request;
   if (pedido.method !== "GET") return;
   const url = new URL(pedido.url);
-  const pagina = pedido.mode === "navigate" && `${url.origin}${url.pathname}` === `${ALCANCE}index.html`;
+  let direccion = `${url.origin}${url.pathname}`;
+  if (pedido.mode === "navigate" && direccion === `${ALCANCE}index.html`) direccion = ALCANCE;
+  if (!RESUMENES.has(direccion)) return;
   if (pedido.mode === "navigate") evento.waitUntil(rellenar().catch(() => {}));
-  evento.respondWith(guardada(pagina ? ALCANCE : pedido).then((respuesta) => respuesta ?? fetch(pedido)));
+  evento.respondWith(
+    guardadaYComprobada(direccion).then(
+      (respuesta) =>
+        respuesta ??
+        fetch(pedido).catch((error) => (pedido.mode === "navigate" ? Danada.clone() : Promise.reject(error))),
+    ),
+  );
 });

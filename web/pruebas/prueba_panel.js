@@ -268,3 +268,27 @@ test("cada celda dice de qué posición viene su bit, y cada fila qué es", asyn
   }
   await cerrarPagina(pagina);
 });
+
+// Sin programa en marcha, el panel no habla de él: tras un final, las filas
+// se quedan con lo último que guardó (un guion pegado que acaba el programa
+// con 4660 ya guardado), y con un enlace que no vale no hay filas ni nada
+// de un programa, solo por qué no se ejecuta.
+test("sin programa, el panel no habla de él", async () => {
+  const pagina = await nuevaPagina(e.navegador);
+  await pagina.setViewport({ width: 1280, height: 900 });
+  await pagina.goto(`${e.direccion}#guion=14660%0D3%0D4%0D8%0D`);
+  await esperar(() => pagina.$eval("#fin", (f) => !f.hidden), "el final");
+  await esperar(
+    async () => (await panel(pagina)).filas[0]?.bits === (4660).toString(2).padStart(16, "0"),
+    "el valor que guardó",
+  );
+  const acabado = await panel(pagina);
+  assert.match(acabado.texto, /^El programa ha terminado\./);
+  assert.doesNotMatch(acabado.texto, /Pulse una tecla del 1 al 6|El valor actual es/);
+  await pagina.goto(`${e.direccion}#ejercicios=1&hechas=9`);
+  await esperar(async () => /No se ha ejecutado nada\.$/.test((await panel(pagina)).texto), "por qué no se ejecuta");
+  const malo = await panel(pagina);
+  assert.deepEqual(malo.filas, []);
+  assert.doesNotMatch(malo.texto, /valor actual|Pulse una tecla/i);
+  await cerrarPagina(pagina);
+});

@@ -136,6 +136,50 @@ test("un index.html sobre los ficheros de otra versión no los ejecuta, y lo dic
   await cerrarPagina(pagina, { conErrores: true });
 });
 
+// Con las cabeceras que aconseja doc/publicacion.md, la página funciona
+// como siempre (también sin red tras una visita), y otro sitio no la puede
+// poner en un marco.
+test("con las cabeceras aconsejadas funciona, y otro sitio no la enmarca", async () => {
+  publicar("ocho");
+  servidor.cabeceras = { "Content-Security-Policy": "frame-ancestors 'none'", "X-Content-Type-Options": "nosniff" };
+  try {
+    const pagina = await visitar(await nuevaPagina(navegador), direccion("ocho/"));
+    await empieza(pagina);
+    await sinRed(servidor, async () => {
+      await pagina.reload();
+      await empieza(pagina);
+    });
+    // localhost es otro sitio que 127.0.0.1: su marco no carga la página.
+    const otro = `http://localhost:${servidor.address().port}/`;
+    await pagina.goto(`${otro}ocho/manifest.webmanifest`);
+    await pagina.setContent(`<iframe src="${direccion("ocho/")}"></iframe>`);
+    await new Promise((listo) => setTimeout(listo, 1000));
+    const marco = pagina.frames().find((f) => f !== pagina.mainFrame());
+    assert.equal(await marco.$("#terminal"), null, "la página cargó en un marco de otro sitio");
+    await cerrarPagina(pagina, { conErrores: true });
+  } finally {
+    servidor.cabeceras = {};
+  }
+});
+
+// El código que hace los paquetes SCORM, de otra versión en el mismo sitio:
+// la página del profesor no lo ejecuta, y lo dice.
+test("un paquete_scorm.js de otra versión no hace el paquete", async () => {
+  publicar("siete");
+  appendFileSync(join(raiz, "siete", "paquete_scorm.js"), "\n// el de otra versión\n");
+  const pagina = await nuevaPagina(navegador);
+  await pagina.goto(direccion("siete/#ejercicios=1&profesor"));
+  await pagina.waitForSelector("#paquete-scorm", { visible: true });
+  await pagina.click("#paquete-scorm");
+  await esperar(
+    async () =>
+      /^No se ha podido hacer el paquete/.test(await pagina.$eval("#estado-del-paquete", (e) => e.textContent)),
+    "el paquete que no se hace",
+  );
+  assert.equal(await pagina.evaluate(() => "bits16Paquete" in globalThis), false);
+  await cerrarPagina(pagina, { conErrores: true });
+});
+
 // Las cachés de antes, con el nombre bits16-<resumen>: la nueva versión
 // borra la suya, con todo dentro de su alcance, y deja la de otra copia.
 test("una versión nueva borra la caché de antes de su copia, y no la de otra copia", async () => {

@@ -128,6 +128,56 @@ test("si le borran la caché, la rehace al empezar con red", async () => {
   await cerrarPagina(pagina);
 });
 
+// Otra página del mismo sitio abre la caché de bits16 (su nombre lo ve
+// cualquiera) y planta su HTML, en la página y en otra dirección del
+// alcance: el service worker no sirve nada que no sea de esta versión.
+// Con red, rehace lo cambiado; sin red, lo dice en vez de servirlo.
+test("lo que otra página del sitio planta en la caché no se sirve nunca", async () => {
+  const ruta = publicar();
+  const pagina = await visitar(await nuevaPagina(navegador), direccion(`${ruta}/`));
+  const plantar = () =>
+    pagina.evaluate(
+      async (alcance) => {
+        const [nombre] = (await caches.keys()).filter((n) => n.startsWith("bits16 "));
+        const cache = await caches.open(nombre);
+        const plantada = () =>
+          new Response("<p id=plantada>Pulse aquí</p>", { headers: { "Content-Type": "text/html" } });
+        await cache.put(alcance, plantada());
+        await cache.put(`${alcance}a/`, plantada());
+        await cache.put(`${alcance}estilo.css`, new Response("body{display:none}"));
+      },
+      direccion(`${ruta}/`),
+    );
+  const plantada = () => pagina.$("#plantada").then((p) => p !== null);
+  await plantar();
+  await pagina.reload();
+  await empieza(pagina);
+  assert.equal(await plantada(), false);
+  assert.equal(await pagina.$eval("body", (b) => getComputedStyle(b).display), "block");
+  // Lo de fuera de esta versión va a la red: aquí no hay nada.
+  const otra = await pagina.goto(direccion(`${ruta}/a/`));
+  assert.equal(otra.status(), 404);
+  assert.equal(await plantada(), false);
+  // Sin red, con la caché cambiada otra vez: lo dice, y no sirve lo plantado.
+  await pagina.goto(direccion(`${ruta}/`));
+  await empieza(pagina);
+  await plantar();
+  await sinRed(servidor, async () => {
+    await pagina.reload();
+    assert.equal(await plantada(), false);
+    assert.match(await pagina.$eval("body", (b) => b.textContent), /no es la de esta versión/);
+  });
+  // Con red otra vez, todo bien, y luego también sin red.
+  await pagina.reload();
+  await empieza(pagina);
+  await sinRed(servidor, async () => {
+    await pagina.reload();
+    await empieza(pagina);
+  });
+  // El 404 de a/, el aviso sin red y lo que no llegó sin red son de esperar.
+  await cerrarPagina(pagina, { conErrores: true });
+});
+
 // Otra construcción publicada con una ejecución abierta: la página abierta
 // sigue con la suya (también al empezar de nuevo, sin pedir nada), avisa de
 // la nueva, aunque sea su primera visita, y la carga siguiente es la nueva.

@@ -30,7 +30,8 @@ const tipos = {
 // de aplicaciones. Como los sitios de verdad (y cambiándolo después en el
 // servidor): redirigir "a-la-carpeta" (…/index.html a …/, direcciones
 // limpias) o "al-index" (…/ a …/index.html); vary, una cabecera Vary en
-// cada respuesta. cortar() cierra cada conexión, abierta o nueva, como un
+// cada respuesta; cabeceras, las que se añaden a cada respuesta (las que
+// aconseja doc/publicacion.md). cortar() cierra cada conexión, abierta o nueva, como un
 // sitio caído o un equipo sin red, hasta reanudar().
 export function servir(carpeta, { puerto = 0, comprimir = false, retraso = 0, enLugarDeLoQueFalta = null } = {}) {
   const pedidos = new Set();
@@ -47,6 +48,7 @@ export function servir(carpeta, { puerto = 0, comprimir = false, retraso = 0, en
   servidor.reanudar = () => (servidor.cortado = false);
   servidor.redirigir = null;
   servidor.vary = null;
+  servidor.cabeceras = {};
   function contestar(peticion, respuesta) {
     if (servidor.cortado) {
       peticion.socket.destroy();
@@ -76,7 +78,7 @@ export function servir(carpeta, { puerto = 0, comprimir = false, retraso = 0, en
     }
     let cuerpo = readFileSync(join(carpeta, nombre));
     const etiqueta = `"${createHash("sha256").update(cuerpo).digest("hex").slice(0, 20)}"`;
-    const cabeceras = { "Content-Type": tipo, "Cache-Control": "no-cache", ETag: etiqueta };
+    const cabeceras = { "Content-Type": tipo, "Cache-Control": "no-cache", ETag: etiqueta, ...servidor.cabeceras };
     if (servidor.vary) cabeceras.Vary = servidor.vary;
     if (peticion.headers["if-none-match"] === etiqueta) {
       respuesta.writeHead(304, cabeceras).end();

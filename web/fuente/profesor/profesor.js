@@ -5,7 +5,7 @@
 // y la tabla de la clase con los enlaces de resultado que pegue.
 import { crear, descargar } from "../comun/elementos.js";
 import { enlaceDeEjercicios } from "../enlaces/enlace.js";
-import { enUnFichero, integridadDelPaquete } from "../programa/programa.js";
+import { enUnFichero, integridadDelCodigoDelPaquete, integridadDelPaquete } from "../programa/programa.js";
 import { respuestasDe } from "../practica/sin_ver.js";
 import { Cuantas, enunciado, tareas } from "../comun/tareas.js";
 import { binario } from "../comun/textos.js";
@@ -34,6 +34,22 @@ window.addEventListener("afterprint", () => delete document.body.dataset.imprimi
 // El paquete SCORM: la página del paquete de esta versión (comprobada por su
 // resumen) y su biblioteca de zip se piden solo aquí, al pulsar. El fichero
 // solo no los lleva.
+// El código que hace los paquetes, el de esta construcción por su resumen
+// (el de otra versión publicada en el mismo sitio no se ejecuta), en un
+// <script> que deja lo suyo en bits16Paquete.
+function codigoDelPaquete() {
+  if (globalThis.bits16Paquete) return Promise.resolve(globalThis.bits16Paquete);
+  return new Promise((listo, mal) => {
+    const script = crear("script", { src: "paquete_scorm.js", integrity: integridadDelCodigoDelPaquete ?? "" });
+    script.onload = () => listo(globalThis.bits16Paquete);
+    script.onerror = () => {
+      script.remove();
+      mal(new Error("paquete_scorm.js"));
+    };
+    document.head.append(script);
+  });
+}
+
 async function hacerPaquete(semilla, opciones) {
   const estado = $("estado-del-paquete");
   if (enUnFichero) {
@@ -44,7 +60,7 @@ async function hacerPaquete(semilla, opciones) {
   estado.textContent = "Haciendo el paquete…";
   try {
     const [{ paqueteScorm, nombreDelPaquete }, respuesta] = await Promise.all([
-      import("./paquete_scorm.js"),
+      codigoDelPaquete(),
       fetch("paquete.html", { integrity: integridadDelPaquete ?? "" }),
     ]);
     if (!respuesta.ok) throw new Error(`paquete.html: ${respuesta.status}`);

@@ -3,7 +3,7 @@
 
 // En la página de un solo fichero, el WebAssembly viene dentro, en base64
 // (lo pone construir.js); en la carpeta publicada, es null y se pide.
-/* global INCRUSTADO, INTEGRIDAD_WASM, INTEGRIDAD_PAQUETE, crearBits16 */
+/* global INCRUSTADO, INTEGRIDAD_WASM, INTEGRIDAD_PAQUETE, INTEGRIDAD_SCORM, crearBits16 */
 const incrustado = INCRUSTADO;
 // El resumen del bits16.wasm de esta construcción: el de otra no se compila.
 const integridadWasm = INTEGRIDAD_WASM;
@@ -12,6 +12,8 @@ export const enUnFichero = incrustado !== null;
 // El resumen de la página de los paquetes SCORM de esta construcción (en la
 // carpeta; null en un solo fichero).
 export const integridadDelPaquete = INTEGRIDAD_PAQUETE;
+// El del código que hace los paquetes (paquete_scorm.js), también fijado.
+export const integridadDelCodigoDelPaquete = INTEGRIDAD_SCORM;
 
 export const NoSeCarga = "No se pudo cargar el programa (bits16.wasm): compruebe la conexión y empiece de nuevo.";
 export const NoHayPrograma = "No se pudo cargar el programa (bits16.js): compruebe la conexión y recargue la página.";
