@@ -264,3 +264,36 @@ test("en una plataforma de cursos, un nombre, una nota mínima o una cuenta que 
   assert.equal(nombre, "Ana García");
   assert.doesNotThrow(() => enlaceDeResultado({ semilla: 1, opciones: [1], respuestas: "n", nombre }));
 });
+
+// El mismo nombre en dos filas, o uno que se ve igual con una letra de otro
+// alfabeto, se dice; dos resultados sin nombre y con las mismas respuestas
+// pueden ser de dos estudiantes: se cuentan los dos, y se dice.
+test("la tabla de la clase avisa de nombres iguales o que se ven iguales, y cuenta los sin nombre iguales", () => {
+  const texto = [
+    de("nnnnnnnn", "Ana García"),
+    de("NNNNNNNN", "Ana García"),
+    de("NNNNnnnn", "\u0410na García"),
+    de("NnNnNnNn", ""),
+    de("NnNnNnNn", ""),
+    de("NNnnNNnn", "Bea"),
+    de("NNnnNNnn", "Bea"),
+    de("NNnnNNnn", "Carla"),
+  ].join("\n");
+  const { filas, fuera, parecidos } = resultadosDeLaClase(texto, 5, [1, 2]);
+  assert.deepEqual(
+    filas.map((f) => f.nombre),
+    ["Ana García", "Ana García", "\u0410na García", "(sin nombre)", "(sin nombre)", "Bea", "Carla"],
+  );
+  assert.deepEqual(
+    fuera.map((f) => [f.numero, f.motivo]),
+    [[7, "Está repetido: se cuenta una vez."]],
+  );
+  assert.deepEqual(parecidos, [
+    "«Ana García» y «\u0410na García» (enlaces 1, 2 y 3) se ven casi iguales: alguna letra puede ser de otro alfabeto; mire si son el mismo estudiante.",
+    "Los enlaces 4 y 5 son el mismo resultado, sin nombre: se cuentan todos, pero puede ser el mismo enlace pegado más de una vez.",
+  ]);
+  const dos = resultadosDeLaClase([de("nnnnnnnn", "Ana"), de("NNNNNNNN", "Ana")].join("\n"), 5, [1, 2]);
+  assert.deepEqual(dos.parecidos, [
+    "«Ana» está 2 veces en la tabla (enlaces 1 y 2): puede ser el mismo estudiante más de una vez, o estudiantes con el mismo nombre.",
+  ]);
+});

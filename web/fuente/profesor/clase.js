@@ -4,6 +4,7 @@
 // su motivo. Y lo mismo en CSV, para una hoja de cálculo.
 import { codigosEn, leerResultado } from "../enlaces/resultado.js";
 import { Cuantas, mismosEjercicios, queEjercicios } from "../comun/tareas.js";
+import { enLista } from "../comun/textos.js";
 
 const Seguridad = { seguro: "seguro", creo: "creo que sí", adivino: "lo adivino" };
 
@@ -16,6 +17,44 @@ export const SinNombre = "(sin nombre)";
 // Los enlaces que se leen de lo pegado, como mucho: una clase entera cabe
 // de sobra, y un texto enorme no deja la página colgada.
 export const MaximoDeEnlaces = 1000;
+
+// Letras de otros alfabetos que se ven como una latina: un nombre escrito
+// con ellas pasa por otro a la vista.
+const Parecidas = Object.fromEntries(
+  [..."аaвbеeкkмmнhоoрpсcтtуyхxіiјjѕsԁdӏlαaοoρpιiκkνvτtυuχxеe"].flatMap((c, i, l) =>
+    i % 2 === 0 ? [[c, l[i + 1]]] : [],
+  ),
+);
+// Cómo se ve un nombre: sin tildes, sin mayúsculas, con las letras que se
+// parecen como la latina, y sin blancos de más.
+const comoSeVe = (nombre) =>
+  [...nombre.normalize("NFKD").replace(/\p{M}/gu, "").toLowerCase()]
+    .map((c) => Parecidas[c] ?? c)
+    .join("")
+    .replace(/\s+/g, " ")
+    .trim();
+
+// Lo que el profesor debería mirar: el mismo nombre (o uno que se ve igual)
+// en varias filas, y el mismo resultado sin nombre más de una vez.
+function parecidosEn(filas) {
+  const grupos = new Map();
+  for (const f of filas) {
+    const clave = f.nombre === SinNombre ? `sin nombre ${f.codigo}` : comoSeVe(f.nombre);
+    grupos.set(clave, [...(grupos.get(clave) ?? []), f]);
+  }
+  return [...grupos.values()]
+    .filter((g) => g.length > 1)
+    .map((g) => {
+      const numeros = enLista(g.map((f) => f.numero));
+      if (g[0].nombre === SinNombre) {
+        return `Los enlaces ${numeros} son el mismo resultado, sin nombre: se cuentan todos, pero puede ser el mismo enlace pegado más de una vez.`;
+      }
+      const nombres = [...new Set(g.map((f) => f.nombre))];
+      return nombres.length === 1
+        ? `«${nombres[0]}» está ${g.length} veces en la tabla (enlaces ${numeros}): puede ser el mismo estudiante más de una vez, o estudiantes con el mismo nombre.`
+        : `${enLista(nombres.map((n) => `«${n}»`))} (enlaces ${numeros}) se ven casi iguales: alguna letra puede ser de otro alfabeto; mire si son el mismo estudiante.`;
+    });
+}
 
 export function resultadosDeLaClase(texto, semilla, opciones) {
   const filas = [];
@@ -33,15 +72,16 @@ export function resultadosDeLaClase(texto, semilla, opciones) {
         nombre: r.nombre,
         motivo: `Es de otros ejercicios (${queEjercicios(r)}): no se cuenta con estos.`,
       });
-    } else if (vistos.has(codigo))
+    } else if (vistos.has(codigo) && r.nombre)
       fuera.push({ numero, nombre: r.nombre, motivo: "Está repetido: se cuenta una vez." });
     else {
+      // Dos sin nombre con las mismas respuestas pueden ser dos estudiantes.
       vistos.add(codigo);
-      filas.push({ nombre: r.nombre || SinNombre, aciertos: r.aciertos, tareas: r.tareas });
+      filas.push({ numero, codigo, nombre: r.nombre || SinNombre, aciertos: r.aciertos, tareas: r.tareas });
     }
   });
   const totales = Array.from({ length: Cuantas }, (_, t) => filas.filter((f) => f.tareas[t].acierto).length);
-  return { filas, totales, fuera, deMas };
+  return { filas, totales, fuera, deMas, parecidos: parecidosEn(filas) };
 }
 
 // Un campo de CSV: entre comillas si lleva el separador, comillas o un

@@ -101,7 +101,11 @@ export function prepararLaClase(semilla, opciones) {
   let clase = null;
   const leer = () => {
     clase = resultadosDeLaClase(caja.value, semilla, opciones);
-    const { filas, totales, fuera, deMas } = clase;
+    const { filas, totales, fuera, deMas, parecidos } = clase;
+    conHijos(
+      $("parecidos-de-la-clase"),
+      parecidos.map((p) => crear("li", {}, p)),
+    );
     ponerTabla(
       $("tabla-de-la-clase"),
       filas.length > 0
