@@ -171,6 +171,8 @@ test("el paquete del profesor, en una plataforma: un conjunto entero queda en el
     hoja.map((respuesta, i) => (i < 5 ? { respuesta, seguridad: "seguro" } : {})),
   );
   await esperar(() => visible(marco, "#final"), "el final");
+  // La nota llegó a la plataforma, y el final lo dice.
+  assert.match(await marco.$eval("#para-el-profesor", (t) => t.textContent), /^Su resultado ya está en la plataforma/);
   assert.equal(await marco.$eval("#nombre", (n) => n.value), "Ana Núñez");
   assert.equal(await marco.$eval("#aviso-del-curso", (a) => a.hidden), true);
   const nota = Math.round((100 * aciertosDe(letras)) / 8);
@@ -246,7 +248,7 @@ test("un valor que la plataforma no acepta se dice; sin plataforma, los ejercici
   await esperar(() => visible(rota.marco, "#aviso-del-curso"), "el aviso de la plataforma");
   assert.match(
     await rota.marco.$eval("#aviso-del-curso", (a) => a.textContent),
-    /^La plataforma del curso no ha aceptado algo: guardar cmi\.core\.score\.raw: .+ \(error 405\)\. Al final, copie también el enlace del resultado/,
+    /^La plataforma del curso no ha aceptado algo: guardar cmi\.core\.score\.raw: el valor no es del tipo que pide la plataforma \(error 405\)\. Al final, copie también el enlace del resultado/,
   );
   await cerrarPagina(rota.pagina);
 

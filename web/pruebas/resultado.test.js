@@ -297,3 +297,24 @@ test("la tabla de la clase avisa de nombres iguales o que se ven iguales, y cuen
     "«Ana» está 2 veces en la tabla (enlaces 1 y 2): puede ser el mismo estudiante más de una vez, o estudiantes con el mismo nombre.",
   ]);
 });
+
+// Un error de la plataforma se dice en español, con su código, aunque ella
+// lo explique en inglés.
+test("en una plataforma de cursos, sus errores en español", async () => {
+  const { Curso, ErroresDeLaNorma } = await import("../fuente/profesor/scorm.js");
+  for (const [codigo, dice] of [
+    ["101", "un fallo general de la plataforma (error 101)"],
+    ["405", "el valor no es del tipo que pide la plataforma (error 405)"],
+    ["999", "un error que la norma no nombra (error 999)"],
+  ]) {
+    const api = {
+      LMSInitialize: () => "false",
+      LMSGetLastError: () => codigo,
+      LMSGetErrorString: () => "General Exception",
+    };
+    const { errores } = new Curso(api).empezar();
+    assert.deepEqual(errores, [`empezar la sesión: ${dice}`]);
+    assert.doesNotMatch(errores[0], /Exception/);
+  }
+  assert.equal(Object.keys(ErroresDeLaNorma).length, 10);
+});

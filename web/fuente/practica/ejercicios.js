@@ -16,7 +16,8 @@ export class Ejercicios {
 
   // alSiguiente(): «Siguiente ejercicio» pulsado. nombre: el del
   // estudiante, si se sabe (el de una plataforma de cursos);
-  // alComprobar(tarea): cada tarea comprobada, con su respuesta y el avance.
+  // alComprobar(tarea): cada tarea comprobada, con su respuesta y el avance;
+  // true si llegó a la plataforma del curso.
   constructor(tanda, { alSiguiente, nombre = "", alComprobar = () => {} }) {
     this.#tanda = tanda;
     this.#nombre = nombre;
@@ -40,7 +41,7 @@ export class Ejercicios {
     tanda.comprobado(acierto, seguridad);
     const enlace = enlaceDeEjercicios(tanda.semilla, tanda.opciones, tanda.avance);
     history.replaceState(null, "", location.pathname + location.search + enlace);
-    this.#alComprobar({
+    const enLaPlataforma = this.#alComprobar({
       numero: tanda.avance.hechas,
       respuesta: respuesta?.predicho ?? "",
       correcta: respuesta?.resultado ?? "",
@@ -52,7 +53,7 @@ export class Ejercicios {
       acabadas: !tanda.enCurso,
     });
     this.#contar();
-    if (!tanda.enCurso) this.#acabar({ enfocar: true });
+    if (!tanda.enCurso) this.#acabar({ enfocar: true, enLaPlataforma: enLaPlataforma === true });
     const siguiente = $("siguiente");
     siguiente.hidden = !tanda.enCurso;
     if (tanda.enCurso) {

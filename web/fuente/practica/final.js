@@ -26,7 +26,12 @@ async function copiar(enlace) {
 // enfocar: al acabar la última tarea, el foco va a lo que dice del enlace,
 // como iría a «Siguiente ejercicio» (no al abrir un enlace ya acabado); no
 // al nombre, que en un teléfono abriría el teclado sin pedirlo.
-export function mostrarFinal({ semilla, opciones, respuestas }, nombreDado = "", { enfocar = false } = {}) {
+// enLaPlataforma: la nota ya llegó a la plataforma del curso.
+export function mostrarFinal(
+  { semilla, opciones, respuestas },
+  nombreDado = "",
+  { enfocar = false, enLaPlataforma = false } = {},
+) {
   const final = $("final");
   const nombre = $("nombre");
   const enlace = $("enlace-resultado");
@@ -43,6 +48,9 @@ export function mostrarFinal({ semilla, opciones, respuestas }, nombreDado = "",
     enlace.textContent = enlace.href;
     copiado.textContent = "";
   };
+  $("para-el-profesor").textContent = enLaPlataforma
+    ? "Su resultado ya está en la plataforma del curso. Si el profesor lo pide también así, este es el enlace:"
+    : "Su resultado, en un enlace para dárselo al profesor (en un correo, en el aula virtual…):";
   nombre.value = limpiarNombre(nombreDado);
   nombre.oninput = poner;
   poner();

@@ -73,9 +73,12 @@ export function enlaceDelPaquete(hash) {
   return base;
 }
 
-// Una tarea comprobada, para la plataforma: lo que se guardó o no.
+// Una tarea comprobada, para la plataforma: lo que se guardó o no. true si
+// llegó entera a ella.
 export function tareaEnElCurso(tarea) {
   avance = tarea.avance;
-  if (curso === null) return;
-  avisar([...errores(curso.tarea(tarea)), ...curso.tomarAvisos()]);
+  if (curso === null) return false;
+  const fallos = curso.tarea(tarea);
+  avisar([...errores(fallos), ...curso.tomarAvisos()]);
+  return curso.guarda && fallos.length === 0;
 }

@@ -52,6 +52,20 @@ const nota = (texto) => (/^\d{1,3}(\.\d+)?$/.test(texto) && Number(texto) <= 100
 // Las interacciones que se guardan en una sesión, como mucho.
 const MaximoDeInteracciones = 10000;
 
+// Los errores de SCORM 1.2, como los nombra la norma.
+export const ErroresDeLaNorma = {
+  101: "un fallo general de la plataforma",
+  201: "la plataforma no acepta lo que se le pide",
+  202: "ese dato no tiene partes",
+  203: "ese dato no es una lista",
+  301: "la sesión con la plataforma no está abierta",
+  401: "la plataforma no tiene ese dato",
+  402: "ese dato no se puede cambiar",
+  403: "ese dato solo se puede leer",
+  404: "ese dato solo se puede escribir",
+  405: "el valor no es del tipo que pide la plataforma",
+};
+
 export class Curso {
   #api;
   #normal = false;
@@ -65,9 +79,11 @@ export class Curso {
     this.#api = api;
   }
 
+  // Lo que no se pudo, en español: la plataforma explica sus errores en su
+  // idioma (en inglés, casi siempre); se dice el de la norma, con su código.
   #error(que) {
     const codigo = `${this.#api.LMSGetLastError()}`;
-    this.#errores.push(`${que}: ${this.#api.LMSGetErrorString(codigo) || "sin explicación"} (error ${codigo})`);
+    this.#errores.push(`${que}: ${ErroresDeLaNorma[codigo] ?? "un error que la norma no nombra"} (error ${codigo})`);
   }
 
   #leer(nombre) {
@@ -151,6 +167,12 @@ export class Curso {
 
   #tomarErrores() {
     return this.#errores.splice(0);
+  }
+
+  // Si lo que se hace llega a la plataforma: con la sesión abierta y en modo
+  // normal (al revisar o echar un vistazo no se guarda nada).
+  get guarda() {
+    return this.#abierto && this.#normal;
   }
 
   // Lo que la plataforma dio y no sirve, dicho una vez, en español.
