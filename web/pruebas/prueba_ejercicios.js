@@ -320,13 +320,25 @@ describe("con el teclado solo y un lector de pantalla", () => {
         assert.deepEqual(enfocado, ["", "Posición 16: 0"]);
         assert.match(
           await pagina.$eval("#bits-predichos", (g) => g.getAttribute("aria-label")),
-          /pulsar un bit lo pone a 1/,
+          /pulsar un bit lo pone a 1; pulsarlo otra vez, a 0; o teclee 0 o 1 en cada uno/,
         );
-        await pagina.keyboard.press("Space");
-        assert.equal(await pagina.evaluate(() => document.activeElement.getAttribute("aria-label")), "Posición 16: 1");
-        if (i < 2) await faltas("al predecir los bits");
-        // Tab por los 16 bits hasta el campo de teclearlos.
-        for (let b = 0; b < 16; ++b) await pagina.keyboard.press("Tab");
+        if (i % 2 === 1) {
+          // Desde el foco que deja «Siguiente», los 16 bits tecleados de
+          // seguido llenan la predicción; un Tab lleva al campo.
+          await pagina.keyboard.type("1000000000000011");
+          assert.equal(await pagina.$eval("#bits-tecleados", (c) => c.value), "1000 0000 0000 0011");
+          assert.equal(await pagina.evaluate(() => document.activeElement.getAttribute("aria-label")), "Posición 1: 1");
+          await pagina.keyboard.press("Tab");
+        } else {
+          await pagina.keyboard.press("Space");
+          assert.equal(
+            await pagina.evaluate(() => document.activeElement.getAttribute("aria-label")),
+            "Posición 16: 1",
+          );
+          if (i < 2) await faltas("al predecir los bits");
+          // Tab por los 16 bits hasta el campo de teclearlos.
+          for (let b = 0; b < 16; ++b) await pagina.keyboard.press("Tab");
+        }
         assert.equal(await pagina.evaluate(() => document.activeElement.id), "bits-tecleados");
       }
       await pagina.keyboard.press("Enter");

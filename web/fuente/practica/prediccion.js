@@ -56,6 +56,17 @@ export class Prediccion {
           this.#poner(boton, boton.textContent !== "1");
           this.#tecleados.value = binarioEnGrupos(parseInt(this.#bits(), 2));
         });
+        // Con el teclado, un 0 o un 1 pone ese bit y pasa al siguiente: los
+        // 16 bits se teclean de seguido desde el primero.
+        boton.addEventListener("keydown", (evento) => {
+          if (this.#actual === null || (evento.key !== "0" && evento.key !== "1")) return;
+          if (evento.ctrlKey || evento.altKey || evento.metaKey) return;
+          evento.preventDefault();
+          this.#poner(boton, evento.key === "1");
+          this.#tecleados.value = binarioEnGrupos(parseInt(this.#bits(), 2));
+          const i = this.#celdas.indexOf(boton);
+          this.#celdas[Math.min(i + 1, this.#celdas.length - 1)].focus();
+        });
         this.#celdas.push(boton);
         byte.append(boton);
       }
