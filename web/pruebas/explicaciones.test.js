@@ -95,7 +95,7 @@ test("los pasos de la opción 3 sin campo dicen por qué, de lo que anotó el pr
   for (const [que, dice] of [
     [
       "opción 3, N mayor que la posición",
-      "La posición 3 es menor que N = 5: el campo empezaría por debajo de la posición 1, y el programa no toma ningún bit del valor.",
+      "La posición 3 es menor que N = 5: el campo empezaría por debajo de la posición 1. Piense qué puede tomar el programa de un campo que no cabe por abajo.",
     ],
     ["opción 3, la posición 17", "Ese campo no tiene ningún bit dentro del valor."],
   ]) {
@@ -116,7 +116,7 @@ test("los pasos dicen bien el singular, el signo y lo que no hace falta", () => 
     [
       "1017\r",
       0,
-      "Empieza por 0 y sigue con cifras: se lee en octal, donde cada posición pesa 8 veces lo que la de su derecha.",
+      "Empieza por 0 y sigue con cifras: se lee en octal, donde cada posición pesa 8 veces lo que la de su derecha. Páselo primero a decimal.",
     ],
     // Cada byte de una letra con tilde, con lo que vale para el programa.
     ["2é\r", 2, "El byte de «é» que pesa 2 vale su código con signo menos el de «0», −109: por 2, suma −218."],
@@ -137,7 +137,8 @@ test("los pasos dicen bien el singular, el signo y lo que no hace falta", () => 
     [
       "14660\rz4-17\r",
       3,
-      "Una posición a la derecha da 2330, como muestra la pantalla del programa: el bit de la posición 1 sale y entra por la 16.",
+      // Con una sola posición en total, lo que da es la respuesta: no se dice.
+      "Una posición a la derecha: el bit de la posición 1 sale y entra por la 16.",
     ],
   ];
   const sesiones = grabar(casos.map(([teclas]) => teclas));

@@ -182,7 +182,8 @@ test("«Paso a paso» da los pasos de uno en uno, sin decir el resultado, y meno
   const rotada = ((4660 >> 3) | ((4660 & 7) << 13)) % 65536;
   const faltas = [];
   for (const [antes, teclas, resultado, cuantos] of [
-    ["", "14660\r", 4660, 7],
+    // Los pesos, dos pasos con el valor y el método: el resto, quien predice.
+    ["", "14660\r", 4660, 4],
     ["", "21011\r", 11, 5],
     [con4660, "34\r8\r", (4660 >> 4) & 15, 3],
     [con4660, "4-3\r", rotada, 4],

@@ -42,23 +42,47 @@ function bytesQueCuentan(a) {
   });
 }
 
+// Lo que se hace con un valor en binario, sin hacerlo entero: los pesos, y
+// como mucho los dos primeros pasos con el valor, nunca el último bit.
+const LosPesos =
+  "Las posiciones pesan, de la 16 a la 1: 32768, 16384, 8192, 4096, 2048, 1024, 512, 256, 128, 64, 32, 16, 8, 4, 2 y 1.";
+const Siga =
+  "Siga así con lo que queda: cada vez, el peso mayor que cabe es un bit a 1; los bits que no salen a 1 son 0.";
+
 const Opciones = {
-  1: (a) => [
-    ...(a.base === 8
-      ? ["Empieza por 0 y sigue con cifras: se lee en octal, donde cada posición pesa 8 veces lo que la de su derecha."]
-      : []),
-    ...(a.base === 16
-      ? ["Lleva 0x delante: se lee en hexadecimal, donde cada posición pesa 16 veces lo que la de su derecha."]
-      : []),
-    ...(a.noCabia
-      ? [
-          "No cabe en 16 bits (de 0 a 65535): el programa se queda con sus 16 bits menos significativos, en complemento a dos si es negativo.",
-        ]
-      : []),
-    "Las posiciones pesan, de la 16 a la 1: 32768, 16384, 8192, 4096, 2048, 1024, 512, 256, 128, 64, 32, 16, 8, 4, 2 y 1.",
-    ...pesosQueSuman(a.valor),
-    "Los bits que no han salido a 1 son 0.",
-  ],
+  1: (a) => {
+    // Si la pregunta no dice el valor que guarda el programa (en octal, en
+    // hexadecimal o uno que no cabe), pasarlo es parte de lo que se pide:
+    // los pasos dicen cómo, no cuánto da.
+    const convertido = a.base === 8 || a.base === 16 || a.noCabia;
+    const pasos = [
+      ...(a.base === 8
+        ? [
+            "Empieza por 0 y sigue con cifras: se lee en octal, donde cada posición pesa 8 veces lo que la de su derecha. Páselo primero a decimal.",
+          ]
+        : []),
+      ...(a.base === 16
+        ? [
+            "Lleva 0x delante: se lee en hexadecimal, donde cada posición pesa 16 veces lo que la de su derecha. Páselo primero a decimal.",
+          ]
+        : []),
+      ...(a.noCabia
+        ? [
+            "No cabe en 16 bits (de 0 a 65535): el programa se queda con sus 16 bits menos significativos, en complemento a dos si es negativo.",
+          ]
+        : []),
+      LosPesos,
+    ];
+    const pesos = convertido ? [] : pesosQueSuman(a.valor);
+    const dados = pesos.slice(0, Math.max(0, Math.min(2, pesos.length - 1)));
+    return [
+      ...pasos,
+      ...(dados.length === 0
+        ? ["Busque el peso mayor que cabe en el número: ese bit es 1. Réstelo, y siga con lo que queda."]
+        : dados),
+      ...(dados.length > 0 ? [Siga] : []),
+    ];
+  },
   2: (a) => {
     const bytes = bytesQueCuentan(a);
     const unoPorByte = a.noAscii === 0;
@@ -93,7 +117,7 @@ const Opciones = {
     a.marcadosEnValor !== 0
       ? `La máscara toma ${unos(a.marcadosEnValor) === 1 ? "el bit" : "los bits"} de ${enPalabras(a.marcadosEnValor)} del valor; los demás quedan a 0.`
       : a.bajada < 0 && a.diferencia === a.bajada
-        ? `La posición ${menos(a.Pos)} es menor que N = ${menos(a.ancho)}: el campo empezaría por debajo de la posición 1, y el programa no toma ningún bit del valor.`
+        ? `La posición ${menos(a.Pos)} es menor que N = ${menos(a.ancho)}: el campo empezaría por debajo de la posición 1. Piense qué puede tomar el programa de un campo que no cabe por abajo.`
         : "Ese campo no tiene ningún bit dentro del valor.",
     a.bajada === 0
       ? "El campo ya empieza en la posición 1: no hace falta bajarlo."
@@ -122,9 +146,10 @@ const Opciones = {
       ...(veces === 0
         ? []
         : [
+            // Con una sola posición, lo que da es la respuesta: solo el cómo.
             izquierda
-              ? `Una posición a la izquierda da ${a.izquierda}, como muestra la pantalla del programa: el bit de la posición 16 sale y entra por la 1.`
-              : `Una posición a la derecha da ${a.derecha}, como muestra la pantalla del programa: el bit de la posición 1 sale y entra por la 16.`,
+              ? `Una posición a la izquierda${veces === 1 ? "" : ` da ${a.izquierda}, como muestra la pantalla del programa`}: el bit de la posición 16 sale y entra por la 1.`
+              : `Una posición a la derecha${veces === 1 ? "" : ` da ${a.derecha}, como muestra la pantalla del programa`}: el bit de la posición 1 sale y entra por la 16.`,
             `Repita ese paso hasta rotar ${veces === 1 ? "1 posición" : `${veces} posiciones`} en total.`,
           ]),
     ];
