@@ -38,4 +38,7 @@ EMSCRIPTEN_KEEPALIVE int bits16IntercambiarNibbles(int valor) {
 EMSCRIPTEN_KEEPALIVE int bits16InvertirBits(int valor) {
     return InvertirBits(Palabra(valor));
 }
+EMSCRIPTEN_KEEPALIVE int bits16IntercambiarBytes(int valor) {
+    return IntercambiarBytesIzquierdoyDerec(Palabra(valor));
+}
 }

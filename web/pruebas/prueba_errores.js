@@ -95,6 +95,15 @@ const casos = [
   [con4660, "6", 0x12, "Eso es solo el byte más significativo"],
   [con4660, "6", 0x34, "Eso es solo el byte menos significativo"],
   [con4660, "6", 0x2143, "Eso es intercambiar las dos mitades de cada byte"],
+  // Los que se confunden con otra opción, cada peso el doble, y los bits
+  // que sí están con la posición por debajo de N.
+  [con4660, "5", 0x3412, "Eso es intercambiar los bytes, lo de la opción 6"],
+  [con4660, "6", 0x2c48, "Eso es el espejo de los 16 bits, lo de la opción 5"],
+  ["", "14660\r", 2330, "Eso da contar cada peso el doble: la posición 1 pesa 1"],
+  ["", "21011\r", 22, "Eso da contar cada peso el doble: el último carácter pesa 1"],
+  [con4660, "35\r3\r", 4660 & 7, "Eso da tomar los bits que sí están en el valor, de la posición 3 a la 1"],
+  // 40000 no cabe en 15 bits: no hay signo y magnitud que confundir.
+  ["", "1-40000\r", 40000, "9 de los 16 bits son distintos"],
   // Ningún error de siempre: solo lo distinto.
   [con4660, "5", 1, "6 de los 16 bits son distintos"],
   ["", "21011\r", 12, "Ha predicho 12; el programa da 11."],

@@ -22,7 +22,10 @@ const Errores = {
         `Eso es quedarse con el 0 del principio: con 0x (o 0X) delante, el número se lee en hexadecimal, y este vale ${a.valor}.`,
     },
     {
-      da: (a, x, ops) => (a.negativo ? ops.conSignoYMagnitud(a.valor) : null),
+      // Solo si la magnitud cabe en los 15 bits de abajo: si no, no hay signo
+      // y magnitud que confundir.
+      da: (a, x, ops) =>
+        a.negativo && !a.numeroEnorme && a.numeroTecleado >= -32767 ? ops.conSignoYMagnitud(a.valor) : null,
       frase: (a) =>
         "Eso es el signo en el bit de la posición 16 y la magnitud en los demás: el programa guarda un número negativo en " +
         `complemento a dos, que sin signo vale ${a.valor}.`,
@@ -37,6 +40,13 @@ const Errores = {
       da: (a, x, ops) => ops.espejo(a.valor),
       frase: () =>
         "Eso son los bits en orden inverso: a la izquierda va el más significativo, el de la posición 16, y a la derecha el de peso 1.",
+    },
+    {
+      // Las posiciones contadas desde 1 como potencias (la posición p pesaría
+      // 2 elevado a p): cada peso, el doble, y los bits, los de la mitad.
+      da: (a, x, ops) => (a.valor % 2 === 0 && a.valor > 0 ? ops.desplazar(a.valor, -1) : null),
+      frase: () =>
+        "Eso da contar cada peso el doble: la posición 1 pesa 1 (2 elevado a 0), no 2; la posición p pesa 2 elevado a p − 1.",
     },
   ],
   2: [
@@ -55,11 +65,23 @@ const Errores = {
         "Eso da saltarse los caracteres que no son 0 ni 1: también cuentan, cada uno con su código ASCII menos el de «0».",
     },
     {
+      // Cada peso el doble: lo mismo que leer la cadena con un 0 más detrás.
+      da: (a, x) => (x && x.length < 16 ? [`${x}0`] : null),
+      frase: () => "Eso da contar cada peso el doble: el último carácter pesa 1, no 2; el penúltimo, 2, y así.",
+    },
+    {
       da: (a, x) => (x && x.length > 1 ? [[...x].reverse().join("")] : null),
       frase: () => "Eso da leer la cadena al revés: el último carácter es el de peso 1.",
     },
   ],
   3: [
+    {
+      // Con la posición por debajo de N, tomar los bits que sí están en el
+      // valor: lo que da un campo de Pos bits que acaba en la posición Pos.
+      da: (a) => (a.bajada < 0 && a.diferencia === a.bajada && a.Pos >= 1 ? [`${a.Pos}`, `${a.Pos}`] : null),
+      frase: (a) =>
+        `Eso da tomar los bits que sí están en el valor, de la posición ${a.Pos} a la 1: con la posición por debajo de N, el campo empezaría por debajo de la posición 1, y el programa no toma ninguno.`,
+    },
     {
       da: (a) => [`${a.Pos}`, `${a.ancho}`],
       frase: () => "Eso da cambiar N y la posición: primero se teclea N, el ancho del campo, y después la posición.",
@@ -97,6 +119,11 @@ const Errores = {
   ],
   5: [
     {
+      da: (a, x, ops) => ops.intercambiarBytes(a.valor),
+      frase: () =>
+        "Eso es intercambiar los bytes, lo de la opción 6: el espejo da la vuelta a los 16 bits, y el de la posición 16 pasa a la 1.",
+    },
+    {
       da: (a, x, ops) => ops.complementar(a.valor),
       frase: () =>
         "Eso es complementar cada bit: el espejo no cambia ningún bit de valor, solo los pone en orden inverso.",
@@ -108,6 +135,11 @@ const Errores = {
     },
   ],
   6: [
+    {
+      da: (a, x, ops) => ops.espejo(a.valor),
+      frase: () =>
+        "Eso es el espejo de los 16 bits, lo de la opción 5: el intercambio mueve cada byte entero, sin cambiar el orden de sus bits.",
+    },
     {
       da: (a) => a.valor,
       frase: () => "Eso es el valor sin cambiar: el intercambio pone cada byte en el sitio del otro.",

@@ -84,6 +84,7 @@ export function lasOperaciones() {
           espejoDeCadaByte: m._bits16EspejoDeCadaByte,
           intercambiarNibbles: m._bits16IntercambiarNibbles,
           espejo: m._bits16InvertirBits,
+          intercambiarBytes: m._bits16IntercambiarBytes,
         }),
       () => listo(null),
     );
