@@ -9,7 +9,7 @@ const texto = (pagina, selector) => pagina.$eval(selector, (el) => el.textConten
 export const visible = (pagina, selector) => pagina.$eval(selector, (el) => !el.hidden && el.offsetParent !== null);
 
 // Las respuestas de la hoja del profesor, que da el programa: el valor de
-// cada tarea, tal como se teclearía.
+// cada tarea, tal como se teclearía (la hoja da los bits en grupos de cuatro).
 export async function hojaDeRespuestas(navegador, direccion, semilla, opciones = [1, 2, 3, 4, 5, 6]) {
   const lista = tareas(semilla, opciones);
   const pagina = await nuevaPagina(navegador);
@@ -18,7 +18,9 @@ export async function hojaDeRespuestas(navegador, direccion, semilla, opciones =
   const hoja = await pagina.$$eval("#respuestas li", (l) => l.map((li) => li.textContent));
   await cerrarPagina(pagina);
   return hoja.map((linea, i) =>
-    lista[i].opcion === 2 ? linea.match(/(\d+)$/)[1] : linea.match(/([01]{16}) \(\d+\)$/)[1],
+    lista[i].opcion === 2
+      ? linea.match(/(\d+)$/)[1]
+      : linea.match(/([01]{4} [01]{4} [01]{4} [01]{4}) \(\d+\)$/)[1].replaceAll(" ", ""),
   );
 }
 

@@ -8,6 +8,7 @@ import test from "node:test";
 import { binario, binarioEnGrupos, unos } from "../fuente/comun/textos.js";
 import { tareas, teclasDe } from "../fuente/comun/tareas.js";
 import { pasosDe } from "../fuente/practica/pasos.js";
+import { enLaHoja, pregunta } from "../fuente/practica/pregunta.js";
 import { esSuResultado } from "../fuente/practica/tanda.js";
 import { grabar } from "./grabadora.js";
 
@@ -36,4 +37,18 @@ test("ningún paso dice la respuesta, en las tareas de 40 semillas", () => {
     if (tarea.opcion === 4 && palabra(a.resultado).test(pasos)) faltas.push(`el valor rotado en ${que}`);
   });
   assert.deepEqual(faltas, []);
+});
+
+// La hoja del estudiante pregunta lo que la pantalla: la pregunta de cada
+// tarea, hecha con lo que anota el programa al acabarla, es la de la hoja.
+test("la hoja pregunta lo que la pantalla, en las tareas de 40 semillas", () => {
+  const lista = Semillas.flatMap((semilla) => tareas(semilla));
+  const sesiones = grabar(lista.map(teclasDe));
+  lista.forEach((tarea, i) => {
+    const a = sesiones[i].anotaciones.find((x) => esSuResultado(tarea, x));
+    assert.ok(enLaHoja(tarea).endsWith(pregunta(a, tarea)), `${JSON.stringify(tarea)}: ${enLaHoja(tarea)}`);
+  });
+  const cuenta = tareas(1).find((t) => t.opcion === 4);
+  assert.match(enLaHoja({ ...cuenta, entradas: ["-9"] }), /con la cuenta −9, que rota a la derecha\?$/);
+  assert.match(enLaHoja({ ...cuenta, entradas: ["40000"] }), /con la cuenta 40000\?$/);
 });

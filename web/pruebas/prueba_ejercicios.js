@@ -10,6 +10,7 @@ import { describe, test } from "node:test";
 import { pathToFileURL } from "node:url";
 
 import { enunciado, tareas } from "../fuente/comun/tareas.js";
+import { enLaHoja } from "../fuente/practica/pregunta.js";
 import { cerrarPagina, entorno, esperar, esperarTexto, nuevaPagina, teclear } from "./navegador.js";
 import { Telefono, carpeta, unFichero } from "./lugares.js";
 
@@ -257,7 +258,7 @@ describe("el material del profesor, aparte del de los estudiantes", () => {
       );
       assert.deepEqual(
         hoja,
-        lista.map((t) => ({ texto: enunciado(t), casillas: t.opcion === 2 ? 0 : 16, llenas: 0 })),
+        lista.map((t) => ({ texto: enLaHoja(t), casillas: t.opcion === 2 ? 0 : 16, llenas: 0 })),
       );
       const delEstudiante = await texto(pagina, "#hoja-del-estudiante");
       assert.ok(!/[01]{16}/.test(delEstudiante), delEstudiante);

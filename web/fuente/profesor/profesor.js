@@ -8,7 +8,8 @@ import { enlaceDeEjercicios } from "../enlaces/enlace.js";
 import { enUnFichero, integridadDelCodigoDelPaquete, integridadDelPaquete } from "../programa/programa.js";
 import { respuestasDe } from "../practica/sin_ver.js";
 import { Cuantas, enunciado, tareas } from "../comun/tareas.js";
-import { binario } from "../comun/textos.js";
+import { binarioEnGrupos } from "../comun/textos.js";
+import { enLaHoja } from "../practica/pregunta.js";
 import { prepararLaClase } from "./vista_de_clase.js";
 
 const $ = (id) => document.getElementById(id);
@@ -90,7 +91,7 @@ export async function mostrarMaterial(semilla, opciones) {
   $("semilla-de-la-hoja").textContent = cabecera;
   $("semilla-de-la-hoja-del-estudiante").textContent = cabecera;
   $("tareas-del-estudiante").replaceChildren(
-    ...lista.map((t) => crear("li", {}, crear("p", {}, enunciado(t)), casillas(t))),
+    ...lista.map((t) => crear("li", {}, crear("p", {}, enLaHoja(t)), casillas(t))),
   );
   $("imprimir-hoja").onclick = () => imprimir("respuestas");
   $("imprimir-hoja-del-estudiante").onclick = () => imprimir("estudiante");
@@ -110,7 +111,7 @@ export async function mostrarMaterial(semilla, opciones) {
           ? "Sin respuesta: el programa no llegó a ella."
           : tarea.opcion === 2
             ? `${r}`
-            : `${binario(r)} (${r})`;
+            : `${binarioEnGrupos(r)} (${r})`;
       return crear("li", {}, `${enunciado(tarea)} ${respuesta}`);
     }),
   );
