@@ -8,5 +8,6 @@ export const OpcionesDeSiempre = [1, 2, 3, 4, 5, 6];
 
 export async function escribirPaquete(destino, paginaDelPaquete, version) {
   const { paqueteScorm } = await import("../fuente/profesor/paquete_scorm.js");
-  writeFileSync(destino, paqueteScorm(paginaDelPaquete, SemillaDeSiempre, OpcionesDeSiempre, version));
+  const { FormaNueva } = await import("../fuente/comun/tareas.js");
+  writeFileSync(destino, paqueteScorm(paginaDelPaquete, SemillaDeSiempre, OpcionesDeSiempre, version, FormaNueva));
 }

@@ -230,7 +230,8 @@ function segunElEnlace() {
     return;
   }
   if (enlace.tipo === "resultado") mostrarResultado(enlace);
-  else if (enlace.tipo === "ejercicios" && enlace.profesor) mostrarMaterial(enlace.semilla, enlace.opciones);
+  else if (enlace.tipo === "ejercicios" && enlace.profesor)
+    mostrarMaterial(enlace.semilla, enlace.opciones, enlace.forma);
   else if (enlace.tipo === "ejercicios") {
     leccion.cambiarDeEnlace({ tanda: new Tanda(enlace) });
     ejercicios = new Ejercicios(leccion.tanda, {

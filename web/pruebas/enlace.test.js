@@ -9,6 +9,7 @@ const ejercicios = (semilla, extra = {}) => ({
   tipo: "ejercicios",
   semilla,
   opciones: [1, 2, 3, 4, 5, 6],
+  forma: 1,
   hechas: 0,
   aciertos: 0,
   seguros: [],
@@ -30,6 +31,9 @@ test("los enlaces que valen", () => {
     ["#ejercicios=42&hechas=3&aciertos=2", ejercicios(42, { hechas: 3, aciertos: 2, respuestas: null })],
     ["#ejercicios=42&hechas=8&aciertos=8", ejercicios(42, { hechas: 8, aciertos: 8, respuestas: null })],
     ["#ejercicios=42&profesor", ejercicios(42, { profesor: true })],
+    // La forma de hacer las tareas: sin «forma», la primera, la de antes.
+    ["#ejercicios=42&forma=2", ejercicios(42, { forma: 2 })],
+    ["#ejercicios=42&opciones=52&forma=2&profesor", ejercicios(42, { opciones: [5, 2], forma: 2, profesor: true })],
     ["#profesor&ejercicios=42", ejercicios(42, { profesor: true })],
     ["#ejercicios=42&profesor=", ejercicios(42, { profesor: true })],
     ["#ejercicios=42&hechas=03&aciertos=1", ejercicios(42, { hechas: 3, aciertos: 1, respuestas: null })],
@@ -55,6 +59,8 @@ test("los que no valen dicen exactamente por qué", () => {
     ["#guion=%E0%A4%A", "El enlace trae «guion» mal codificado."],
     [`#guion=${"1".repeat(2001)}`, "El guion del enlace tiene 2001 teclas; como mucho, 2000."],
     [`#guion=${"ñ".repeat(2001)}`, "El guion del enlace tiene 2001 teclas; como mucho, 2000."],
+    ["#ejercicios=42&forma=1", "«forma» es cómo se hacen las tareas: 2, o nada para la primera forma; «1» no lo es."],
+    ["#ejercicios=42&forma", "«forma» es cómo se hacen las tareas: 2, o nada para la primera forma; «» no lo es."],
     ["#guion=1&ejercicios=2", "Un enlace con un guion no lleva nada más."],
     ["#opciones=12", "El enlace no trae «ejercicios» ni «guion»."],
     ["#ejercicios", "El enlace trae «ejercicios» sin semilla: la semilla es un número de 1 a 9 cifras."],
@@ -164,6 +170,11 @@ test("el enlace de unos ejercicios lleva el avance solo si hay alguna hecha", ()
     [{ profesor: true }, "#ejercicios=42&opciones=12&profesor"],
   ]) {
     assert.equal(enlaceDeEjercicios(42, [1, 2], avance), enlace, JSON.stringify(avance));
+    assert.equal(
+      enlaceDeEjercicios(42, [1, 2], avance, 2),
+      enlace.replace("opciones=12", "opciones=12&forma=2"),
+      JSON.stringify(avance),
+    );
   }
 });
 
@@ -174,7 +185,12 @@ test("el enlace de unos ejercicios se lee como se escribió", () => {
     [7, [5, 2], { hechas: 3, aciertos: 0, seguros: [5, 2], respuestas: "ssc" }],
     [123456789, [6, 1], { profesor: true }],
   ]) {
-    const enlace = leerEnlace(enlaceDeEjercicios(semilla, opciones, avance));
-    assert.deepEqual(enlace, ejercicios(semilla, { opciones, hechas: 0, aciertos: 0, profesor: false, ...avance }));
+    for (const forma of [1, 2]) {
+      const enlace = leerEnlace(enlaceDeEjercicios(semilla, opciones, avance, forma));
+      assert.deepEqual(
+        enlace,
+        ejercicios(semilla, { opciones, forma, hechas: 0, aciertos: 0, profesor: false, ...avance }),
+      );
+    }
   }
 });

@@ -248,6 +248,9 @@ describe("el material del profesor, aparte del de los estudiantes", () => {
       });
       const enlace = await pagina.$eval("#enlace-estudiantes", (a) => [a.textContent, a.href]);
       assert.ok(enlace[0].endsWith("#ejercicios=42&opciones=123456") && enlace[1] === enlace[0], enlace.join(" "));
+      // Un enlace de antes sigue con sus tareas, y se ofrece el de la forma de ahora.
+      assert.equal(await visible(pagina, "#forma-primera"), true);
+      assert.match(await texto(pagina, "#enlace-forma-nueva"), /#ejercicios=42&opciones=123456&forma=2&profesor$/);
       // La hoja del estudiante: cada tarea, con sus casillas vacías.
       const hoja = await pagina.$$eval("#tareas-del-estudiante li", (l) =>
         l.map((x) => ({

@@ -77,8 +77,11 @@ test("un código dañado se rechaza siempre, nunca se lee como otro", () => {
 test("un código bien comprobado con lo que no puede ser no se lee", () => {
   const conSuma = (texto) => `${texto}.${crc32(Buffer.from(texto)).toString(16).padStart(8, "0")}`;
   assert.equal(leerResultado(conSuma("1.7.5.NNNNnnnn.Eva")).nombre, "Eva");
+  // La versión dice cómo se hicieron las tareas: 1, la primera forma; 2, la de ahora.
+  assert.equal(leerResultado(conSuma("1.7.5.NNNNnnnn.Eva")).forma, 1);
+  assert.equal(leerResultado(conSuma("2.7.5.NNNNnnnn.Eva")).forma, 2);
   for (const [texto, motivo] of [
-    ["2.7.5.NNNNnnnn.Eva", "Este resultado es de otra versión de la página: no se puede leer aquí."],
+    ["3.7.5.NNNNnnnn.Eva", "Este resultado es de otra versión de la página: no se puede leer aquí."],
     ["1.7.5.NNNNnnn.Eva", Roto],
     ["1.7.5.NNNNnnnnn.Eva", Roto],
     ["1.7.5.NNNNnnnx.Eva", Roto],

@@ -4,7 +4,7 @@
 import assert from "node:assert/strict";
 import test from "node:test";
 
-import { Cuantas, enunciado, tareas, teclasDe } from "../fuente/comun/tareas.js";
+import { Cuantas, FormaNueva, enunciado, tareas, teclasDe } from "../fuente/comun/tareas.js";
 import { comoLoGrabado } from "./grabado.js";
 
 test("la semilla 42 da siempre las mismas ocho tareas", () => {
@@ -102,3 +102,49 @@ const GRABADAS_42 = [
     entradas: ["0010100001"],
   },
 ];
+
+// Los casos que sorprenden de cada opción, mirando solo lo que se teclea.
+const sorprende = {
+  1: ([x]) => /^0\d|^0x/i.test(x) || Number(x) > 65535 || Number(x) < 0,
+  2: ([x]) => x.length > 16 || /[^01]/.test(x),
+  3: ([n, p]) => Number(p) < Number(n) || Number(p) > 16 || Number(n) > 16,
+  4: ([c]) => Number(c) === 0 || Math.abs(Number(c)) >= 16,
+  5: () => false,
+  6: () => false,
+};
+
+// La forma de ahora, en los ejercicios de siempre de las semillas 1 a 40:
+// cada opción tiene una tarea de su caso de siempre (la opción 3, un campo
+// dentro del valor), ninguna opción tiene como única tarea un caso que
+// sorprende, y los de las opciones 1 a 4 salen en varias semillas.
+test("la forma de ahora: cada opción, su caso de siempre; los que sorprenden, repartidos", () => {
+  const conSorpresa = { 1: 0, 2: 0, 3: 0, 4: 0 };
+  for (let semilla = 1; semilla <= 40; ++semilla) {
+    const lista = tareas(semilla, [1, 2, 3, 4, 5, 6], Cuantas, FormaNueva);
+    assert.equal(lista.length, Cuantas);
+    for (const opcion of [1, 2, 3, 4, 5, 6]) {
+      const suyas = lista.filter((t) => t.opcion === opcion);
+      assert.ok(suyas.length >= 1, `semilla ${semilla}: sin la opción ${opcion}`);
+      assert.ok(
+        suyas.some((t) => !sorprende[opcion](t.entradas)),
+        `semilla ${semilla}: la opción ${opcion} sin su caso de siempre`,
+      );
+      if (suyas.some((t) => sorprende[opcion](t.entradas))) conSorpresa[opcion] += 1;
+    }
+    const campo = lista.find((t) => t.opcion === 3 && !sorprende[3](t.entradas));
+    const [n, p] = campo.entradas.map(Number);
+    assert.ok(n >= 1 && n <= p && p <= 16, `semilla ${semilla}: ${campo.entradas}`);
+  }
+  for (const opcion of [1, 2, 3, 4]) assert.ok(conSorpresa[opcion] >= 5, `opción ${opcion}: ${conSorpresa[opcion]}`);
+  // Con una sola opción, o con menos tareas que opciones, también.
+  assert.deepEqual(
+    tareas(3, [5], Cuantas, FormaNueva).map((t) => t.opcion),
+    Array(Cuantas).fill(5),
+  );
+  assert.deepEqual(
+    tareas(3, [4, 1, 2], Cuantas, FormaNueva)
+      .slice(0, 6)
+      .map((t) => t.opcion),
+    [4, 1, 2, 4, 1, 2],
+  );
+});

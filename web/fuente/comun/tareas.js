@@ -19,17 +19,34 @@ function generador(semilla) {
 
 export const Cuantas = 8;
 
+// Cómo se hacen las tareas de una semilla. 1, la primera forma (cada tercera
+// tarea, un caso que sorprende): la de los enlaces que no dicen «forma».
+// 2, la de ahora: cada opción tiene al menos una tarea de su caso de
+// siempre, y los casos que sorprenden van en las que se repiten, repartidos
+// entre las semillas.
+export const FormaPrimera = 1;
+export const FormaNueva = 2;
+
 // Si dos enlaces o resultados son de los mismos ejercicios: la misma
-// semilla y las mismas opciones en el mismo orden (el orden cambia las tareas).
-export const mismosEjercicios = (a, b) => a.semilla === b.semilla && a.opciones.join("") === b.opciones.join("");
+// semilla, las mismas opciones en el mismo orden (el orden cambia las
+// tareas) y la misma forma de hacerlas.
+export const mismosEjercicios = (a, b) =>
+  a.semilla === b.semilla &&
+  a.opciones.join("") === b.opciones.join("") &&
+  (a.forma ?? FormaPrimera) === (b.forma ?? FormaPrimera);
 
 // Unos ejercicios, como se nombran en un texto.
 export const queEjercicios = ({ semilla, opciones }) => `semilla ${semilla}, opciones ${opciones.join(", ")}`;
 
-// Las tareas de la semilla, por las opciones dadas, una tras otra en orden;
-// cada tercera, un caso que sorprende: una cuenta de más de 16 o negativa,
-// N mayor que la posición, un 0 delante, una cadena de más de 16 dígitos.
-export function tareas(semilla, opciones = [1, 2, 3, 4, 5, 6], cuantas = Cuantas) {
+// Las tareas de la semilla, por las opciones dadas, de esa forma.
+export function tareas(semilla, opciones = [1, 2, 3, 4, 5, 6], cuantas = Cuantas, forma = FormaPrimera) {
+  return forma === FormaNueva ? tareasNuevas(semilla, opciones, cuantas) : tareasPrimeras(semilla, opciones, cuantas);
+}
+
+// La primera forma, tal cual: las opciones una tras otra en orden; cada
+// tercera, un caso que sorprende: una cuenta de más de 16 o negativa, N
+// mayor que la posición, un 0 delante, una cadena de más de 16 dígitos.
+function tareasPrimeras(semilla, opciones, cuantas) {
   const azar = generador(semilla);
   const entre = (a, b) => a + Math.floor(azar() * (b - a + 1));
   const lista = [];
@@ -62,6 +79,67 @@ export function tareas(semilla, opciones = [1, 2, 3, 4, 5, 6], cuantas = Cuantas
     lista.push({ opcion, valor, entradas });
   }
   return lista;
+}
+
+// Lo que se teclea en una tarea de cada opción: su caso de siempre, o uno
+// de los que sorprenden, elegido al azar.
+const Entradas = {
+  1: (entre, rara, valor) =>
+    !rara
+      ? [`${valor}`]
+      : [
+          [`0${entre(1, 7)}${entre(0, 7)}`],
+          [`0x${entre(16, 4095).toString(16).toUpperCase()}`],
+          [`${entre(65536, 99999)}`],
+          [`-${entre(1, 32767)}`],
+        ][entre(0, 3)],
+  2: (entre, rara, _valor, azar) => {
+    const bits = (largo) => Array.from({ length: largo }, () => (azar() < 0.5 ? "0" : "1")).join("");
+    if (!rara) return [bits(entre(4, 16))];
+    if (azar() < 0.5) return [bits(entre(17, 19))];
+    const cadena = [...bits(entre(4, 12))];
+    cadena[entre(0, cadena.length - 1)] = "2a"[entre(0, 1)];
+    return [cadena.join("")];
+  },
+  3: (entre, rara) => {
+    if (!rara) {
+      const N = entre(1, 8);
+      return [`${N}`, `${entre(N, 16)}`];
+    }
+    return [
+      () => {
+        const N = entre(2, 8);
+        return [`${N}`, `${entre(1, N - 1)}`];
+      },
+      () => [`${entre(1, 4)}`, `${entre(17, 20)}`],
+      () => [`${entre(17, 20)}`, "16"],
+    ][entre(0, 2)]();
+  },
+  4: (entre, rara, _valor, azar) => {
+    const signo = azar() < 0.5 ? -1 : 1;
+    if (!rara) return [`${entre(1, 15) * signo}`];
+    return [["0"], [`${entre(16, 40)}`], [`${-entre(16, 40)}`]][entre(0, 2)];
+  },
+};
+
+// La forma de ahora: las opciones en su orden, tantas vueltas enteras como
+// quepan, y en lo que queda, otras de las mismas elegidas al azar, sin
+// repetir. La primera tarea de cada opción es su caso de siempre; las que se
+// repiten, casi siempre un caso que sorprende.
+function tareasNuevas(semilla, opciones, cuantas) {
+  const azar = generador(semilla);
+  const entre = (a, b) => a + Math.floor(azar() * (b - a + 1));
+  const orden = [];
+  for (let i = 0; i + opciones.length <= cuantas; i += opciones.length) orden.push(...opciones);
+  const quedan = [...opciones];
+  while (orden.length < cuantas) orden.push(...quedan.splice(entre(0, quedan.length - 1), 1));
+  const vistas = new Set();
+  return orden.map((opcion) => {
+    const rara = vistas.has(opcion) && azar() < 0.75;
+    vistas.add(opcion);
+    const valor = entre(0, 65535);
+    return { opcion, valor, entradas: Entradas[opcion]?.(entre, rara, valor, azar) ?? [] };
+  });
 }
 
 // Las teclas de una tarea, como las daría un guion: el valor por la opción 1

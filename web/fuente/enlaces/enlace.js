@@ -1,19 +1,21 @@
 // Lo que puede traer la dirección de la página tras «#»: guion=<teclas> (una
 // ejecución que empieza con esas teclas ya tecleadas, como las daría un
 // guion), o ejercicios=<semilla> y, si se quiere, opciones=<cifras del 1 al
-// 6>; con ellos, el avance de un estudiante (hechas=<cuántas tareas lleva>,
+// 6> y forma=2 (cómo se hacen sus tareas; sin ella, la primera forma, la de
+// los enlaces de antes); con ellos, el avance de un estudiante (hechas=<cuántas tareas lleva>,
 // aciertos=<cuántas acertó>, si los hubo, seguros=<la opción de cada error
 // dado por seguro>, y respuestas=<una letra por tarea hecha>), o profesor,
 // el material del profesor; o resultado=<código>, el de un estudiante. Un
 // enlace que no es así no ejecuta nada: se dice exactamente por qué.
 import { LetrasDeTareas, leerResultado } from "./resultado.js";
-import { Cuantas, tareas } from "../comun/tareas.js";
+import { Cuantas, FormaNueva, FormaPrimera, tareas } from "../comun/tareas.js";
 
 export const MaximoDeTeclas = 2000;
 const Conocidos = [
   "guion",
   "ejercicios",
   "opciones",
+  "forma",
   "hechas",
   "aciertos",
   "seguros",
@@ -65,10 +67,16 @@ function ejercicios(partes) {
   if (!/^[1-6]{1,6}$/.test(opciones) || new Set(opciones).size !== opciones.length) {
     return malo("Las opciones de los ejercicios son cifras del 1 al 6, sin repetir.");
   }
+  if ("forma" in partes && partes.forma !== `${FormaNueva}`) {
+    return malo(
+      `«forma» es cómo se hacen las tareas: ${FormaNueva}, o nada para la primera forma; «${partes.forma ?? ""}» no lo es.`,
+    );
+  }
   const enlace = {
     tipo: "ejercicios",
     semilla: Number(semilla),
     opciones: [...opciones].map(Number),
+    forma: "forma" in partes ? FormaNueva : FormaPrimera,
     hechas: 0,
     aciertos: 0,
     seguros: [],
@@ -97,7 +105,7 @@ function ejercicios(partes) {
   const avance = { hechas: hechas.n, aciertos: aciertos.n, seguros: [...seguros].map(Number) };
   if (!("respuestas" in partes)) return { ...enlace, ...avance, respuestas: null };
   const respuestas = partes.respuestas ?? "";
-  if (!cuadran(respuestas, avance, tareas(enlace.semilla, enlace.opciones))) {
+  if (!cuadran(respuestas, avance, tareas(enlace.semilla, enlace.opciones, Cuantas, enlace.forma))) {
     return malo(
       `«respuestas» es una letra por tarea hecha, que dice si se acertó y lo seguro que se estaba: «${respuestas}» no cuadra con «hechas», «aciertos» y «seguros».`,
     );
@@ -143,8 +151,9 @@ export function enlaceDeEjercicios(
   semilla,
   opciones,
   { hechas = 0, aciertos = 0, seguros = [], respuestas = null, profesor = false } = {},
+  forma = FormaPrimera,
 ) {
-  const base = `#ejercicios=${semilla}&opciones=${opciones.join("")}`;
+  const base = `#ejercicios=${semilla}&opciones=${opciones.join("")}${forma === FormaNueva ? `&forma=${FormaNueva}` : ""}`;
   if (profesor) return `${base}&profesor`;
   if (hechas === 0) return base;
   const conSeguros = seguros.length > 0 ? `&seguros=${seguros.join("")}` : "";

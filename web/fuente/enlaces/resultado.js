@@ -3,7 +3,7 @@
 // por tarea (acertada o no, y lo seguro que estaba), el nombre si lo dio, y
 // una comprobación al final. Un código mal copiado no se lee mal: no se lee.
 // No es una prueba contra trampas: quien sepa el formato puede escribirlo.
-import { Cuantas } from "../comun/tareas.js";
+import { Cuantas, FormaNueva, FormaPrimera } from "../comun/tareas.js";
 
 // La letra de cada tarea: mayúscula si acertó, minúscula si no; n, no dijo
 // lo seguro que estaba; s, «Seguro»; c, «Creo que sí»; a, «Lo adivino».
@@ -21,7 +21,10 @@ export const tareaDeLetra = (letra) => ({
 });
 
 export const MaximoDelNombre = 60;
-const Version = "1";
+// La versión del código dice también cómo se hicieron las tareas: "1", la
+// primera forma; "2", la de ahora. Un código de antes se lee como era.
+const Versiones = { 1: FormaPrimera, 2: FormaNueva };
+const versionDe = (forma) => (forma === FormaNueva ? "2" : "1");
 
 // CRC-32 (el de zip y PNG): cambia con cualquier carácter cambiado, quitado
 // o de más, y con dos cambiados de sitio.
@@ -48,8 +51,8 @@ export const limpiarNombre = (nombre) =>
     .slice(0, MaximoDelNombre)
     .join("");
 
-export function codigoDeResultado({ semilla, opciones, respuestas, nombre = "" }) {
-  const texto = [Version, semilla, opciones.join(""), respuestas, limpiarNombre(nombre)].join(".");
+export function codigoDeResultado({ semilla, opciones, respuestas, nombre = "", forma = FormaPrimera }) {
+  const texto = [versionDe(forma), semilla, opciones.join(""), respuestas, limpiarNombre(nombre)].join(".");
   return `${texto}.${crc32(texto)}`;
 }
 
@@ -65,7 +68,8 @@ export function leerResultado(codigo) {
   if (codigo.slice(ultimo + 1) !== crc32(texto)) return roto;
   const [version, semilla, opciones, respuestas, ...resto] = texto.split(".");
   const nombre = resto.join(".");
-  if (version !== Version) return { motivo: "Este resultado es de otra versión de la página: no se puede leer aquí." };
+  if (!(version in Versiones))
+    return { motivo: "Este resultado es de otra versión de la página: no se puede leer aquí." };
   const valido =
     /^\d{1,9}$/.test(semilla ?? "") &&
     /^[1-6]{1,6}$/.test(opciones ?? "") &&
@@ -79,6 +83,7 @@ export function leerResultado(codigo) {
   return {
     semilla: Number(semilla),
     opciones: [...opciones].map(Number),
+    forma: Versiones[version],
     respuestas,
     tareas,
     aciertos: tareas.filter((t) => t.acierto).length,

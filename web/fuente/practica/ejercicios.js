@@ -23,7 +23,7 @@ export class Ejercicios {
     this.#nombre = nombre;
     this.#alComprobar = alComprobar;
     $("ejercicios").hidden = false;
-    $("enlace-ejercicios").href = enlaceDeEjercicios(tanda.semilla, tanda.opciones);
+    $("enlace-ejercicios").href = enlaceDeEjercicios(tanda.semilla, tanda.opciones, {}, tanda.forma);
     $("siguiente").onclick = alSiguiente;
     this.#contar();
     this.poner();
@@ -39,7 +39,7 @@ export class Ejercicios {
   comprobado(acierto, seguridad = null, respuesta = null) {
     const tanda = this.#tanda;
     tanda.comprobado(acierto, seguridad);
-    const enlace = enlaceDeEjercicios(tanda.semilla, tanda.opciones, tanda.avance);
+    const enlace = enlaceDeEjercicios(tanda.semilla, tanda.opciones, tanda.avance, tanda.forma);
     history.replaceState(null, "", location.pathname + location.search + enlace);
     const enLaPlataforma = this.#alComprobar({
       numero: tanda.avance.hechas,
@@ -82,7 +82,7 @@ export class Ejercicios {
   }
 
   #acabar(como = {}) {
-    const { semilla, opciones } = this.#tanda;
-    mostrarFinal({ semilla, opciones, respuestas: this.#tanda.avance.respuestas }, this.#nombre, como);
+    const { semilla, opciones, forma } = this.#tanda;
+    mostrarFinal({ semilla, opciones, forma, respuestas: this.#tanda.avance.respuestas }, this.#nombre, como);
   }
 }

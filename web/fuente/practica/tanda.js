@@ -6,7 +6,7 @@
 // sigue. Ejercicios (ejercicios.js) lo lleva a la página.
 import { pidePrediccion } from "./pregunta.js";
 import { letraDe } from "../enlaces/resultado.js";
-import { enunciado, tareas, teclasDe } from "../comun/tareas.js";
+import { Cuantas, FormaPrimera, enunciado, tareas, teclasDe } from "../comun/tareas.js";
 import { enLista } from "../comun/textos.js";
 
 // Si esa anotación es el resultado de la tarea: el de su opción (no el de
@@ -33,10 +33,11 @@ export class Tanda {
   // si el avance llegó sin ellas.
   #respuestas;
 
-  constructor({ semilla, opciones, hechas, aciertos, seguros, respuestas = "" }) {
+  constructor({ semilla, opciones, forma = FormaPrimera, hechas, aciertos, seguros, respuestas = "" }) {
     this.semilla = semilla;
     this.opciones = opciones;
-    this.#lista = tareas(semilla, opciones);
+    this.forma = forma;
+    this.#lista = tareas(semilla, opciones, Cuantas, forma);
     this.#hechas = hechas;
     this.#aciertos = aciertos;
     this.#confiados = [...seguros];

@@ -3,7 +3,7 @@
 // tarea, y lo que no se cuenta (dañado, de otros ejercicios, repetido), con
 // su motivo. Y lo mismo en CSV, para una hoja de cálculo.
 import { codigosEn, leerResultado } from "../enlaces/resultado.js";
-import { Cuantas, mismosEjercicios, queEjercicios } from "../comun/tareas.js";
+import { Cuantas, FormaPrimera, mismosEjercicios, queEjercicios } from "../comun/tareas.js";
 import { enLista } from "../comun/textos.js";
 
 const Seguridad = { seguro: "seguro", creo: "creo que sí", adivino: "lo adivino" };
@@ -56,7 +56,7 @@ function parecidosEn(filas) {
     });
 }
 
-export function resultadosDeLaClase(texto, semilla, opciones) {
+export function resultadosDeLaClase(texto, semilla, opciones, forma = FormaPrimera) {
   const filas = [];
   const fuera = [];
   const vistos = new Set();
@@ -66,7 +66,7 @@ export function resultadosDeLaClase(texto, semilla, opciones) {
     const numero = i + 1;
     const r = leerResultado(codigo);
     if (r.motivo) fuera.push({ numero, motivo: r.motivo });
-    else if (!mismosEjercicios(r, { semilla, opciones })) {
+    else if (!mismosEjercicios(r, { semilla, opciones, forma })) {
       fuera.push({
         numero,
         nombre: r.nombre,

@@ -5,7 +5,7 @@
 // uno para los ejercicios de siempre.
 import { strToU8, zipSync } from "fflate";
 
-import { queEjercicios } from "../comun/tareas.js";
+import { FormaNueva, FormaPrimera, queEjercicios } from "../comun/tareas.js";
 
 const xml = (texto) =>
   texto.replaceAll("&", "&amp;").replaceAll("<", "&lt;").replaceAll(">", "&gt;").replaceAll('"', "&quot;");
@@ -44,8 +44,9 @@ export function manifiesto(semilla, opciones, version) {
 }
 
 // La página del paquete, con sus ejercicios dentro.
-export function paginaDelPaquete(plantilla, semilla, opciones) {
-  const meta = `<meta name="bits16-ejercicios" content="ejercicios=${semilla}&amp;opciones=${opciones.join("")}">`;
+export function paginaDelPaquete(plantilla, semilla, opciones, forma = FormaPrimera) {
+  const conForma = forma === FormaNueva ? `&amp;forma=${FormaNueva}` : "";
+  const meta = `<meta name="bits16-ejercicios" content="ejercicios=${semilla}&amp;opciones=${opciones.join("")}${conForma}">`;
   const conMeta = plantilla.replace(/<meta charset="utf-8">/i, (m) => `${m}\n  ${meta}`);
   if (conMeta === plantilla) throw new Error("la página del paquete no tiene <meta charset>");
   return conMeta.replace(/<title>[^<]*<\/title>/, `<title>${xml(tituloDelPaquete(semilla, opciones))}</title>`);
@@ -55,12 +56,12 @@ export function paginaDelPaquete(plantilla, semilla, opciones) {
 // escribe zip): los mismos ejercicios dan los mismos bytes.
 const Fecha = new Date(1980, 0, 1, 12, 0, 0);
 
-export function paqueteScorm(plantilla, semilla, opciones, version) {
+export function paqueteScorm(plantilla, semilla, opciones, version, forma = FormaPrimera) {
   const opcionesDeZip = { mtime: Fecha, level: 9 };
   return zipSync(
     {
       "imsmanifest.xml": [strToU8(manifiesto(semilla, opciones, version)), opcionesDeZip],
-      "index.html": [strToU8(paginaDelPaquete(plantilla, semilla, opciones)), opcionesDeZip],
+      "index.html": [strToU8(paginaDelPaquete(plantilla, semilla, opciones, forma)), opcionesDeZip],
     },
     opcionesDeZip,
   );

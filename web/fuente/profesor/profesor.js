@@ -7,7 +7,7 @@ import { crear, descargar } from "../comun/elementos.js";
 import { enlaceDeEjercicios } from "../enlaces/enlace.js";
 import { enUnFichero, integridadDelCodigoDelPaquete, integridadDelPaquete } from "../programa/programa.js";
 import { respuestasDe } from "../practica/sin_ver.js";
-import { Cuantas, enunciado, tareas } from "../comun/tareas.js";
+import { Cuantas, FormaNueva, FormaPrimera, enunciado, tareas } from "../comun/tareas.js";
 import { binarioEnGrupos } from "../comun/textos.js";
 import { enLaHoja } from "../practica/pregunta.js";
 import { prepararLaClase } from "./vista_de_clase.js";
@@ -51,7 +51,7 @@ function codigoDelPaquete() {
   });
 }
 
-async function hacerPaquete(semilla, opciones) {
+async function hacerPaquete(semilla, opciones, forma) {
   const estado = $("estado-del-paquete");
   if (enUnFichero) {
     estado.textContent =
@@ -66,7 +66,7 @@ async function hacerPaquete(semilla, opciones) {
     ]);
     if (!respuesta.ok) throw new Error(`paquete.html: ${respuesta.status}`);
     const version = document.querySelector("footer").textContent.replace(/^bits16 /, "");
-    const zip = new Blob([paqueteScorm(await respuesta.text(), semilla, opciones, version)], {
+    const zip = new Blob([paqueteScorm(await respuesta.text(), semilla, opciones, version, forma)], {
       type: "application/zip",
     });
     descargar(zip, nombreDelPaquete(semilla, opciones));
@@ -81,12 +81,18 @@ async function hacerPaquete(semilla, opciones) {
 // Cada enlace nuevo deja sin efecto la hoja que aún se estaba haciendo.
 let vez = 0;
 
-export async function mostrarMaterial(semilla, opciones) {
-  const lista = tareas(semilla, opciones);
-  const paraEstudiantes = new URL(enlaceDeEjercicios(semilla, opciones), location.href).href;
+// forma: cómo se hacen las tareas (la del enlace del profesor).
+export async function mostrarMaterial(semilla, opciones, forma = FormaPrimera) {
+  const lista = tareas(semilla, opciones, Cuantas, forma);
+  const paraEstudiantes = new URL(enlaceDeEjercicios(semilla, opciones, {}, forma), location.href).href;
   const enlace = $("enlace-estudiantes");
   enlace.href = paraEstudiantes;
   enlace.textContent = paraEstudiantes;
+  // Un enlace de antes sigue con sus tareas; se ofrece la forma de ahora.
+  $("forma-primera").hidden = forma !== FormaPrimera;
+  const nueva = new URL(enlaceDeEjercicios(semilla, opciones, { profesor: true }, FormaNueva), location.href).href;
+  $("enlace-forma-nueva").href = nueva;
+  $("enlace-forma-nueva").textContent = nueva;
   const cabecera = `Semilla ${semilla}, opciones ${opciones.join(", ")}: ${Cuantas} ejercicios.`;
   $("semilla-de-la-hoja").textContent = cabecera;
   $("semilla-de-la-hoja-del-estudiante").textContent = cabecera;
@@ -95,9 +101,9 @@ export async function mostrarMaterial(semilla, opciones) {
   );
   $("imprimir-hoja").onclick = () => imprimir("respuestas");
   $("imprimir-hoja-del-estudiante").onclick = () => imprimir("estudiante");
-  prepararLaClase(semilla, opciones);
+  prepararLaClase(semilla, opciones, forma);
   $("estado-del-paquete").textContent = "";
-  $("paquete-scorm").onclick = () => hacerPaquete(semilla, opciones);
+  $("paquete-scorm").onclick = () => hacerPaquete(semilla, opciones, forma);
   $("profesor").hidden = false;
   const esta = ++vez;
   // Sin ejecución que acabe, cada tarea dice que no tiene respuesta.

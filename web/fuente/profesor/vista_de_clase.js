@@ -75,15 +75,15 @@ function ponerTabla(caja, tablaHecha) {
   }
 }
 
-const enunciadosDe = (semilla, opciones) => tareas(semilla, opciones).map(enunciado);
+const enunciadosDe = (semilla, opciones, forma) => tareas(semilla, opciones, Cuantas, forma).map(enunciado);
 
 // El resultado de un estudiante, de su enlace.
-export function mostrarResultado({ semilla, opciones, tareas: suyas, aciertos, nombre }) {
+export function mostrarResultado({ semilla, opciones, forma, tareas: suyas, aciertos, nombre }) {
   $("resumen-del-resultado").textContent =
     `${nombre || "Sin nombre"}: ${aciertos} de ${Cuantas} aciertos en los ejercicios de ${queEjercicios({ semilla, opciones })}.`;
   const fila = { nombre: nombre || SinNombre, aciertos, tareas: suyas };
   const titulo = `El resultado${nombre ? ` de ${nombre}` : ""}, ejercicio por ejercicio`;
-  ponerTabla($("tabla-del-resultado"), tabla(titulo, enunciadosDe(semilla, opciones), [fila]));
+  ponerTabla($("tabla-del-resultado"), tabla(titulo, enunciadosDe(semilla, opciones, forma), [fila]));
   $("resultado").hidden = false;
 }
 
@@ -95,12 +95,12 @@ export function ocultarResultado() {
 const plural = (n, uno, varios) => (n === 1 ? `1 ${uno}` : `${n} ${varios}`);
 
 // La tabla de la clase, hecha otra vez con cada cambio en lo pegado.
-export function prepararLaClase(semilla, opciones) {
-  const enunciados = enunciadosDe(semilla, opciones);
+export function prepararLaClase(semilla, opciones, forma) {
+  const enunciados = enunciadosDe(semilla, opciones, forma);
   const caja = $("enlaces-de-la-clase");
   let clase = null;
   const leer = () => {
-    clase = resultadosDeLaClase(caja.value, semilla, opciones);
+    clase = resultadosDeLaClase(caja.value, semilla, opciones, forma);
     const { filas, totales, fuera, deMas, parecidos } = clase;
     conHijos(
       $("parecidos-de-la-clase"),
