@@ -28,20 +28,32 @@ test("los enlaces que valen", () => {
     ["#ejercicios=42", ejercicios(42)],
     ["#ejercicios=000000007", ejercicios(7)],
     ["#ejercicios=999999999&opciones=52", ejercicios(999999999, { opciones: [5, 2] })],
-    ["#ejercicios=42&hechas=3&aciertos=2", ejercicios(42, { hechas: 3, aciertos: 2, respuestas: null })],
-    ["#ejercicios=42&hechas=8&aciertos=8", ejercicios(42, { hechas: 8, aciertos: 8, respuestas: null })],
+    ["#ejercicios=42&hechas=3&aciertos=2", ejercicios(42, { hechas: 3, aciertos: 2, respuestas: null, pasos: null })],
+    // Un avance de antes, sin «pasos»: los de las tareas hechas no se saben.
+    [
+      "#ejercicios=1&opciones=5&hechas=2&aciertos=1&respuestas=Nn",
+      ejercicios(1, { opciones: [5], hechas: 2, aciertos: 1, respuestas: "Nn", pasos: "--" }),
+    ],
+    [
+      "#ejercicios=1&opciones=5&hechas=2&aciertos=1&respuestas=Nn&pasos=30",
+      ejercicios(1, { opciones: [5], hechas: 2, aciertos: 1, respuestas: "Nn", pasos: "30" }),
+    ],
+    ["#ejercicios=42&hechas=8&aciertos=8", ejercicios(42, { hechas: 8, aciertos: 8, respuestas: null, pasos: null })],
     ["#ejercicios=42&profesor", ejercicios(42, { profesor: true })],
     // La forma de hacer las tareas: sin «forma», la primera, la de antes.
     ["#ejercicios=42&forma=2", ejercicios(42, { forma: 2 })],
     ["#ejercicios=42&opciones=52&forma=2&profesor", ejercicios(42, { opciones: [5, 2], forma: 2, profesor: true })],
     ["#profesor&ejercicios=42", ejercicios(42, { profesor: true })],
     ["#ejercicios=42&profesor=", ejercicios(42, { profesor: true })],
-    ["#ejercicios=42&hechas=03&aciertos=1", ejercicios(42, { hechas: 3, aciertos: 1, respuestas: null })],
+    ["#ejercicios=42&hechas=03&aciertos=1", ejercicios(42, { hechas: 3, aciertos: 1, respuestas: null, pasos: null })],
     [
       "#ejercicios=42&hechas=3&aciertos=1&seguros=31",
-      ejercicios(42, { hechas: 3, aciertos: 1, seguros: [3, 1], respuestas: null }),
+      ejercicios(42, { hechas: 3, aciertos: 1, seguros: [3, 1], respuestas: null, pasos: null }),
     ],
-    ["#ejercicios=42&hechas=3&aciertos=1&seguros=", ejercicios(42, { hechas: 3, aciertos: 1, respuestas: null })],
+    [
+      "#ejercicios=42&hechas=3&aciertos=1&seguros=",
+      ejercicios(42, { hechas: 3, aciertos: 1, respuestas: null, pasos: null }),
+    ],
     // Sin «#» delante, igual.
     ["ejercicios=42", ejercicios(42)],
   ]) {
@@ -59,6 +71,14 @@ test("los que no valen dicen exactamente por qué", () => {
     ["#guion=%E0%A4%A", "El enlace trae «guion» mal codificado."],
     [`#guion=${"1".repeat(2001)}`, "El guion del enlace tiene 2001 teclas; como mucho, 2000."],
     [`#guion=${"ñ".repeat(2001)}`, "El guion del enlace tiene 2001 teclas; como mucho, 2000."],
+    [
+      "#ejercicios=1&opciones=5&hechas=2&aciertos=1&respuestas=Nn&pasos=3",
+      "«pasos» es una cifra por tarea hecha, los pasos que vio de cada una: «3» no lo es.",
+    ],
+    [
+      "#ejercicios=1&opciones=5&hechas=2&aciertos=1&pasos=30",
+      "«pasos» va con «respuestas»: una cifra por tarea hecha.",
+    ],
     ["#ejercicios=42&forma=1", "«forma» es cómo se hacen las tareas: 2, o nada para la primera forma; «1» no lo es."],
     ["#ejercicios=42&forma", "«forma» es cómo se hacen las tareas: 2, o nada para la primera forma; «» no lo es."],
     ["#guion=1&ejercicios=2", "Un enlace con un guion no lleva nada más."],
@@ -167,6 +187,10 @@ test("el enlace de unos ejercicios lleva el avance solo si hay alguna hecha", ()
     [{ hechas: 2, aciertos: 0 }, "#ejercicios=42&opciones=12&hechas=2&aciertos=0"],
     [{ hechas: 2, aciertos: 0, seguros: [2, 1] }, "#ejercicios=42&opciones=12&hechas=2&aciertos=0&seguros=21"],
     [{ hechas: 2, aciertos: 1, respuestas: "Sn" }, "#ejercicios=42&opciones=12&hechas=2&aciertos=1&respuestas=Sn"],
+    [
+      { hechas: 2, aciertos: 1, respuestas: "Sn", pasos: "03" },
+      "#ejercicios=42&opciones=12&hechas=2&aciertos=1&respuestas=Sn&pasos=03",
+    ],
     [{ profesor: true }, "#ejercicios=42&opciones=12&profesor"],
   ]) {
     assert.equal(enlaceDeEjercicios(42, [1, 2], avance), enlace, JSON.stringify(avance));
@@ -181,8 +205,8 @@ test("el enlace de unos ejercicios lleva el avance solo si hay alguna hecha", ()
 test("el enlace de unos ejercicios se lee como se escribió", () => {
   for (const [semilla, opciones, avance] of [
     [42, [1, 2, 3, 4, 5, 6], {}],
-    [7, [5], { hechas: 3, aciertos: 1, respuestas: "nCa" }],
-    [7, [5, 2], { hechas: 3, aciertos: 0, seguros: [5, 2], respuestas: "ssc" }],
+    [7, [5], { hechas: 3, aciertos: 1, respuestas: "nCa", pasos: "-02" }],
+    [7, [5, 2], { hechas: 3, aciertos: 0, seguros: [5, 2], respuestas: "ssc", pasos: "910" }],
     [123456789, [6, 1], { profesor: true }],
   ]) {
     for (const forma of [1, 2]) {

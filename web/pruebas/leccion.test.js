@@ -85,7 +85,15 @@ test("no se pide predicción de una lectura fallida o acabada; quitar «Predecir
 
 test("unos ejercicios: la página teclea cada tarea en el menú, y el estudiante solo pasa la pausa del veredicto", () => {
   // Las dos últimas de la semilla 7.
-  const avance = { semilla: 7, opciones: [6, 3], hechas: 6, aciertos: 3, seguros: [], respuestas: "SSSnnn" };
+  const avance = {
+    semilla: 7,
+    opciones: [6, 3],
+    hechas: 6,
+    aciertos: 3,
+    seguros: [],
+    respuestas: "SSSnnn",
+    pasos: "0120-9",
+  };
   const [primera, segunda] = tareas(7, [6, 3]).slice(6);
   // El programa recibe lo que teclean los ejercicios y la tecla de la pausa.
   const sesion = anotadas(`${teclasDe(primera)} ${teclasDe(segunda)}`);
@@ -115,7 +123,7 @@ test("unos ejercicios: la página teclea cada tarea en el menú, y el estudiante
   assert.equal(leccion.siguiente(), null, "sin veredicto no se sigue");
   // Comprobada: en la pausa, una sola tecla, y un blanco.
   const retenida = leccion.soltar();
-  tanda.comprobado(true, "seguro");
+  tanda.comprobado(true, "seguro", 3);
   assert.equal(leccion.recibir(retenida.anotacion).teclear, null);
   assert.equal(leccion.lugar, "pausa");
   assert.equal(leccion.panel.callado, false);
@@ -130,9 +138,16 @@ test("unos ejercicios: la página teclea cada tarea en el menú, y el estudiante
   assert.deepEqual(hastaLaPregunta(segunda), []);
   assert.equal(leccion.retenida.pasosDeMenos, 3, "la opción 3 ya salió tres veces");
   leccion.soltar();
-  tanda.comprobado(false, "seguro");
+  tanda.comprobado(false, "seguro", 12);
   assert.equal(tanda.enCurso, false);
-  assert.deepEqual(tanda.avance, { hechas: 8, aciertos: 4, seguros: [3], respuestas: "SSSnnnSs" });
+  // Los pasos vistos, una cifra por tarea: 9, nueve o más.
+  assert.deepEqual(tanda.avance, {
+    hechas: 8,
+    aciertos: 4,
+    seguros: [3],
+    respuestas: "SSSnnnSs",
+    pasos: "0120-939",
+  });
   assert.match(
     tanda.cuenta,
     /^Ha terminado los 8 ejercicios\. Aciertos: 4 de 8\. El error que dio por seguro fue en la opción 3/,

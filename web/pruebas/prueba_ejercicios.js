@@ -152,7 +152,7 @@ describe("un conjunto entero, pulse lo que pulse el estudiante tras cada veredic
         const letras = resultados.map((r) => (r === 0 ? "N" : "n")).join("");
         assert.equal(
           await pagina.evaluate(() => location.hash),
-          `#ejercicios=42&opciones=123456&hechas=8&aciertos=${aciertos}&respuestas=${letras}`,
+          `#ejercicios=42&opciones=123456&hechas=8&aciertos=${aciertos}&respuestas=${letras}&pasos=00000000`,
         );
         vistos[semilla] = resultados;
         // Acabados los ejercicios, el programa es del estudiante.
@@ -177,7 +177,7 @@ describe("el conjunto sigue donde iba", () => {
     const letras = resultados.map((r) => (r === 0 ? "N" : "n")).join("");
     assert.equal(
       await pagina.evaluate(() => location.hash),
-      `#ejercicios=42&opciones=123456&hechas=3&aciertos=${aciertos}&respuestas=${letras}`,
+      `#ejercicios=42&opciones=123456&hechas=3&aciertos=${aciertos}&respuestas=${letras}&pasos=000`,
     );
     await pagina.reload();
     await esperarPregunta(pagina);

@@ -103,7 +103,7 @@ test("dos estudiantes hasta el final, y sus enlaces en la tabla de la clase del 
     browserContextId: profesor.browserContext().id,
   });
   const dañado = enlaceDeAna.replace(
-    /(resultado=1\.42\.123456\.)./,
+    /(resultado=2\.42\.123456\.1\.)./,
     (_, antes) => `${antes}${deAna[0] === "S" ? "N" : "S"}`,
   );
   const deOtros = `${e.direccion}${enlaceDeResultado({ semilla: 43, opciones: [1, 2, 3, 4, 5, 6], respuestas: "NNNNNNNN", nombre: "Carla" })}`;

@@ -198,7 +198,7 @@ test("el paquete del profesor, en una plataforma: un conjunto entero queda en el
   });
   assert.match(
     guardado.suspend_data,
-    /^ejercicios=42&opciones=25&hechas=8&aciertos=\d&(seguros=\d+&)?respuestas=[NSCAnsca]{8}$/,
+    /^ejercicios=42&opciones=25&hechas=8&aciertos=\d&(seguros=\d+&)?respuestas=[NSCAnsca]{8}&pasos=\d{8}$/,
   );
   assert.ok((await pagina.evaluate(() => window.registro.commits)) >= 8);
   // Pulsar el enlace del resultado, ya acabados, no vuelve a empezar los

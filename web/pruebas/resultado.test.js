@@ -5,7 +5,7 @@ import assert from "node:assert/strict";
 import test from "node:test";
 import { crc32 } from "node:zlib";
 
-import { MaximoDeEnlaces, csvDeLaClase, resultadosDeLaClase } from "../fuente/profesor/clase.js";
+import { MaximoDeEnlaces, casilla, csvDeLaClase, resultadosDeLaClase } from "../fuente/profesor/clase.js";
 import { leerEnlace } from "../fuente/enlaces/enlace.js";
 import {
   codigoDeResultado,
@@ -50,9 +50,16 @@ test("la letra de cada tarea dice si acertó y lo seguro que estaba", () => {
     [false, "adivino", "a"],
   ]) {
     assert.equal(letraDe(acierto, seguridad), letra);
-    const codigo = codigoDeResultado({ semilla: 1, opciones: [1], respuestas: letra.repeat(8) });
-    assert.deepEqual(leerResultado(codigo).tareas[0], { acierto, seguridad }, letra);
+    const codigo = codigoDeResultado({ semilla: 1, opciones: [1], respuestas: letra.repeat(8), pasos: "20000009" });
+    assert.deepEqual(leerResultado(codigo).tareas[0], { acierto, seguridad, pasos: 2 }, letra);
+    assert.deepEqual(leerResultado(codigo).tareas[7].pasos, 9, letra);
   }
+  // Sin pasos (un avance de antes), en cada tarea no se sabe.
+  const sinPasos = leerResultado(codigoDeResultado({ semilla: 1, opciones: [1], respuestas: "N".repeat(8) }));
+  assert.deepEqual(
+    sinPasos.tareas.map((t) => t.pasos),
+    Array(8).fill(null),
+  );
 });
 
 // Cada carácter cambiado por otro que podría estar, quitado, repetido, o
@@ -77,9 +84,15 @@ test("un código dañado se rechaza siempre, nunca se lee como otro", () => {
 test("un código bien comprobado con lo que no puede ser no se lee", () => {
   const conSuma = (texto) => `${texto}.${crc32(Buffer.from(texto)).toString(16).padStart(8, "0")}`;
   assert.equal(leerResultado(conSuma("1.7.5.NNNNnnnn.Eva")).nombre, "Eva");
-  // La versión dice cómo se hicieron las tareas: 1, la primera forma; 2, la de ahora.
-  assert.equal(leerResultado(conSuma("1.7.5.NNNNnnnn.Eva")).forma, 1);
-  assert.equal(leerResultado(conSuma("2.7.5.NNNNnnnn.Eva")).forma, 2);
+  // Un código de antes (versión 1: sin forma ni pasos) se lee como era: de
+  // la primera forma, sin saber los pasos. El de ahora, con los dos.
+  const antes = leerResultado(conSuma("1.7.5.NNNNnnnn.Eva"));
+  assert.deepEqual([antes.forma, antes.pasos, antes.tareas[0].pasos], [1, null, null]);
+  const ahora = leerResultado(conSuma("2.7.5.2.NNNNnnnn.0123-567.Eva"));
+  assert.deepEqual(
+    [ahora.forma, ahora.nombre, ahora.tareas.map((t) => t.pasos)],
+    [2, "Eva", [0, 1, 2, 3, null, 5, 6, 7]],
+  );
   for (const [texto, motivo] of [
     ["3.7.5.NNNNnnnn.Eva", "Este resultado es de otra versión de la página: no se puede leer aquí."],
     ["1.7.5.NNNNnnn.Eva", Roto],
@@ -93,6 +106,10 @@ test("un código bien comprobado con lo que no puede ser no se lee", () => {
     ["1.7.5.NNNNnnnn. Eva", Roto],
     ["1.7.5.NNNNnnnn.E\u0007va", Roto],
     ["1.7.5.NNNNnnnn", Roto],
+    ["2.7.5.3.NNNNnnnn.00000000.Eva", Roto],
+    ["2.7.5.2.NNNNnnnn.0000000.Eva", Roto],
+    ["2.7.5.2.NNNNnnnn.0000000x.Eva", Roto],
+    ["2.7.5.2.NNNNnnnn.Eva", Roto],
   ]) {
     assert.deepEqual(leerResultado(conSuma(texto)), { motivo }, texto);
   }
@@ -320,4 +337,44 @@ test("en una plataforma de cursos, sus errores en español", async () => {
     assert.doesNotMatch(errores[0], /Exception/);
   }
   assert.equal(Object.keys(ErroresDeLaNorma).length, 10);
+});
+
+// Los pasos de «Paso a paso» que vio cada estudiante llegan al profesor: en
+// la casilla de cada tarea (la tabla y el CSV) y en la plataforma del curso.
+test("los pasos vistos, en la tabla, el CSV y la plataforma", async () => {
+  for (const [tarea, dice] of [
+    [{ acierto: true, seguridad: "seguro", pasos: 2 }, "✓ (seguro; 2 pasos)"],
+    [{ acierto: false, seguridad: null, pasos: 1 }, "✗ (1 paso)"],
+    [{ acierto: true, seguridad: null, pasos: 9 }, "✓ (9 pasos o más)"],
+    [{ acierto: true, seguridad: "creo", pasos: 0 }, "✓ (creo que sí)"],
+    [{ acierto: false, seguridad: null, pasos: null }, "✗"],
+  ]) {
+    assert.equal(casilla(tarea), dice);
+  }
+  const enlace = `https://x.es/${enlaceDeResultado({ semilla: 5, opciones: [1, 2], respuestas: "NnNnNnNn", pasos: "20000001", nombre: "Ana" })}`;
+  const clase = resultadosDeLaClase(enlace, 5, [1, 2]);
+  const linea = csvDeLaClase(clase, Array(8).fill("x")).split("\r\n")[1];
+  assert.equal(linea, "Ana;4;8;✓ (2 pasos);✗;✓;✗;✓;✗;✓;✗ (1 paso)");
+  const { Curso } = await import("../fuente/profesor/scorm.js");
+  const puesto = {};
+  const curso = new Curso({
+    LMSInitialize: () => "true",
+    LMSGetValue: () => "",
+    LMSSetValue: (n, v) => ((puesto[n] = v), "true"),
+    LMSCommit: () => "true",
+    LMSGetLastError: () => "0",
+  });
+  curso.empezar();
+  curso.tarea({
+    numero: 1,
+    respuesta: "1",
+    correcta: "1",
+    acierto: true,
+    ms: 5,
+    pasos: 4,
+    avance: "x",
+    aciertos: 1,
+    total: 8,
+  });
+  assert.equal(puesto["cmi.interactions.0.objectives.0.id"], "pasos-4");
 });

@@ -4,10 +4,11 @@
 // 6> y forma=2 (cómo se hacen sus tareas; sin ella, la primera forma, la de
 // los enlaces de antes); con ellos, el avance de un estudiante (hechas=<cuántas tareas lleva>,
 // aciertos=<cuántas acertó>, si los hubo, seguros=<la opción de cada error
-// dado por seguro>, y respuestas=<una letra por tarea hecha>), o profesor,
+// dado por seguro>, respuestas=<una letra por tarea hecha> y pasos=<una
+// cifra por tarea hecha, los de «Paso a paso» que vio>), o profesor,
 // el material del profesor; o resultado=<código>, el de un estudiante. Un
 // enlace que no es así no ejecuta nada: se dice exactamente por qué.
-import { LetrasDeTareas, leerResultado } from "./resultado.js";
+import { CifrasDePasos, LetrasDeTareas, leerResultado } from "./resultado.js";
 import { Cuantas, FormaNueva, FormaPrimera, tareas } from "../comun/tareas.js";
 
 export const MaximoDeTeclas = 2000;
@@ -20,6 +21,7 @@ const Conocidos = [
   "aciertos",
   "seguros",
   "respuestas",
+  "pasos",
   "profesor",
   "resultado",
 ];
@@ -83,7 +85,7 @@ function ejercicios(partes) {
     respuestas: "",
     profesor: false,
   };
-  const conAvance = ["hechas", "aciertos", "seguros", "respuestas"].some((nombre) => nombre in partes);
+  const conAvance = ["hechas", "aciertos", "seguros", "respuestas", "pasos"].some((nombre) => nombre in partes);
   if ("profesor" in partes) {
     if (partes.profesor !== null && partes.profesor !== "") return malo("«profesor» va solo, sin valor.");
     if (conAvance) return malo("El enlace del profesor no lleva el avance de un estudiante («hechas» y «aciertos»).");
@@ -103,14 +105,22 @@ function ejercicios(partes) {
     );
   }
   const avance = { hechas: hechas.n, aciertos: aciertos.n, seguros: [...seguros].map(Number) };
-  if (!("respuestas" in partes)) return { ...enlace, ...avance, respuestas: null };
+  if (!("respuestas" in partes)) {
+    if ("pasos" in partes) return malo("«pasos» va con «respuestas»: una cifra por tarea hecha.");
+    return { ...enlace, ...avance, respuestas: null, pasos: null };
+  }
   const respuestas = partes.respuestas ?? "";
   if (!cuadran(respuestas, avance, tareas(enlace.semilla, enlace.opciones, Cuantas, enlace.forma))) {
     return malo(
       `«respuestas» es una letra por tarea hecha, que dice si se acertó y lo seguro que se estaba: «${respuestas}» no cuadra con «hechas», «aciertos» y «seguros».`,
     );
   }
-  return { ...enlace, ...avance, respuestas };
+  // Sin «pasos» (un avance de antes), los de las tareas ya hechas no se saben.
+  const pasos = partes.pasos ?? "-".repeat(hechas.n);
+  if (!CifrasDePasos.test(pasos) || pasos.length !== hechas.n) {
+    return malo(`«pasos» es una cifra por tarea hecha, los pasos que vio de cada una: «${pasos}» no lo es.`);
+  }
+  return { ...enlace, ...avance, respuestas, pasos };
 }
 
 // Si las letras de las tareas dicen lo mismo que la cuenta: tantas como
@@ -150,12 +160,13 @@ export function leerEnlace(hash) {
 export function enlaceDeEjercicios(
   semilla,
   opciones,
-  { hechas = 0, aciertos = 0, seguros = [], respuestas = null, profesor = false } = {},
+  { hechas = 0, aciertos = 0, seguros = [], respuestas = null, pasos = null, profesor = false } = {},
   forma = FormaPrimera,
 ) {
   const base = `#ejercicios=${semilla}&opciones=${opciones.join("")}${forma === FormaNueva ? `&forma=${FormaNueva}` : ""}`;
   if (profesor) return `${base}&profesor`;
   if (hechas === 0) return base;
   const conSeguros = seguros.length > 0 ? `&seguros=${seguros.join("")}` : "";
-  return `${base}&hechas=${hechas}&aciertos=${aciertos}${conSeguros}${respuestas ? `&respuestas=${respuestas}` : ""}`;
+  const conRespuestas = respuestas ? `&respuestas=${respuestas}${pasos ? `&pasos=${pasos}` : ""}` : "";
+  return `${base}&hechas=${hechas}&aciertos=${aciertos}${conSeguros}${conRespuestas}`;
 }

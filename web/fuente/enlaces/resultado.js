@@ -21,10 +21,13 @@ export const tareaDeLetra = (letra) => ({
 });
 
 export const MaximoDelNombre = 60;
-// La versión del código dice también cómo se hicieron las tareas: "1", la
-// primera forma; "2", la de ahora. Un código de antes se lee como era.
-const Versiones = { 1: FormaPrimera, 2: FormaNueva };
-const versionDe = (forma) => (forma === FormaNueva ? "2" : "1");
+// "1", el código de antes: versión, semilla, opciones, respuestas, nombre,
+// de unos ejercicios de la primera forma. "2", el de ahora: lleva además la
+// forma, tras las opciones, y tras las respuestas una cifra por tarea, los
+// pasos de «Paso a paso» que vio (9, nueve o más; «-», no se sabe: un
+// avance de antes no los llevaba). Uno de antes se lee como era.
+const Version = "2";
+export const CifrasDePasos = /^[0-9-]*$/;
 
 // CRC-32 (el de zip y PNG): cambia con cualquier carácter cambiado, quitado
 // o de más, y con dos cambiados de sitio.
@@ -51,8 +54,9 @@ export const limpiarNombre = (nombre) =>
     .slice(0, MaximoDelNombre)
     .join("");
 
-export function codigoDeResultado({ semilla, opciones, respuestas, nombre = "", forma = FormaPrimera }) {
-  const texto = [versionDe(forma), semilla, opciones.join(""), respuestas, limpiarNombre(nombre)].join(".");
+export function codigoDeResultado({ semilla, opciones, respuestas, pasos = null, nombre = "", forma = FormaPrimera }) {
+  const cifras = pasos ?? "-".repeat(respuestas.length);
+  const texto = [Version, semilla, opciones.join(""), forma, respuestas, cifras, limpiarNombre(nombre)].join(".");
   return `${texto}.${crc32(texto)}`;
 }
 
@@ -66,25 +70,35 @@ export function leerResultado(codigo) {
   if (ultimo < 0) return roto;
   const texto = codigo.slice(0, ultimo);
   if (codigo.slice(ultimo + 1) !== crc32(texto)) return roto;
-  const [version, semilla, opciones, respuestas, ...resto] = texto.split(".");
-  const nombre = resto.join(".");
-  if (!(version in Versiones))
+  const campos = texto.split(".");
+  const version = campos[0];
+  if (version !== "1" && version !== Version)
     return { motivo: "Este resultado es de otra versión de la página: no se puede leer aquí." };
+  const [, semilla, opciones, forma, respuestas, pasos, ...resto] =
+    version === "1" ? [version, campos[1], campos[2], `${FormaPrimera}`, campos[3], null, ...campos.slice(4)] : campos;
+  const nombre = resto.join(".");
   const valido =
     /^\d{1,9}$/.test(semilla ?? "") &&
     /^[1-6]{1,6}$/.test(opciones ?? "") &&
     new Set(opciones).size === opciones.length &&
+    (forma === `${FormaPrimera}` || forma === `${FormaNueva}`) &&
     LetrasDeTareas.test(respuestas ?? "") &&
     respuestas.length === Cuantas &&
+    (pasos === null || (CifrasDePasos.test(pasos) && pasos.length === Cuantas)) &&
     resto.length > 0 && // el campo del nombre está siempre, aunque vacío
     nombre === limpiarNombre(nombre);
   if (!valido) return roto;
-  const tareas = [...respuestas].map(tareaDeLetra);
+  // Sin los pasos (un código de antes), null en cada tarea: no se sabe.
+  const tareas = [...respuestas].map((letra, i) => ({
+    ...tareaDeLetra(letra),
+    pasos: pasos === null || pasos[i] === "-" ? null : Number(pasos[i]),
+  }));
   return {
     semilla: Number(semilla),
     opciones: [...opciones].map(Number),
-    forma: Versiones[version],
+    forma: Number(forma),
     respuestas,
+    pasos,
     tareas,
     aciertos: tareas.filter((t) => t.acierto).length,
     nombre,

@@ -38,7 +38,7 @@ export class Ejercicios {
   // respuesta: lo predicho, lo que dio el programa y los ms que tardó.
   comprobado(acierto, seguridad = null, respuesta = null) {
     const tanda = this.#tanda;
-    tanda.comprobado(acierto, seguridad);
+    tanda.comprobado(acierto, seguridad, respuesta?.pasos ?? 0);
     const enlace = enlaceDeEjercicios(tanda.semilla, tanda.opciones, tanda.avance, tanda.forma);
     history.replaceState(null, "", location.pathname + location.search + enlace);
     const enLaPlataforma = this.#alComprobar({
@@ -47,6 +47,7 @@ export class Ejercicios {
       correcta: respuesta?.resultado ?? "",
       acierto,
       ms: respuesta?.ms ?? 0,
+      pasos: respuesta?.pasos ?? 0,
       avance: enlace.slice(1),
       aciertos: tanda.avance.aciertos,
       total: tanda.total,
@@ -83,6 +84,7 @@ export class Ejercicios {
 
   #acabar(como = {}) {
     const { semilla, opciones, forma } = this.#tanda;
-    mostrarFinal({ semilla, opciones, forma, respuestas: this.#tanda.avance.respuestas }, this.#nombre, como);
+    const { respuestas, pasos } = this.#tanda.avance;
+    mostrarFinal({ semilla, opciones, forma, respuestas, pasos }, this.#nombre, como);
   }
 }

@@ -205,7 +205,8 @@ export class Prediccion {
     // Un error dicho con seguridad es de los que mejor se corrigen al verlo.
     const confiado = !juicio.acierto && seguridad === "seguro" ? [Confiado] : [];
     this.#veredicto.textContent = [...(error ? [error] : []), juicio.texto, ...confiado].join(" ");
-    this.#soltar(juicio.acierto, seguridad, { ...respuesta, ms: performance.now() - this.#actual.desde });
+    const pasos = document.getElementById("pasos").childElementCount;
+    this.#soltar(juicio.acierto, seguridad, { ...respuesta, ms: performance.now() - this.#actual.desde, pasos });
   }
 
   // Sin comprobar (ya no se predice): lo retenido se da tal cual.

@@ -32,8 +32,11 @@ export class Tanda {
   // Una letra por tarea hecha (acertada o no, y lo seguro que estaba); null
   // si el avance llegó sin ellas.
   #respuestas;
+  // Una cifra por tarea hecha: cuántos pasos de «Paso a paso» vio (9, nueve
+  // o más); null si el avance llegó sin ellos.
+  #pasos;
 
-  constructor({ semilla, opciones, forma = FormaPrimera, hechas, aciertos, seguros, respuestas = "" }) {
+  constructor({ semilla, opciones, forma = FormaPrimera, hechas, aciertos, seguros, respuestas = "", pasos = "" }) {
     this.semilla = semilla;
     this.opciones = opciones;
     this.forma = forma;
@@ -42,6 +45,7 @@ export class Tanda {
     this.#aciertos = aciertos;
     this.#confiados = [...seguros];
     this.#respuestas = respuestas;
+    this.#pasos = pasos;
     if (this.#hechas === this.#lista.length) this.#estado = "acabadas";
   }
 
@@ -83,7 +87,13 @@ export class Tanda {
 
   // El avance, como va en el enlace.
   get avance() {
-    return { hechas: this.#hechas, aciertos: this.#aciertos, seguros: this.#confiados, respuestas: this.#respuestas };
+    return {
+      hechas: this.#hechas,
+      aciertos: this.#aciertos,
+      seguros: this.#confiados,
+      respuestas: this.#respuestas,
+      pasos: this.#pasos,
+    };
   }
 
   get confiados() {
@@ -129,12 +139,14 @@ export class Tanda {
   }
 
   // La tarea en curso, comprobada; seguridad: lo seguro que estaba
-  // («seguro», «creo», «adivino»), o null.
-  comprobado(acierto, seguridad = null) {
+  // («seguro», «creo», «adivino»), o null; pasos: cuántos de «Paso a paso»
+  // vio.
+  comprobado(acierto, seguridad = null, pasos = 0) {
     this.#hechas += 1;
     if (acierto) this.#aciertos += 1;
     else if (seguridad === "seguro") this.#confiados.push(this.#lista[this.#hechas - 1].opcion);
     if (this.#respuestas !== null) this.#respuestas += letraDe(acierto, seguridad);
+    if (this.#pasos !== null && this.#respuestas !== null) this.#pasos += `${Math.min(9, pasos)}`;
     this.#estado = this.#hechas === this.#lista.length ? "acabadas" : "comprobada";
   }
 

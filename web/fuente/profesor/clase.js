@@ -8,9 +8,15 @@ import { enLista } from "../comun/textos.js";
 
 const Seguridad = { seguro: "seguro", creo: "creo que sí", adivino: "lo adivino" };
 
-// Lo que dice la casilla de una tarea: ✓ o ✗, y lo seguro que estaba si lo dijo.
-export const casilla = ({ acierto, seguridad }) =>
-  `${acierto ? "✓" : "✗"}${seguridad ? ` (${Seguridad[seguridad]})` : ""}`;
+// Lo que dice la casilla de una tarea: ✓ o ✗, lo seguro que estaba si lo
+// dijo, y los pasos de «Paso a paso» que vio, si vio alguno.
+export function casilla({ acierto, seguridad, pasos = null }) {
+  const detalles = [
+    ...(seguridad ? [Seguridad[seguridad]] : []),
+    ...(pasos > 0 ? [pasos === 1 ? "1 paso" : pasos === 9 ? "9 pasos o más" : `${pasos} pasos`] : []),
+  ];
+  return `${acierto ? "✓" : "✗"}${detalles.length > 0 ? ` (${detalles.join("; ")})` : ""}`;
+}
 
 export const SinNombre = "(sin nombre)";
 

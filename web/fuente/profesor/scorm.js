@@ -125,7 +125,7 @@ export class Curso {
 
   // Una tarea comprobada: su interacción, la nota hasta ahora, el avance
   // para seguir otro día y, al acabar, si aprobó.
-  tarea({ numero, respuesta, correcta, acierto, ms, avance, aciertos, total, acabadas }) {
+  tarea({ numero, respuesta, correcta, acierto, ms, pasos = 0, avance, aciertos, total, acabadas }) {
     if (!this.#abierto || !this.#normal) return this.#tomarErrores();
     const n = `cmi.interactions.${this.#interacciones++}`;
     this.#poner(`${n}.id`, `tarea-${numero}`);
@@ -134,6 +134,8 @@ export class Curso {
     this.#poner(`${n}.correct_responses.0.pattern`, correcta);
     this.#poner(`${n}.result`, acierto ? "correct" : "wrong");
     this.#poner(`${n}.latency`, duracion(ms));
+    // Los pasos de «Paso a paso» que vio, como un objetivo de la tarea.
+    this.#poner(`${n}.objectives.0.id`, `pasos-${pasos}`);
     const puntos = Math.round((100 * aciertos) / total);
     this.#poner("cmi.core.score.min", 0);
     this.#poner("cmi.core.score.max", 100);
