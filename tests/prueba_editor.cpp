@@ -75,6 +75,9 @@ TEST(EditorDeLinea, EditaComoUnTerminalEnModoLinea) {
          "2\r",
          "línea", "12\n", "12\n", 4},                         // el último de ellos
         {"14660 4\r", "línea", "14660 4\n", "14660 4\n", 8},  // los blancos, sí
+        // Sin Esc delante, «[» y «O» son texto, también al empezar.
+        {"[1\r", "línea", "[1\n", "[1\n", 3},
+        {"O1\r", "línea", "O1\n", "O1\n", 3},
         // Los controles C1 (C2 80 a C2 9F), como los C0: ni en la línea ni
         // en el eco; lo que los sigue es texto.
         {"1\xc2\x9b"
