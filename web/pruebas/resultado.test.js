@@ -231,23 +231,26 @@ test("el CSV: un nombre que la hoja de cálculo tomaría por un número, una fec
   assert.deepEqual(primeros, ["'1/2", "'0001", "'1e5", "'TRUE", "'falso", "'-3", "'12,5", "'7", "Ana 2", "Ana"]);
 });
 
+// Una plataforma de cursos de mentira: da los valores pedidos y guarda lo
+// que se le pone.
+const { Curso } = await import("../fuente/profesor/scorm.js");
+function plataforma(valores = {}) {
+  const puesto = {};
+  const api = {
+    LMSInitialize: () => "true",
+    LMSGetValue: (n) => valores[n] ?? "",
+    LMSSetValue: (n, v) => ((puesto[n] = v), "true"),
+    LMSCommit: () => "true",
+    LMSFinish: () => "true",
+    LMSGetLastError: () => "0",
+    LMSGetErrorString: () => "",
+  };
+  return { curso: new Curso(api), puesto };
+}
+
 // Una plataforma mal hecha: sus valores se validan, y lo que no sirve se
 // dice en español, una vez.
-test("en una plataforma de cursos, un nombre, una nota mínima o una cuenta que no sirven", async () => {
-  const { Curso } = await import("../fuente/profesor/scorm.js");
-  const plataforma = (valores) => {
-    const puesto = {};
-    const api = {
-      LMSInitialize: () => "true",
-      LMSGetValue: (n) => valores[n] ?? "",
-      LMSSetValue: (n, v) => ((puesto[n] = v), "true"),
-      LMSCommit: () => "true",
-      LMSFinish: () => "true",
-      LMSGetLastError: () => "0",
-      LMSGetErrorString: () => "",
-    };
-    return { curso: new Curso(api), puesto };
-  };
+test("en una plataforma de cursos, un nombre, una nota mínima o una cuenta que no sirven", () => {
   const tarea = { numero: 8, respuesta: "1", correcta: "1", acierto: true, ms: 5, avance: "x", aciertos: 7, total: 8 };
   for (const [minima, estado, avisa] of [
     ["80", "passed", false],
@@ -355,15 +358,7 @@ test("los pasos vistos, en la tabla, el CSV y la plataforma", async () => {
   const clase = resultadosDeLaClase(enlace, 5, [1, 2]);
   const linea = csvDeLaClase(clase, Array(8).fill("x")).split("\r\n")[1];
   assert.equal(linea, "Ana;4;8;✓ (2 pasos);✗;✓;✗;✓;✗;✓;✗ (1 paso)");
-  const { Curso } = await import("../fuente/profesor/scorm.js");
-  const puesto = {};
-  const curso = new Curso({
-    LMSInitialize: () => "true",
-    LMSGetValue: () => "",
-    LMSSetValue: (n, v) => ((puesto[n] = v), "true"),
-    LMSCommit: () => "true",
-    LMSGetLastError: () => "0",
-  });
+  const { curso, puesto } = plataforma();
   curso.empezar();
   curso.tarea({
     numero: 1,
