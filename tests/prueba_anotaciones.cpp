@@ -449,16 +449,16 @@ TEST(Anotaciones, CadaLecturaDiceComoAcabo) {
         // Solo cuentan los 16 últimos: uno que no es binario, justo dentro o
         // justo fuera de ellos.
         {"17 caracteres, el 2.º no es binario y cuenta",
-         "2" + std::string("12") + std::string(15, '1') + "\nxq",
+         std::string("212") + std::string(15, '1') + "\nxq",
          {.tecleados = 17, .caracteres = 17, .noBinarios = 1}},
         {"18, el 16.º desde el final no es binario y cuenta",
-         "2" + std::string("112") + std::string(15, '1') + "\nxq",
+         std::string("2112") + std::string(15, '1') + "\nxq",
          {.tecleados = 18, .caracteres = 18, .noBinarios = 1}},
         {"18, el 17.º desde el final no es binario y no cuenta",
-         "2" + std::string("12") + std::string(16, '1') + "\nxq",
+         std::string("212") + std::string(16, '1') + "\nxq",
          {.tecleados = 18, .caracteres = 18}},
         {"19, el 4.º no es binario y cuenta",
-         "2" + std::string("1112") + std::string(15, '1') + "\nxq",
+         std::string("21112") + std::string(15, '1') + "\nxq",
          {.tecleados = 19, .caracteres = 19, .noBinarios = 1}},
         // Un NUL donde se lee un número no es el fin de la entrada: no es una cifra.
         {"un NUL donde va un número",
