@@ -54,7 +54,10 @@ const predecir = $("predecir");
 // donde los ejercicios no dejan teclear. Ninguna termina el programa por
 // sorpresa.
 function ponerTeclas() {
-  $("teclas").dataset.estado = leccion.teclas;
+  // Solo si cambia: cada tecla pasa por aquí, y sin cambio no hay por qué
+  // tocar el documento.
+  const teclas = $("teclas");
+  if (teclas.dataset.estado !== leccion.teclas) teclas.dataset.estado = leccion.teclas;
 }
 
 function ponerPrediciendo() {

@@ -96,10 +96,6 @@ export class Tanda {
     };
   }
 
-  get confiados() {
-    return this.#confiados;
-  }
-
   // Solo el resultado de la tarea tecleada pide la predicción.
   pide(anotacion) {
     if (this.#estado !== "tecleada" || !esSuResultado(this.tarea, anotacion)) return false;
