@@ -9,5 +9,7 @@ export const OpcionesDeSiempre = [1, 2, 3, 4, 5, 6];
 export async function escribirPaquete(destino, paginaDelPaquete, version) {
   const { paqueteScorm } = await import("../fuente/profesor/paquete_scorm.js");
   const { FormaNueva } = await import("../fuente/comun/tareas.js");
-  writeFileSync(destino, paqueteScorm(paginaDelPaquete, SemillaDeSiempre, OpcionesDeSiempre, version, FormaNueva));
+  const { ejerciciosDe } = await import("../fuente/comun/ejercicios.js");
+  const ejercicios = ejerciciosDe({ semilla: SemillaDeSiempre, opciones: OpcionesDeSiempre, forma: FormaNueva });
+  writeFileSync(destino, paqueteScorm(paginaDelPaquete, ejercicios, version));
 }

@@ -15,6 +15,7 @@ import {
   tareaEnElCurso,
 } from "./profesor/curso.js";
 import { Ejercicios } from "./practica/ejercicios.js";
+import { ejerciciosDe } from "./comun/ejercicios.js";
 import { leerEnlace } from "./enlaces/enlace.js";
 import { queError } from "./practica/errores.js";
 import { Leccion } from "./practica/leccion.js";
@@ -233,8 +234,7 @@ function segunElEnlace() {
     return;
   }
   if (enlace.tipo === "resultado") mostrarResultado(enlace);
-  else if (enlace.tipo === "ejercicios" && enlace.profesor)
-    mostrarMaterial(enlace.semilla, enlace.opciones, enlace.forma);
+  else if (enlace.tipo === "ejercicios" && enlace.profesor) mostrarMaterial(ejerciciosDe(enlace));
   else if (enlace.tipo === "ejercicios") {
     leccion.cambiarDeEnlace({ tanda: new Tanda(enlace) });
     ejercicios = new Ejercicios(leccion.tanda, {

@@ -5,11 +5,24 @@ import test from "node:test";
 
 import { enlaceDeEjercicios, leerEnlace } from "../fuente/enlaces/enlace.js";
 
+const propios = (propias, extra = {}) => ({
+  tipo: "ejercicios",
+  propias,
+  hechas: 0,
+  aciertos: 0,
+  seguros: [],
+  respuestas: "",
+  profesor: false,
+  ...extra,
+});
+
 const ejercicios = (semilla, extra = {}) => ({
   tipo: "ejercicios",
   semilla,
   opciones: [1, 2, 3, 4, 5, 6],
   forma: 1,
+  cuantas: 8,
+  sorpresas: true,
   hechas: 0,
   aciertos: 0,
   seguros: [],
@@ -56,6 +69,20 @@ test("los enlaces que valen", () => {
     ],
     // Sin «#» delante, igual.
     ["ejercicios=42", ejercicios(42)],
+    // Cuántas tareas y sin casos que sorprenden, con la forma de ahora; el
+    // avance, contra las que son.
+    ["#ejercicios=42&forma=2&cuantas=24", ejercicios(42, { forma: 2, cuantas: 24 })],
+    ["#ejercicios=42&forma=2&cuantas=06&sorpresas=no", ejercicios(42, { forma: 2, cuantas: 6, sorpresas: false })],
+    [
+      "#ejercicios=42&forma=2&cuantas=12&hechas=12&aciertos=3",
+      ejercicios(42, { forma: 2, cuantas: 12, hechas: 12, aciertos: 3, respuestas: null, pasos: null }),
+    ],
+    // Los propios, guardados de una sola manera.
+    [
+      "#propias=1%20017%3B%203%204048%20%204%20%E2%88%928%0A%0A6%2065535&profesor",
+      propios("1 017;3 4048 4 -8;6 65535", { profesor: true }),
+    ],
+    ["#propias=2%20%C3%A1&hechas=1&aciertos=0", propios("2 á", { hechas: 1, respuestas: null, pasos: null })],
   ]) {
     assert.deepEqual(leerEnlace(hash), esperado, hash);
   }
@@ -82,7 +109,40 @@ test("los que no valen dicen exactamente por qué", () => {
     ["#ejercicios=42&forma=1", "«forma» es cómo se hacen las tareas: 2, o nada para la primera forma; «1» no lo es."],
     ["#ejercicios=42&forma", "«forma» es cómo se hacen las tareas: 2, o nada para la primera forma; «» no lo es."],
     ["#guion=1&ejercicios=2", "Un enlace con un guion no lleva nada más."],
-    ["#opciones=12", "El enlace no trae «ejercicios» ni «guion»."],
+    ["#opciones=12", "El enlace no trae «ejercicios», «propias» ni «guion»."],
+    [
+      "#ejercicios=42&cuantas=12",
+      "«cuantas» y «sorpresas» van con «forma=2»: los ejercicios de la primera forma son siempre 8, con casos que sorprenden.",
+    ],
+    [
+      "#ejercicios=42&sorpresas=no",
+      "«cuantas» y «sorpresas» van con «forma=2»: los ejercicios de la primera forma son siempre 8, con casos que sorprenden.",
+    ],
+    ...["5", "25", "x", "", "1e1", "123"].map((n) => [
+      `#ejercicios=42&forma=2&cuantas=${n}`,
+      `«cuantas» es cuántas tareas tienen los ejercicios, de 6 a 24: «${n}» no lo es.`,
+    ]),
+    [
+      "#ejercicios=42&forma=2&sorpresas=si",
+      "«sorpresas» va solo como «sorpresas=no», sin casos que sorprenden: «si» no lo es.",
+    ],
+    [
+      "#ejercicios=42&forma=2&cuantas=12&hechas=13&aciertos=0",
+      "«hechas» es cuántas tareas lleva hechas, de 0 a 12: 13 pasa de 12.",
+    ],
+    [
+      "#propias=5%201&opciones=5",
+      "Unos ejercicios propios no llevan semilla, opciones, forma, «cuantas» ni «sorpresas»: sus tareas son las que escribió el profesor.",
+    ],
+    ["#propias=5%201&hechas=2&aciertos=0", "«hechas» es cuántas tareas lleva hechas, de 0 a 1: 2 pasa de 1."],
+    [
+      "#propias=",
+      "Los ejercicios propios del enlace no valen. No hay ninguna tarea: escriba una por línea, la opción y lo que se teclea.",
+    ],
+    [
+      "#propias=7%201",
+      "Los ejercicios propios del enlace no valen. La tarea 1 («7 1»): empieza por la opción, una cifra del 1 al 6.",
+    ],
     ["#ejercicios", "El enlace trae «ejercicios» sin semilla: la semilla es un número de 1 a 9 cifras."],
     ["#ejercicios=", "El enlace trae «ejercicios» sin semilla: la semilla es un número de 1 a 9 cifras."],
     ["#ejercicios=1234567890", "La semilla de los ejercicios tiene 10 cifras; como mucho, 9."],
@@ -193,10 +253,20 @@ test("el enlace de unos ejercicios lleva el avance solo si hay alguna hecha", ()
     ],
     [{ profesor: true }, "#ejercicios=42&opciones=12&profesor"],
   ]) {
-    assert.equal(enlaceDeEjercicios(42, [1, 2], avance), enlace, JSON.stringify(avance));
+    assert.equal(enlaceDeEjercicios({ semilla: 42, opciones: [1, 2] }, avance), enlace, JSON.stringify(avance));
     assert.equal(
-      enlaceDeEjercicios(42, [1, 2], avance, 2),
+      enlaceDeEjercicios({ semilla: 42, opciones: [1, 2], forma: 2 }, avance),
       enlace.replace("opciones=12", "opciones=12&forma=2"),
+      JSON.stringify(avance),
+    );
+    assert.equal(
+      enlaceDeEjercicios({ semilla: 42, opciones: [1, 2], forma: 2, cuantas: 10, sorpresas: false }, avance),
+      enlace.replace("opciones=12", "opciones=12&forma=2&cuantas=10&sorpresas=no"),
+      JSON.stringify(avance),
+    );
+    assert.equal(
+      enlaceDeEjercicios({ propias: "1 017;4 3 -2" }, avance),
+      enlace.replace("ejercicios=42&opciones=12", "propias=1%20017%3B4%203%20-2"),
       JSON.stringify(avance),
     );
   }
@@ -209,11 +279,11 @@ test("el enlace de unos ejercicios se lee como se escribió", () => {
     [7, [5, 2], { hechas: 3, aciertos: 0, seguros: [5, 2], respuestas: "ssc", pasos: "910" }],
     [123456789, [6, 1], { profesor: true }],
   ]) {
-    for (const forma of [1, 2]) {
-      const enlace = leerEnlace(enlaceDeEjercicios(semilla, opciones, avance, forma));
+    for (const como of [{ forma: 1 }, { forma: 2 }, { forma: 2, cuantas: 6, sorpresas: false }]) {
+      const enlace = leerEnlace(enlaceDeEjercicios({ semilla, opciones, ...como }, avance));
       assert.deepEqual(
         enlace,
-        ejercicios(semilla, { opciones, forma, hechas: 0, aciertos: 0, profesor: false, ...avance }),
+        ejercicios(semilla, { opciones, ...como, hechas: 0, aciertos: 0, profesor: false, ...avance }),
       );
     }
   }

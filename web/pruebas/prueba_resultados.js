@@ -103,7 +103,7 @@ test("dos estudiantes hasta el final, y sus enlaces en la tabla de la clase del 
     browserContextId: profesor.browserContext().id,
   });
   const dañado = enlaceDeAna.replace(
-    /(resultado=2\.42\.123456\.1\.)./,
+    /(resultado=3\.42%2D123456%2D1%2D8%2Ds\.)./,
     (_, antes) => `${antes}${deAna[0] === "S" ? "N" : "S"}`,
   );
   const deOtros = `${e.direccion}${enlaceDeResultado({ semilla: 43, opciones: [1, 2, 3, 4, 5, 6], respuestas: "NNNNNNNN", nombre: "Carla" })}`;
@@ -188,7 +188,7 @@ test("dos estudiantes hasta el final, y sus enlaces en la tabla de la clase del 
     await esperar(() => visible(pagina, "#resultado"), "el resultado");
     assert.equal(
       await texto(pagina, "#resumen-del-resultado"),
-      `Ana Núñez: ${aciertos(deAna)} de 8 aciertos en los ejercicios de semilla 42, opciones 1, 2, 3, 4, 5, 6.`,
+      `Ana Núñez: ${aciertos(deAna)} de 8 aciertos en los ejercicios (semilla 42, opciones 1, 2, 3, 4, 5, 6).`,
     );
     const celdas = await pagina.$$eval("#tabla-del-resultado tbody td", (c) => c.map((x) => x.textContent));
     assert.deepEqual(celdas, [`${aciertos(deAna)} de 8`, ...deAna.map(casilla)]);

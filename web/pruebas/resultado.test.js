@@ -36,6 +36,19 @@ test("un resultado se lee del enlace como se escribió, con cualquier nombre", (
     assert.equal(enlace.aciertos, aciertos);
     assert.equal(enlace.tareas.length, 8);
   }
+  // De cuántas tareas se quiera, sin sorpresas, y propios.
+  for (const ejercicios of [
+    { semilla: 3, opciones: [4], forma: 2, cuantas: 24, sorpresas: false },
+    { semilla: 3, opciones: [4], forma: 2, cuantas: 6, sorpresas: true },
+    { propias: "1 017;2 1.0.1;3 4048 4 8;4 3356 -9;5 1;6 2" },
+  ]) {
+    const n = ejercicios.cuantas ?? 6;
+    const resultado = { ...ejercicios, respuestas: "Ns".repeat(n / 2), nombre: "A.B" };
+    const { tareas, aciertos, pasos, tipo, ...leido } = leerEnlace(enlaceDeResultado(resultado));
+    assert.equal(tipo, "resultado", JSON.stringify(resultado));
+    assert.deepEqual(leido, resultado);
+    assert.deepEqual([tareas.length, aciertos, pasos], [n, n / 2, "-".repeat(n)]);
+  }
 });
 
 test("la letra de cada tarea dice si acertó y lo seguro que estaba", () => {
@@ -88,13 +101,31 @@ test("un código bien comprobado con lo que no puede ser no se lee", () => {
   // la primera forma, sin saber los pasos. El de ahora, con los dos.
   const antes = leerResultado(conSuma("1.7.5.NNNNnnnn.Eva"));
   assert.deepEqual([antes.forma, antes.pasos, antes.tareas[0].pasos], [1, null, null]);
-  const ahora = leerResultado(conSuma("2.7.5.2.NNNNnnnn.0123-567.Eva"));
+  const dos = leerResultado(conSuma("2.7.5.2.NNNNnnnn.0123-567.Eva"));
+  assert.deepEqual(
+    [dos.forma, dos.cuantas, dos.sorpresas, dos.nombre, dos.tareas.map((t) => t.pasos)],
+    [2, 8, true, "Eva", [0, 1, 2, 3, null, 5, 6, 7]],
+  );
+  const ahora = leerResultado(conSuma("3.7-5-2-8-s.NNNNnnnn.0123-567.Eva"));
   assert.deepEqual(
     [ahora.forma, ahora.nombre, ahora.tareas.map((t) => t.pasos)],
     [2, "Eva", [0, 1, 2, 3, null, 5, 6, 7]],
   );
   for (const [texto, motivo] of [
-    ["3.7.5.NNNNnnnn.Eva", "Este resultado es de otra versión de la página: no se puede leer aquí."],
+    ["4.7.5.NNNNnnnn.Eva", "Este resultado es de otra versión de la página: no se puede leer aquí."],
+    // El de ahora: cuántas tareas, de 6 a 24, y de la primera forma solo 8
+    // con sorpresas; unos propios, escritos como se guardan.
+    ["3.7-5-2-5-s.NNNNn.-----.Eva", Roto],
+    ["3.7-5-2-25-s.NNNNn.-----.Eva", Roto],
+    ["3.7-5-1-6-s.NNNNnn.------.Eva", Roto],
+    ["3.7-5-1-8-n.NNNNnnnn.--------.Eva", Roto],
+    ["3.7-5-2-6-x.NNNNnn.------.Eva", Roto],
+    ["3.7-5-2-6-s-1.NNNNnn.------.Eva", Roto],
+    ["3.7-5-2-6-s.NNNNnnn.-------.Eva", Roto],
+    ["3.p5%201.NN.--.Eva", Roto],
+    ["3.p5%20%201.N.-.Eva", Roto],
+    ["3.p7%201.N.-.Eva", Roto],
+    ["3.p%E0%A4.N.-.Eva", Roto],
     ["1.7.5.NNNNnnn.Eva", Roto],
     ["1.7.5.NNNNnnnnn.Eva", Roto],
     ["1.7.5.NNNNnnnx.Eva", Roto],
@@ -125,6 +156,7 @@ test("los enlaces de resultado se encuentran en cualquier texto", () => {
   );
 });
 
+const Clase = { semilla: 5, opciones: [1, 2] };
 const de = (respuestas, nombre, semilla = 5, opciones = [1, 2]) =>
   `https://x.es/${enlaceDeResultado({ semilla, opciones, respuestas, nombre })}`;
 
@@ -139,7 +171,7 @@ test("la tabla de la clase: una fila por estudiante, los aciertos por tarea, y l
     bueno,
     de("NNNNNNNN", "Dani", 5, [2, 1]),
   ].join("\n");
-  const { filas, totales, fuera } = resultadosDeLaClase(texto, 5, [1, 2]);
+  const { filas, totales, fuera } = resultadosDeLaClase(texto, Clase);
   assert.deepEqual(
     filas.map((f) => [f.nombre, f.aciertos]),
     [
@@ -161,7 +193,7 @@ test("la tabla de la clase: una fila por estudiante, los aciertos por tarea, y l
 });
 
 test("el CSV: UTF-8 con su marca, «;», comillas donde hacen falta, y ningún nombre como fórmula", () => {
-  const clase = resultadosDeLaClase([de("NSCAnsca", "Núñez; Ana"), de("nnnnnnnn", "=SUMA(A1)")].join(" "), 5, [1, 2]);
+  const clase = resultadosDeLaClase([de("NSCAnsca", "Núñez; Ana"), de("nnnnnnnn", "=SUMA(A1)")].join(" "), Clase);
   const enunciados = Array.from({ length: 8 }, (_, i) => (i === 0 ? 'Opción 1 con "07"' : `Opción ${(i % 2) + 1}`));
   const csv = csvDeLaClase(clase, enunciados);
   assert.equal(
@@ -204,8 +236,7 @@ test("la tabla de la clase aguanta cualquier cosa pegada", () => {
   const malos = Array.from({ length: 150_000 }, () => "#resultado=nada").join("\n");
   const { filas, fuera, deMas } = resultadosDeLaClase(
     `${de("NNNNnnnn", "Ana")}\n${de("nnnnnnnn", "Bea")}\n${malos}`,
-    5,
-    [1, 2],
+    Clase,
   );
   assert.deepEqual(
     filas.map((f) => f.nombre),
@@ -213,7 +244,7 @@ test("la tabla de la clase aguanta cualquier cosa pegada", () => {
   );
   assert.equal(fuera.length, MaximoDeEnlaces - 2);
   assert.equal(deMas, true);
-  assert.equal(resultadosDeLaClase(de("NNNNnnnn", "Ana"), 5, [1, 2]).deMas, false);
+  assert.equal(resultadosDeLaClase(de("NNNNnnnn", "Ana"), Clase).deMas, false);
   // La puntuación que sigue a un enlace no es suya, por mucha que haya.
   assert.deepEqual(
     codigosEn(`${de("NNNNnnnn", "Ana")}${".".repeat(80_000)}`).map((c) => leerResultado(c).nombre),
@@ -223,7 +254,7 @@ test("la tabla de la clase aguanta cualquier cosa pegada", () => {
 
 test("el CSV: un nombre que la hoja de cálculo tomaría por un número, una fecha o un sí o no, como texto", () => {
   const nombres = ["1/2", "0001", "1e5", "TRUE", "falso", "-3", "12,5", "  7", "Ana 2", "Ana"];
-  const clase = resultadosDeLaClase(nombres.map((n) => de("nnnnnnnn", n)).join("\n"), 5, [1, 2]);
+  const clase = resultadosDeLaClase(nombres.map((n) => de("nnnnnnnn", n)).join("\n"), Clase);
   const primeros = csvDeLaClase(clase, Array(8).fill("x"))
     .split("\r\n")
     .slice(1, -1)
@@ -302,7 +333,7 @@ test("la tabla de la clase avisa de nombres iguales o que se ven iguales, y cuen
     de("NNnnNNnn", "Bea"),
     de("NNnnNNnn", "Carla"),
   ].join("\n");
-  const { filas, fuera, parecidos } = resultadosDeLaClase(texto, 5, [1, 2]);
+  const { filas, fuera, parecidos } = resultadosDeLaClase(texto, Clase);
   assert.deepEqual(
     filas.map((f) => f.nombre),
     ["Ana García", "Ana García", "\u0410na García", "(sin nombre)", "(sin nombre)", "Bea", "Carla"],
@@ -315,7 +346,7 @@ test("la tabla de la clase avisa de nombres iguales o que se ven iguales, y cuen
     "«Ana García» y «\u0410na García» (enlaces 1, 2 y 3) se ven casi iguales: alguna letra puede ser de otro alfabeto; mire si son el mismo estudiante.",
     "Los enlaces 4 y 5 son el mismo resultado, sin nombre: se cuentan todos, pero puede ser el mismo enlace pegado más de una vez.",
   ]);
-  const dos = resultadosDeLaClase([de("nnnnnnnn", "Ana"), de("NNNNNNNN", "Ana")].join("\n"), 5, [1, 2]);
+  const dos = resultadosDeLaClase([de("nnnnnnnn", "Ana"), de("NNNNNNNN", "Ana")].join("\n"), Clase);
   assert.deepEqual(dos.parecidos, [
     "«Ana» está 2 veces en la tabla (enlaces 1 y 2): puede ser el mismo estudiante más de una vez, o estudiantes con el mismo nombre.",
   ]);
@@ -355,7 +386,7 @@ test("los pasos vistos, en la tabla, el CSV y la plataforma", async () => {
     assert.equal(casilla(tarea), dice);
   }
   const enlace = `https://x.es/${enlaceDeResultado({ semilla: 5, opciones: [1, 2], respuestas: "NnNnNnNn", pasos: "20000001", nombre: "Ana" })}`;
-  const clase = resultadosDeLaClase(enlace, 5, [1, 2]);
+  const clase = resultadosDeLaClase(enlace, Clase);
   const linea = csvDeLaClase(clase, Array(8).fill("x")).split("\r\n")[1];
   assert.equal(linea, "Ana;4;8;✓ (2 pasos);✗;✓;✗;✓;✗;✓;✗ (1 paso)");
   const { curso, puesto } = plataforma();
@@ -372,4 +403,42 @@ test("los pasos vistos, en la tabla, el CSV y la plataforma", async () => {
     total: 8,
   });
   assert.equal(puesto["cmi.interactions.0.objectives.0.id"], "pasos-4");
+});
+
+// Unos de 12 tareas sin sorpresas, y unos propios: cada clase cuenta solo
+// los suyos, con tantas casillas como tareas.
+test("la clase de unos ejercicios de otro tamaño o propios cuenta solo los suyos", () => {
+  const doce = { semilla: 5, opciones: [1, 2], forma: 2, cuantas: 12, sorpresas: false };
+  const propios = { propias: "1 017;2 10101;5 7;6 8;4 1 -1;3 9 2 4" };
+  const enlaces = [
+    enlaceDeResultado({ ...doce, respuestas: "NNNNNNnnnnnn", nombre: "Ana" }),
+    enlaceDeResultado({ ...Clase, respuestas: "NNNNNNNN", nombre: "Bea" }),
+    enlaceDeResultado({ ...propios, respuestas: "NnNnNn", pasos: "012345", nombre: "Carla" }),
+  ].join("\n");
+  // La clave, el CRC-32 de las tareas guardadas (el de zlib).
+  const clave = crc32(Buffer.from(propios.propias)).toString(16).padStart(8, "0");
+  const deDoce = resultadosDeLaClase(enlaces, doce);
+  assert.deepEqual(
+    deDoce.filas.map((f) => [f.nombre, f.aciertos, f.tareas.length]),
+    [["Ana", 6, 12]],
+  );
+  assert.deepEqual(
+    deDoce.fuera.map((f) => f.motivo),
+    [
+      "Es de otros ejercicios (semilla 5, opciones 1, 2): no se cuenta con estos.",
+      `Es de otros ejercicios (propios del profesor, 6 tareas, clave ${clave}): no se cuenta con estos.`,
+    ],
+  );
+  assert.equal(deDoce.totales.length, 12);
+  const dePropios = resultadosDeLaClase(enlaces, propios);
+  assert.deepEqual(
+    dePropios.filas.map((f) => [f.nombre, f.aciertos, f.tareas.map((t) => t.pasos)]),
+    [["Carla", 3, [0, 1, 2, 3, 4, 5]]],
+  );
+  const csv = csvDeLaClase(dePropios, ["a", "b", "c", "d", "e", "f"]).split("\r\n")[1];
+  assert.equal(csv, "Carla;3;6;✓;✗ (1 paso);✓ (2 pasos);✗ (3 pasos);✓ (4 pasos);✗ (5 pasos)");
+  assert.match(
+    resultadosDeLaClase(enlaces, { ...doce, sorpresas: true }).fuera[0].motivo,
+    /^Es de otros ejercicios \(semilla 5, opciones 1, 2, 12 tareas, sin casos que sorprenden\)/,
+  );
 });

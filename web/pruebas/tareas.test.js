@@ -148,3 +148,29 @@ test("la forma de ahora: cada opción, su caso de siempre; los que sorprenden, r
     [4, 1, 2, 4, 1, 2],
   );
 });
+
+// Lo que elige el profesor: de 6 a 24 tareas, con o sin casos que
+// sorprenden; cada opción elegida, su caso de siempre antes que ninguno.
+test("cuántas tareas y si sorprenden: lo que se pide, y cada opción con su caso de siempre", () => {
+  for (let semilla = 1; semilla <= 20; ++semilla) {
+    for (const cuantas of [6, 7, 13, 24]) {
+      for (const [opciones, sorpresas] of [
+        [[1, 2, 3, 4, 5, 6], true],
+        [[1, 2, 3, 4, 5, 6], false],
+        [[3, 1], true],
+        [[4], false],
+      ]) {
+        const que = `semilla ${semilla}, ${cuantas} tareas, opciones ${opciones}, sorpresas ${sorpresas}`;
+        const lista = tareas(semilla, opciones, cuantas, FormaNueva, sorpresas);
+        assert.equal(lista.length, cuantas, que);
+        for (const opcion of opciones) {
+          const primera = lista.find((t) => t.opcion === opcion);
+          assert.ok(primera && !sorprende[opcion](primera.entradas), `${que}: la opción ${opcion}`);
+        }
+        if (!sorpresas) assert.ok(!lista.some((t) => sorprende[t.opcion](t.entradas)), que);
+      }
+    }
+  }
+  // Con ellas, en unos largos salen casos que sorprenden.
+  assert.ok(tareas(1, [1, 2, 3, 4], 24, FormaNueva, true).some((t) => sorprende[t.opcion](t.entradas)));
+});

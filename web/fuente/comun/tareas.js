@@ -18,6 +18,7 @@ function generador(semilla) {
 }
 
 export const Cuantas = 8;
+export const Todas = [1, 2, 3, 4, 5, 6];
 
 // Cómo se hacen las tareas de una semilla. 1, la primera forma (cada tercera
 // tarea, un caso que sorprende): la de los enlaces que no dicen «forma».
@@ -27,20 +28,12 @@ export const Cuantas = 8;
 export const FormaPrimera = 1;
 export const FormaNueva = 2;
 
-// Si dos enlaces o resultados son de los mismos ejercicios: la misma
-// semilla, las mismas opciones en el mismo orden (el orden cambia las
-// tareas) y la misma forma de hacerlas.
-export const mismosEjercicios = (a, b) =>
-  a.semilla === b.semilla &&
-  a.opciones.join("") === b.opciones.join("") &&
-  (a.forma ?? FormaPrimera) === (b.forma ?? FormaPrimera);
-
-// Unos ejercicios, como se nombran en un texto.
-export const queEjercicios = ({ semilla, opciones }) => `semilla ${semilla}, opciones ${opciones.join(", ")}`;
-
-// Las tareas de la semilla, por las opciones dadas, de esa forma.
-export function tareas(semilla, opciones = [1, 2, 3, 4, 5, 6], cuantas = Cuantas, forma = FormaPrimera) {
-  return forma === FormaNueva ? tareasNuevas(semilla, opciones, cuantas) : tareasPrimeras(semilla, opciones, cuantas);
+// Las tareas de la semilla, por las opciones dadas, de esa forma; en la de
+// ahora, sin casos que sorprenden si no se quieren.
+export function tareas(semilla, opciones = Todas, cuantas = Cuantas, forma = FormaPrimera, sorpresas = true) {
+  return forma === FormaNueva
+    ? tareasNuevas(semilla, opciones, cuantas, sorpresas)
+    : tareasPrimeras(semilla, opciones, cuantas);
 }
 
 // La primera forma, tal cual: las opciones una tras otra en orden; cada
@@ -125,8 +118,8 @@ const Entradas = {
 // La forma de ahora: las opciones en su orden, tantas vueltas enteras como
 // quepan, y en lo que queda, otras de las mismas elegidas al azar, sin
 // repetir. La primera tarea de cada opción es su caso de siempre; las que se
-// repiten, casi siempre un caso que sorprende.
-function tareasNuevas(semilla, opciones, cuantas) {
+// repiten, casi siempre un caso que sorprende (si se quieren).
+function tareasNuevas(semilla, opciones, cuantas, sorpresas) {
   const azar = generador(semilla);
   const entre = (a, b) => a + Math.floor(azar() * (b - a + 1));
   const orden = [];
@@ -135,7 +128,7 @@ function tareasNuevas(semilla, opciones, cuantas) {
   while (orden.length < cuantas) orden.push(...quedan.splice(entre(0, quedan.length - 1), 1));
   const vistas = new Set();
   return orden.map((opcion) => {
-    const rara = vistas.has(opcion) && azar() < 0.75;
+    const rara = sorpresas && vistas.has(opcion) && azar() < 0.75;
     vistas.add(opcion);
     const valor = entre(0, 65535);
     return { opcion, valor, entradas: Entradas[opcion]?.(entre, rara, valor, azar) ?? [] };

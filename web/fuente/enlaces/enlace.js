@@ -2,14 +2,17 @@
 // ejecución que empieza con esas teclas ya tecleadas, como las daría un
 // guion), o ejercicios=<semilla> y, si se quiere, opciones=<cifras del 1 al
 // 6> y forma=2 (cómo se hacen sus tareas; sin ella, la primera forma, la de
-// los enlaces de antes); con ellos, el avance de un estudiante (hechas=<cuántas tareas lleva>,
+// los enlaces de antes), y con ella cuantas=<de 6 a 24> y sorpresas=no; o
+// propias=<las tareas que escribió el profesor>; con ellos, el avance de un estudiante (hechas=<cuántas tareas lleva>,
 // aciertos=<cuántas acertó>, si los hubo, seguros=<la opción de cada error
 // dado por seguro>, respuestas=<una letra por tarea hecha> y pasos=<una
 // cifra por tarea hecha, los de «Paso a paso» que vio>), o profesor,
 // el material del profesor; o resultado=<código>, el de un estudiante. Un
 // enlace que no es así no ejecuta nada: se dice exactamente por qué.
 import { CifrasDePasos, LetrasDeTareas, leerResultado } from "./resultado.js";
-import { Cuantas, FormaNueva, FormaPrimera, tareas } from "../comun/tareas.js";
+import { Cuantas, FormaNueva, FormaPrimera } from "../comun/tareas.js";
+import { MaximoDeTareas, MinimoDeTareas, cuantasDe, listaDe, parametrosDe } from "../comun/ejercicios.js";
+import { leerPropias } from "../comun/propias.js";
 
 export const MaximoDeTeclas = 2000;
 const Conocidos = [
@@ -17,6 +20,9 @@ const Conocidos = [
   "ejercicios",
   "opciones",
   "forma",
+  "cuantas",
+  "sorpresas",
+  "propias",
   "hechas",
   "aciertos",
   "seguros",
@@ -56,7 +62,7 @@ function numero(partes, nombre, maximo, queEs) {
   return { n };
 }
 
-function ejercicios(partes) {
+function deUnaSemilla(partes) {
   const semilla = partes.ejercicios ?? "";
   if (semilla === "") return malo("El enlace trae «ejercicios» sin semilla: la semilla es un número de 1 a 9 cifras.");
   if (!/^\d+$/.test(semilla)) {
@@ -74,11 +80,56 @@ function ejercicios(partes) {
       `«forma» es cómo se hacen las tareas: ${FormaNueva}, o nada para la primera forma; «${partes.forma ?? ""}» no lo es.`,
     );
   }
-  const enlace = {
-    tipo: "ejercicios",
+  const forma = "forma" in partes ? FormaNueva : FormaPrimera;
+  if (forma === FormaPrimera && ("cuantas" in partes || "sorpresas" in partes)) {
+    return malo(
+      "«cuantas» y «sorpresas» van con «forma=2»: los ejercicios de la primera forma son siempre 8, con casos que sorprenden.",
+    );
+  }
+  let cuantas = Cuantas;
+  if ("cuantas" in partes) {
+    const texto = partes.cuantas ?? "";
+    cuantas = /^\d{1,2}$/.test(texto) ? Number(texto) : NaN;
+    if (!(cuantas >= MinimoDeTareas && cuantas <= MaximoDeTareas)) {
+      return malo(
+        `«cuantas» es cuántas tareas tienen los ejercicios, de ${MinimoDeTareas} a ${MaximoDeTareas}: «${texto}» no lo es.`,
+      );
+    }
+  }
+  if ("sorpresas" in partes && partes.sorpresas !== "no") {
+    return malo(
+      `«sorpresas» va solo como «sorpresas=no», sin casos que sorprenden: «${partes.sorpresas ?? ""}» no lo es.`,
+    );
+  }
+  const sorpresas = !("sorpresas" in partes);
+  return conAvance(partes, {
     semilla: Number(semilla),
     opciones: [...opciones].map(Number),
-    forma: "forma" in partes ? FormaNueva : FormaPrimera,
+    forma,
+    cuantas,
+    sorpresas,
+  });
+}
+
+const Semilla = ["ejercicios", "opciones", "forma", "cuantas", "sorpresas"];
+
+function propios(partes) {
+  if (Semilla.some((nombre) => nombre in partes)) {
+    return malo(
+      "Unos ejercicios propios no llevan semilla, opciones, forma, «cuantas» ni «sorpresas»: sus tareas son las que escribió el profesor.",
+    );
+  }
+  const { guardado, motivo } = leerPropias(partes.propias ?? "");
+  if (motivo) return malo(`Los ejercicios propios del enlace no valen. ${motivo}`);
+  return conAvance(partes, { propias: guardado });
+}
+
+// Unos ejercicios, con el avance de un estudiante si lo lleva, o el
+// material del profesor.
+function conAvance(partes, cuales) {
+  const enlace = {
+    tipo: "ejercicios",
+    ...cuales,
     hechas: 0,
     aciertos: 0,
     seguros: [],
@@ -92,7 +143,8 @@ function ejercicios(partes) {
     return { ...enlace, profesor: true };
   }
   if (!conAvance) return enlace;
-  const hechas = numero(partes, "hechas", Cuantas, "cuántas tareas lleva hechas");
+  const lista = listaDe(enlace);
+  const hechas = numero(partes, "hechas", cuantasDe(enlace), "cuántas tareas lleva hechas");
   if (hechas.motivo) return malo(hechas.motivo);
   const aciertos = numero(partes, "aciertos", hechas.n, "cuántas acertó de las hechas");
   if (aciertos.motivo) return malo(aciertos.motivo);
@@ -110,7 +162,7 @@ function ejercicios(partes) {
     return { ...enlace, ...avance, respuestas: null, pasos: null };
   }
   const respuestas = partes.respuestas ?? "";
-  if (!cuadran(respuestas, avance, tareas(enlace.semilla, enlace.opciones, Cuantas, enlace.forma))) {
+  if (!cuadran(respuestas, avance, lista)) {
     return malo(
       `«respuestas» es una letra por tarea hecha, que dice si se acertó y lo seguro que se estaba: «${respuestas}» no cuadra con «hechas», «aciertos» y «seguros».`,
     );
@@ -151,19 +203,18 @@ export function leerEnlace(hash) {
     const resultado = leerResultado(partes.resultado ?? "");
     return resultado.motivo ? malo(resultado.motivo) : { tipo: "resultado", ...resultado };
   }
-  if (!("ejercicios" in partes)) return malo("El enlace no trae «ejercicios» ni «guion».");
-  return ejercicios(partes);
+  if ("propias" in partes) return propios(partes);
+  if (!("ejercicios" in partes)) return malo("El enlace no trae «ejercicios», «propias» ni «guion».");
+  return deUnaSemilla(partes);
 }
 
 // El enlace de unos ejercicios: el del estudiante, con su avance si lo
 // lleva, o el del profesor.
 export function enlaceDeEjercicios(
-  semilla,
-  opciones,
+  ejercicios,
   { hechas = 0, aciertos = 0, seguros = [], respuestas = null, pasos = null, profesor = false } = {},
-  forma = FormaPrimera,
 ) {
-  const base = `#ejercicios=${semilla}&opciones=${opciones.join("")}${forma === FormaNueva ? `&forma=${FormaNueva}` : ""}`;
+  const base = `#${parametrosDe(ejercicios)}`;
   if (profesor) return `${base}&profesor`;
   if (hechas === 0) return base;
   const conSeguros = seguros.length > 0 ? `&seguros=${seguros.join("")}` : "";

@@ -1,9 +1,12 @@
 // El resultado de un estudiante en unos ejercicios, como un código que cabe
-// en un enlace (#resultado=<código>): la semilla, las opciones, una letra
+// en un enlace (#resultado=<código>): cuáles son los ejercicios, una letra
 // por tarea (acertada o no, y lo seguro que estaba), el nombre si lo dio, y
 // una comprobación al final. Un código mal copiado no se lee mal: no se lee.
 // No es una prueba contra trampas: quien sepa el formato puede escribirlo.
-import { Cuantas, FormaNueva, FormaPrimera } from "../comun/tareas.js";
+import { FormaNueva, FormaPrimera } from "../comun/tareas.js";
+import { MaximoDeTareas, MinimoDeTareas, cuantasDe, ejerciciosDe, sonPropios } from "../comun/ejercicios.js";
+import { crc32 } from "../comun/crc32.js";
+import { leerPropias } from "../comun/propias.js";
 
 // La letra de cada tarea: mayúscula si acertó, minúscula si no; n, no dijo
 // lo seguro que estaba; s, «Seguro»; c, «Creo que sí»; a, «Lo adivino».
@@ -22,25 +25,15 @@ export const tareaDeLetra = (letra) => ({
 
 export const MaximoDelNombre = 60;
 // "1", el código de antes: versión, semilla, opciones, respuestas, nombre,
-// de unos ejercicios de la primera forma. "2", el de ahora: lleva además la
-// forma, tras las opciones, y tras las respuestas una cifra por tarea, los
-// pasos de «Paso a paso» que vio (9, nueve o más; «-», no se sabe: un
-// avance de antes no los llevaba). Uno de antes se lee como era.
-const Version = "2";
+// de unos ejercicios de la primera forma. "2": lleva además la forma, tras
+// las opciones, y tras las respuestas una cifra por tarea, los pasos de
+// «Paso a paso» que vio (9, nueve o más; «-», no se sabe: un avance de
+// antes no los llevaba). "3", el de ahora: en lugar de semilla, opciones y
+// forma, un campo con los ejercicios: «semilla-opciones-forma-cuántas-s»
+// (s, con casos que sorprenden; n, sin ellos), o «p» y los propios,
+// codificados sin puntos. Uno de antes se lee como era.
+const Version = "3";
 export const CifrasDePasos = /^[0-9-]*$/;
-
-// CRC-32 (el de zip y PNG): cambia con cualquier carácter cambiado, quitado
-// o de más, y con dos cambiados de sitio.
-const Tabla = Array.from({ length: 256 }, (_, n) => {
-  let c = n;
-  for (let k = 0; k < 8; ++k) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
-  return c >>> 0;
-});
-function crc32(texto) {
-  let c = 0xffffffff;
-  for (const byte of new TextEncoder().encode(texto)) c = Tabla[(c ^ byte) & 0xff] ^ (c >>> 8);
-  return ((c ^ 0xffffffff) >>> 0).toString(16).padStart(8, "0");
-}
 
 // El nombre, sin espacios de más ni caracteres de control, y no muy largo;
 // sin mitades sueltas de un par UTF-16, que no se pueden codificar.
@@ -54,10 +47,61 @@ export const limpiarNombre = (nombre) =>
     .slice(0, MaximoDelNombre)
     .join("");
 
-export function codigoDeResultado({ semilla, opciones, respuestas, pasos = null, nombre = "", forma = FormaPrimera }) {
+// El campo de los ejercicios en el código, sin puntos (el separador).
+function campoDe(e) {
+  const x = ejerciciosDe(e);
+  if (sonPropios(x)) return `p${encodeURIComponent(x.propias).replaceAll(".", "%2E")}`;
+  return [x.semilla, x.opciones.join(""), x.forma, x.cuantas, x.sorpresas ? "s" : "n"].join("-");
+}
+
+// Los ejercicios de su campo, o null si no es uno bien hecho.
+function deCampo(campo) {
+  if (campo.startsWith("p")) {
+    let texto;
+    try {
+      texto = decodeURIComponent(campo.slice(1));
+    } catch {
+      return null;
+    }
+    const { guardado } = leerPropias(texto);
+    return guardado === texto ? { propias: texto } : null;
+  }
+  const [semilla, opciones, forma, cuantas, sorpresas, ...resto] = campo.split("-");
+  const valido =
+    resto.length === 0 &&
+    /^\d{1,9}$/.test(semilla) &&
+    /^[1-6]{1,6}$/.test(opciones ?? "") &&
+    new Set(opciones).size === opciones.length &&
+    (forma === `${FormaPrimera}` || forma === `${FormaNueva}`) &&
+    /^[1-9]\d?$/.test(cuantas ?? "") &&
+    Number(cuantas) >= MinimoDeTareas &&
+    Number(cuantas) <= MaximoDeTareas &&
+    (sorpresas === "s" || sorpresas === "n") &&
+    // La primera forma es siempre de 8 con sorpresas.
+    (forma === `${FormaNueva}` || (cuantas === "8" && sorpresas === "s"));
+  if (!valido) return null;
+  return {
+    semilla: Number(semilla),
+    opciones: [...opciones].map(Number),
+    forma: Number(forma),
+    cuantas: Number(cuantas),
+    sorpresas: sorpresas === "s",
+  };
+}
+
+export function codigoDeResultado({ respuestas, pasos = null, nombre = "", ...ejercicios }) {
   const cifras = pasos ?? "-".repeat(respuestas.length);
-  const texto = [Version, semilla, opciones.join(""), forma, respuestas, cifras, limpiarNombre(nombre)].join(".");
+  const texto = [Version, campoDe(ejercicios), respuestas, cifras, limpiarNombre(nombre)].join(".");
   return `${texto}.${crc32(texto)}`;
+}
+
+// Los campos de un código de antes, como los de ahora: siempre de 8 tareas
+// con sorpresas.
+function comoAhora(version, campos) {
+  if (version === Version) return campos.slice(1);
+  const [semilla, opciones, forma, respuestas, pasos, ...resto] =
+    version === "1" ? [campos[1], campos[2], `${FormaPrimera}`, campos[3], null, ...campos.slice(4)] : campos.slice(1);
+  return [`${semilla}-${opciones}-${forma}-8-s`, respuestas, pasos, ...resto];
 }
 
 // El resultado del código, o por qué no se lee.
@@ -72,19 +116,17 @@ export function leerResultado(codigo) {
   if (codigo.slice(ultimo + 1) !== crc32(texto)) return roto;
   const campos = texto.split(".");
   const version = campos[0];
-  if (version !== "1" && version !== Version)
+  if (version !== "1" && version !== "2" && version !== Version)
     return { motivo: "Este resultado es de otra versión de la página: no se puede leer aquí." };
-  const [, semilla, opciones, forma, respuestas, pasos, ...resto] =
-    version === "1" ? [version, campos[1], campos[2], `${FormaPrimera}`, campos[3], null, ...campos.slice(4)] : campos;
+  const [campo, respuestas, pasos, ...resto] = comoAhora(version, campos);
+  const ejercicios = deCampo(campo ?? "");
   const nombre = resto.join(".");
+  const cuantas = ejercicios ? cuantasDe(ejercicios) : NaN;
   const valido =
-    /^\d{1,9}$/.test(semilla ?? "") &&
-    /^[1-6]{1,6}$/.test(opciones ?? "") &&
-    new Set(opciones).size === opciones.length &&
-    (forma === `${FormaPrimera}` || forma === `${FormaNueva}`) &&
+    ejercicios !== null &&
     LetrasDeTareas.test(respuestas ?? "") &&
-    respuestas.length === Cuantas &&
-    (pasos === null || (CifrasDePasos.test(pasos) && pasos.length === Cuantas)) &&
+    respuestas.length === cuantas &&
+    (pasos === null || (CifrasDePasos.test(pasos ?? "") && pasos.length === cuantas)) &&
     resto.length > 0 && // el campo del nombre está siempre, aunque vacío
     nombre === limpiarNombre(nombre);
   if (!valido) return roto;
@@ -94,9 +136,7 @@ export function leerResultado(codigo) {
     pasos: pasos === null || pasos[i] === "-" ? null : Number(pasos[i]),
   }));
   return {
-    semilla: Number(semilla),
-    opciones: [...opciones].map(Number),
-    forma: Number(forma),
+    ...ejercicios,
     respuestas,
     pasos,
     tareas,

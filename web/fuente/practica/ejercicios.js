@@ -23,7 +23,7 @@ export class Ejercicios {
     this.#nombre = nombre;
     this.#alComprobar = alComprobar;
     $("ejercicios").hidden = false;
-    $("enlace-ejercicios").href = enlaceDeEjercicios(tanda.semilla, tanda.opciones, {}, tanda.forma);
+    $("enlace-ejercicios").href = enlaceDeEjercicios(tanda.ejercicios);
     $("siguiente").onclick = alSiguiente;
     this.#contar();
     this.poner();
@@ -39,7 +39,7 @@ export class Ejercicios {
   comprobado(acierto, seguridad = null, respuesta = null) {
     const tanda = this.#tanda;
     tanda.comprobado(acierto, seguridad, respuesta?.pasos ?? 0);
-    const enlace = enlaceDeEjercicios(tanda.semilla, tanda.opciones, tanda.avance, tanda.forma);
+    const enlace = enlaceDeEjercicios(tanda.ejercicios, tanda.avance);
     history.replaceState(null, "", location.pathname + location.search + enlace);
     const enLaPlataforma = this.#alComprobar({
       numero: tanda.avance.hechas,
@@ -83,8 +83,8 @@ export class Ejercicios {
   }
 
   #acabar(como = {}) {
-    const { semilla, opciones, forma } = this.#tanda;
+    const { ejercicios } = this.#tanda;
     const { respuestas, pasos } = this.#tanda.avance;
-    mostrarFinal({ semilla, opciones, forma, respuestas, pasos }, this.#nombre, como);
+    mostrarFinal({ ...ejercicios, respuestas, pasos }, this.#nombre, como);
   }
 }

@@ -6,7 +6,8 @@
 // sigue. Ejercicios (ejercicios.js) lo lleva a la página.
 import { pidePrediccion } from "./pregunta.js";
 import { letraDe } from "../enlaces/resultado.js";
-import { Cuantas, FormaPrimera, enunciado, tareas, teclasDe } from "../comun/tareas.js";
+import { ejerciciosDe, listaDe } from "../comun/ejercicios.js";
+import { enunciado, teclasDe } from "../comun/tareas.js";
 import { enLista } from "../comun/textos.js";
 
 // Si esa anotación es el resultado de la tarea: el de su opción (no el de
@@ -36,11 +37,12 @@ export class Tanda {
   // o más); null si el avance llegó sin ellos.
   #pasos;
 
-  constructor({ semilla, opciones, forma = FormaPrimera, hechas, aciertos, seguros, respuestas = "", pasos = "" }) {
-    this.semilla = semilla;
-    this.opciones = opciones;
-    this.forma = forma;
-    this.#lista = tareas(semilla, opciones, Cuantas, forma);
+  // enlace: los ejercicios (ejercicios.js) con el avance.
+  constructor(enlace) {
+    const { hechas, aciertos, seguros, respuestas = "", pasos = "" } = enlace;
+    // Cuáles son, como los nombran los enlaces y los resultados.
+    this.ejercicios = ejerciciosDe(enlace);
+    this.#lista = listaDe(enlace);
     this.#hechas = hechas;
     this.#aciertos = aciertos;
     this.#confiados = [...seguros];

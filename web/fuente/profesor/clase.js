@@ -3,7 +3,7 @@
 // tarea, y lo que no se cuenta (dañado, de otros ejercicios, repetido), con
 // su motivo. Y lo mismo en CSV, para una hoja de cálculo.
 import { codigosEn, leerResultado } from "../enlaces/resultado.js";
-import { Cuantas, FormaPrimera, mismosEjercicios, queEjercicios } from "../comun/tareas.js";
+import { cuantasDe, mismosEjercicios, queEjercicios } from "../comun/ejercicios.js";
 import { enLista } from "../comun/textos.js";
 
 const Seguridad = { seguro: "seguro", creo: "creo que sí", adivino: "lo adivino" };
@@ -62,7 +62,8 @@ function parecidosEn(filas) {
     });
 }
 
-export function resultadosDeLaClase(texto, semilla, opciones, forma = FormaPrimera) {
+// ejercicios: los de la clase (ejercicios.js).
+export function resultadosDeLaClase(texto, ejercicios) {
   const filas = [];
   const fuera = [];
   const vistos = new Set();
@@ -72,7 +73,7 @@ export function resultadosDeLaClase(texto, semilla, opciones, forma = FormaPrime
     const numero = i + 1;
     const r = leerResultado(codigo);
     if (r.motivo) fuera.push({ numero, motivo: r.motivo });
-    else if (!mismosEjercicios(r, { semilla, opciones, forma })) {
+    else if (!mismosEjercicios(r, ejercicios)) {
       fuera.push({
         numero,
         nombre: r.nombre,
@@ -86,7 +87,10 @@ export function resultadosDeLaClase(texto, semilla, opciones, forma = FormaPrime
       filas.push({ numero, codigo, nombre: r.nombre || SinNombre, aciertos: r.aciertos, tareas: r.tareas });
     }
   });
-  const totales = Array.from({ length: Cuantas }, (_, t) => filas.filter((f) => f.tareas[t].acierto).length);
+  const totales = Array.from(
+    { length: cuantasDe(ejercicios) },
+    (_, t) => filas.filter((f) => f.tareas[t].acierto).length,
+  );
   return { filas, totales, fuera, deMas, parecidos: parecidosEn(filas) };
 }
 
@@ -107,10 +111,8 @@ const comoTexto = (texto) => (Convertible.test(texto) ? `'${texto}` : texto);
 // UTF-8 con su marca al principio y «;» entre campos: así la abre con doble
 // clic una hoja de cálculo en español, con las tildes bien.
 export function csvDeLaClase({ filas }, enunciados) {
+  const de = `${enunciados.length}`;
   const cabecera = ["Estudiante", "Aciertos", "De", ...enunciados.map((e, i) => `Ejercicio ${i + 1}: ${e}`)];
-  const lineas = [
-    cabecera,
-    ...filas.map((f) => [comoTexto(f.nombre), `${f.aciertos}`, `${Cuantas}`, ...f.tareas.map(casilla)]),
-  ];
+  const lineas = [cabecera, ...filas.map((f) => [comoTexto(f.nombre), `${f.aciertos}`, de, ...f.tareas.map(casilla)])];
   return `\uFEFF${lineas.map((l) => l.map(campo).join(";")).join("\r\n")}\r\n`;
 }

@@ -6,7 +6,7 @@
 // hace nada.
 import { leerEnlace } from "../enlaces/enlace.js";
 import { limpiarNombre } from "../enlaces/resultado.js";
-import { mismosEjercicios } from "../comun/tareas.js";
+import { mismosEjercicios } from "../comun/ejercicios.js";
 
 export const ejerciciosDelPaquete = document.querySelector('meta[name="bits16-ejercicios"]')?.content ?? null;
 

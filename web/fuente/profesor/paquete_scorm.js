@@ -5,17 +5,18 @@
 // uno para los ejercicios de siempre.
 import { strToU8, zipSync } from "fflate";
 
-import { FormaNueva, FormaPrimera, queEjercicios } from "../comun/tareas.js";
+import { enUnIdentificador, enUnNombre, parametrosDe, queEjercicios, sonPropios } from "../comun/ejercicios.js";
 
 const xml = (texto) =>
   texto.replaceAll("&", "&amp;").replaceAll("<", "&lt;").replaceAll(">", "&gt;").replaceAll('"', "&quot;");
 
-export const tituloDelPaquete = (semilla, opciones) =>
-  `bits16: ejercicios de la ${queEjercicios({ semilla, opciones })}`;
+// ejercicios, aquí y abajo: los del paquete (ejercicios.js).
+export const tituloDelPaquete = (ejercicios) =>
+  `bits16: ejercicios ${sonPropios(ejercicios) ? "" : "de la "}${queEjercicios(ejercicios)}`;
 
-export function manifiesto(semilla, opciones, version) {
-  const id = `bits16-${semilla}-${opciones.join("")}`;
-  const titulo = xml(tituloDelPaquete(semilla, opciones));
+export function manifiesto(ejercicios, version) {
+  const id = `bits16-${enUnIdentificador(ejercicios)}`;
+  const titulo = xml(tituloDelPaquete(ejercicios));
   return `<?xml version="1.0" encoding="UTF-8"?>
 <manifest identifier="${id}" version="${xml(version)}"
           xmlns="http://www.imsproject.org/xsd/imscp_rootv1p1p2"
@@ -44,28 +45,26 @@ export function manifiesto(semilla, opciones, version) {
 }
 
 // La página del paquete, con sus ejercicios dentro.
-export function paginaDelPaquete(plantilla, semilla, opciones, forma = FormaPrimera) {
-  const conForma = forma === FormaNueva ? `&amp;forma=${FormaNueva}` : "";
-  const meta = `<meta name="bits16-ejercicios" content="ejercicios=${semilla}&amp;opciones=${opciones.join("")}${conForma}">`;
+export function paginaDelPaquete(plantilla, ejercicios) {
+  const meta = `<meta name="bits16-ejercicios" content="${xml(parametrosDe(ejercicios))}">`;
   const conMeta = plantilla.replace(/<meta charset="utf-8">/i, (m) => `${m}\n  ${meta}`);
   if (conMeta === plantilla) throw new Error("la página del paquete no tiene <meta charset>");
-  return conMeta.replace(/<title>[^<]*<\/title>/, `<title>${xml(tituloDelPaquete(semilla, opciones))}</title>`);
+  return conMeta.replace(/<title>[^<]*<\/title>/, `<title>${xml(tituloDelPaquete(ejercicios))}</title>`);
 }
 
 // Con una fecha fija para cada fichero (en la hora local, que es la que
 // escribe zip): los mismos ejercicios dan los mismos bytes.
 const Fecha = new Date(1980, 0, 1, 12, 0, 0);
 
-export function paqueteScorm(plantilla, semilla, opciones, version, forma = FormaPrimera) {
+export function paqueteScorm(plantilla, ejercicios, version) {
   const opcionesDeZip = { mtime: Fecha, level: 9 };
   return zipSync(
     {
-      "imsmanifest.xml": [strToU8(manifiesto(semilla, opciones, version)), opcionesDeZip],
-      "index.html": [strToU8(paginaDelPaquete(plantilla, semilla, opciones, forma)), opcionesDeZip],
+      "imsmanifest.xml": [strToU8(manifiesto(ejercicios, version)), opcionesDeZip],
+      "index.html": [strToU8(paginaDelPaquete(plantilla, ejercicios)), opcionesDeZip],
     },
     opcionesDeZip,
   );
 }
 
-export const nombreDelPaquete = (semilla, opciones) =>
-  `bits16-scorm-semilla-${semilla}-opciones-${opciones.join("")}.zip`;
+export const nombreDelPaquete = (ejercicios) => `bits16-scorm-${enUnNombre(ejercicios)}.zip`;

@@ -7,7 +7,9 @@ import { crear, descargar } from "../comun/elementos.js";
 import { enlaceDeEjercicios } from "../enlaces/enlace.js";
 import { enUnFichero, integridadDelCodigoDelPaquete, integridadDelPaquete } from "../programa/programa.js";
 import { respuestasDe } from "../practica/sin_ver.js";
-import { Cuantas, FormaNueva, FormaPrimera, enunciado, tareas } from "../comun/tareas.js";
+import { FormaNueva, FormaPrimera, enunciado } from "../comun/tareas.js";
+import { claveDe, listaDe, sonPropios } from "../comun/ejercicios.js";
+import { prepararOtros } from "./preparar.js";
 import { binarioEnGrupos } from "../comun/textos.js";
 import { enLaHoja } from "../practica/pregunta.js";
 import { prepararLaClase } from "./vista_de_clase.js";
@@ -51,7 +53,7 @@ function codigoDelPaquete() {
   });
 }
 
-async function hacerPaquete(semilla, opciones, forma) {
+async function hacerPaquete(ejercicios) {
   const estado = $("estado-del-paquete");
   if (enUnFichero) {
     estado.textContent =
@@ -66,11 +68,11 @@ async function hacerPaquete(semilla, opciones, forma) {
     ]);
     if (!respuesta.ok) throw new Error(`paquete.html: ${respuesta.status}`);
     const version = document.querySelector("footer").textContent.replace(/^bits16 /, "");
-    const zip = new Blob([paqueteScorm(await respuesta.text(), semilla, opciones, version, forma)], {
+    const zip = new Blob([paqueteScorm(await respuesta.text(), ejercicios, version)], {
       type: "application/zip",
     });
-    descargar(zip, nombreDelPaquete(semilla, opciones));
-    estado.textContent = `Hecho: ${nombreDelPaquete(semilla, opciones)}, en sus descargas. Súbalo a la plataforma como un paquete SCORM.`;
+    descargar(zip, nombreDelPaquete(ejercicios));
+    estado.textContent = `Hecho: ${nombreDelPaquete(ejercicios)}, en sus descargas. Súbalo a la plataforma como un paquete SCORM.`;
   } catch (error) {
     console.warn("bits16: el paquete SCORM no se ha podido hacer:", error);
     estado.textContent =
@@ -78,22 +80,30 @@ async function hacerPaquete(semilla, opciones, forma) {
   }
 }
 
+// Lo que encabeza las hojas.
+const cabeceraDe = (e) =>
+  sonPropios(e)
+    ? `Ejercicios propios del profesor (clave ${claveDe(e)})`
+    : `Semilla ${e.semilla}, opciones ${e.opciones.join(", ")}${e.sorpresas ? "" : ", sin casos que sorprenden"}`;
+
 // Cada enlace nuevo deja sin efecto la hoja que aún se estaba haciendo.
 let vez = 0;
 
-// forma: cómo se hacen las tareas (la del enlace del profesor).
-export async function mostrarMaterial(semilla, opciones, forma = FormaPrimera) {
-  const lista = tareas(semilla, opciones, Cuantas, forma);
-  const paraEstudiantes = new URL(enlaceDeEjercicios(semilla, opciones, {}, forma), location.href).href;
+// ejercicios: los del enlace del profesor (ejercicios.js).
+export async function mostrarMaterial(ejercicios) {
+  const lista = listaDe(ejercicios);
+  const paraEstudiantes = new URL(enlaceDeEjercicios(ejercicios), location.href).href;
   const enlace = $("enlace-estudiantes");
   enlace.href = paraEstudiantes;
   enlace.textContent = paraEstudiantes;
   // Un enlace de antes sigue con sus tareas; se ofrece la forma de ahora.
-  $("forma-primera").hidden = forma !== FormaPrimera;
-  const nueva = new URL(enlaceDeEjercicios(semilla, opciones, { profesor: true }, FormaNueva), location.href).href;
+  $("forma-primera").hidden = sonPropios(ejercicios) || ejercicios.forma !== FormaPrimera;
+  const nueva = sonPropios(ejercicios)
+    ? ""
+    : new URL(enlaceDeEjercicios({ ...ejercicios, forma: FormaNueva }, { profesor: true }), location.href).href;
   $("enlace-forma-nueva").href = nueva;
   $("enlace-forma-nueva").textContent = nueva;
-  const cabecera = `Semilla ${semilla}, opciones ${opciones.join(", ")}: ${Cuantas} ejercicios.`;
+  const cabecera = `${cabeceraDe(ejercicios)}: ${lista.length} ejercicios.`;
   $("semilla-de-la-hoja").textContent = cabecera;
   $("semilla-de-la-hoja-del-estudiante").textContent = cabecera;
   $("tareas-del-estudiante").replaceChildren(
@@ -101,9 +111,10 @@ export async function mostrarMaterial(semilla, opciones, forma = FormaPrimera) {
   );
   $("imprimir-hoja").onclick = () => imprimir("respuestas");
   $("imprimir-hoja-del-estudiante").onclick = () => imprimir("estudiante");
-  prepararLaClase(semilla, opciones, forma);
+  prepararLaClase(ejercicios);
+  prepararOtros(ejercicios);
   $("estado-del-paquete").textContent = "";
-  $("paquete-scorm").onclick = () => hacerPaquete(semilla, opciones, forma);
+  $("paquete-scorm").onclick = () => hacerPaquete(ejercicios);
   $("profesor").hidden = false;
   const esta = ++vez;
   // Sin ejecución que acabe, cada tarea dice que no tiene respuesta.

@@ -3,7 +3,8 @@
 // su enlace. Nada sale de la página ni se guarda.
 import { MaximoDeEnlaces, SinNombre, casilla, csvDeLaClase, resultadosDeLaClase } from "./clase.js";
 import { crear, descargar } from "../comun/elementos.js";
-import { Cuantas, enunciado, queEjercicios, tareas } from "../comun/tareas.js";
+import { enUnNombre, listaDe, queEjercicios } from "../comun/ejercicios.js";
+import { enunciado } from "../comun/tareas.js";
 
 const $ = (id) => document.getElementById(id);
 
@@ -31,7 +32,7 @@ function tabla(titulo, enunciados, filas, totales = null) {
       "tr",
       {},
       crear("th", { scope: "row" }, f.nombre),
-      crear("td", {}, `${f.aciertos} de ${Cuantas}`),
+      crear("td", {}, `${f.aciertos} de ${enunciados.length}`),
       ...f.tareas.map((t) => crear("td", {}, casilla(t))),
     ),
   );
@@ -75,15 +76,16 @@ function ponerTabla(caja, tablaHecha) {
   }
 }
 
-const enunciadosDe = (semilla, opciones, forma) => tareas(semilla, opciones, Cuantas, forma).map(enunciado);
+const enunciadosDe = (ejercicios) => listaDe(ejercicios).map(enunciado);
 
 // El resultado de un estudiante, de su enlace.
-export function mostrarResultado({ semilla, opciones, forma, tareas: suyas, aciertos, nombre }) {
+export function mostrarResultado(resultado) {
+  const { tareas: suyas, aciertos, nombre } = resultado;
   $("resumen-del-resultado").textContent =
-    `${nombre || "Sin nombre"}: ${aciertos} de ${Cuantas} aciertos en los ejercicios de ${queEjercicios({ semilla, opciones })}.`;
+    `${nombre || "Sin nombre"}: ${aciertos} de ${suyas.length} aciertos en los ejercicios (${queEjercicios(resultado)}).`;
   const fila = { nombre: nombre || SinNombre, aciertos, tareas: suyas };
   const titulo = `El resultado${nombre ? ` de ${nombre}` : ""}, ejercicio por ejercicio`;
-  ponerTabla($("tabla-del-resultado"), tabla(titulo, enunciadosDe(semilla, opciones, forma), [fila]));
+  ponerTabla($("tabla-del-resultado"), tabla(titulo, enunciadosDe(resultado), [fila]));
   $("resultado").hidden = false;
 }
 
@@ -95,12 +97,12 @@ export function ocultarResultado() {
 const plural = (n, uno, varios) => (n === 1 ? `1 ${uno}` : `${n} ${varios}`);
 
 // La tabla de la clase, hecha otra vez con cada cambio en lo pegado.
-export function prepararLaClase(semilla, opciones, forma) {
-  const enunciados = enunciadosDe(semilla, opciones, forma);
+export function prepararLaClase(ejercicios) {
+  const enunciados = enunciadosDe(ejercicios);
   const caja = $("enlaces-de-la-clase");
   let clase = null;
   const leer = () => {
-    clase = resultadosDeLaClase(caja.value, semilla, opciones, forma);
+    clase = resultadosDeLaClase(caja.value, ejercicios);
     const { filas, totales, fuera, deMas, parecidos } = clase;
     conHijos(
       $("parecidos-de-la-clase"),
@@ -109,7 +111,7 @@ export function prepararLaClase(semilla, opciones, forma) {
     ponerTabla(
       $("tabla-de-la-clase"),
       filas.length > 0
-        ? tabla(`Resultados de la clase: ${queEjercicios({ semilla, opciones })}`, enunciados, filas, totales)
+        ? tabla(`Resultados de la clase: ${queEjercicios(ejercicios)}`, enunciados, filas, totales)
         : null,
     );
     conHijos(
@@ -141,6 +143,6 @@ export function prepararLaClase(semilla, opciones, forma) {
     clearTimeout(espera);
     leer();
     const csv = new Blob([csvDeLaClase(clase, enunciados)], { type: "text/csv;charset=utf-8" });
-    descargar(csv, `resultados-semilla-${semilla}-opciones-${opciones.join("")}.csv`);
+    descargar(csv, `resultados-${enUnNombre(ejercicios)}.csv`);
   };
 }
