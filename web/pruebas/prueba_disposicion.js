@@ -149,6 +149,10 @@ test("al imprimir, una hoja de trabajo: lo que mostró el programa y el panel, s
 const Sitios = [
   ["el proyector", { width: 1024, height: 768 }, false],
   ["el proyector con letra grande", { width: 1024, height: 768 }, true],
+  // Una pantalla ancha y baja, para los ejercicios (el panel, con letra
+  // grande, no cabe entero a esa altura junto al terminal).
+  ["una pantalla de 1280 x 720", { width: 1280, height: 720 }, false, "ejercicios"],
+  ["una pantalla de 1280 x 720 con letra grande", { width: 1280, height: 720 }, true, "ejercicios"],
   ["un teléfono con el teclado abierto", { ...Telefono, height: 400 }, false],
   ["un teléfono de 320 px", { ...Telefono, width: 320, height: 640 }, false],
 ];
@@ -156,23 +160,44 @@ const Momentos = [
   ["el menú", "", (p) => esperarTexto(p, "terminar")],
   ["la opción 4", "#guion=14660%0Dz4-3%0D", (p) => esperarTexto(p, "izquierda:-3")],
   ["la predicción", "#ejercicios=42&opciones=4", (p) => esperarPrediccion(p)],
+  ["el veredicto", "#ejercicios=42&opciones=4", (p) => comprobar(p)],
+  // La segunda tarea, tras «Siguiente ejercicio» con Intro, y su veredicto.
   [
-    "el veredicto",
-    "#ejercicios=42&opciones=4",
+    "la tarea siguiente",
+    "#ejercicios=42&opciones=34",
     async (p) => {
+      await comprobar(p);
+      await p.focus("#siguiente");
+      await p.keyboard.press("Enter");
+      await esperar(() => p.$eval("#tarea", (t) => t.textContent.startsWith("Ejercicio 2")), "la tarea 2");
       await esperarPrediccion(p);
-      await p.click("#comprobar");
-      await esperar(() => p.$eval("#veredicto", (v) => v.textContent !== ""), "el veredicto");
+    },
+  ],
+  [
+    "el veredicto siguiente",
+    "#ejercicios=42&opciones=34",
+    async (p) => {
+      await comprobar(p);
+      await p.focus("#siguiente");
+      await p.keyboard.press("Enter");
+      await esperar(() => p.$eval("#tarea", (t) => t.textContent.startsWith("Ejercicio 2")), "la tarea 2");
+      await comprobar(p);
     },
   ],
 ];
+async function comprobar(p) {
+  await esperarPrediccion(p);
+  await p.click("#comprobar");
+  await esperar(() => p.$eval("#veredicto", (v) => v.textContent !== ""), "el veredicto");
+}
 const esperarPrediccion = (p) => esperar(() => p.$eval("#prediccion", (s) => !s.hidden), "la predicción");
 
 // Lo que debe estar entero a la vista en cada sitio y momento.
 function aLaVista(proyector, momento) {
-  if (!proyector) return ["*foco"];
-  if (momento === "la predicción") return ["#tarea", "#prediccion"];
-  if (momento === "el veredicto") return ["#veredicto", "*resultado"];
+  // En un teléfono, tras «Comprobar», también los bits del programa junto al veredicto.
+  if (!proyector) return momento.startsWith("el veredicto") ? ["*foco", "#veredicto", "#bits-del-programa"] : ["*foco"];
+  if (momento === "la predicción" || momento === "la tarea siguiente") return ["#tarea", "#prediccion", "#comprobar"];
+  if (momento.startsWith("el veredicto")) return ["#veredicto", "*resultado"];
   return ["#terminal", "#filas-de-bits", "#explicacion p"];
 }
 
@@ -233,14 +258,20 @@ const faltasDeDisposicion = (pagina, partes, telefono, letraGrande) =>
     letraGrande,
   );
 
-for (const [sitio, pantalla, letraGrande] of Sitios) {
+for (const [sitio, pantalla, letraGrande, solo] of Sitios) {
   test(`en ${sitio}, lo que importa a la vista en cada momento`, async () => {
     const telefono = pantalla.isMobile === true;
     for (const [momento, enlace, hastaQue] of Momentos) {
+      if (solo === "ejercicios" && !enlace.startsWith("#ejercicios")) continue;
       const pagina = await nuevaPagina(e.navegador);
       await pagina.setViewport(pantalla);
-      await pagina.goto(`${e.direccion}${enlace}`);
-      if (letraGrande) await pagina.$eval("#letra-grande", (c) => c.click());
+      // Con letra grande, como en clase: primero la letra, después el enlace.
+      if (letraGrande) {
+        await pagina.goto(e.direccion);
+        await esperarTexto(pagina, "terminar");
+        await pagina.$eval("#letra-grande", (c) => c.click());
+        if (enlace !== "") await pagina.evaluate((h) => (location.hash = h), enlace);
+      } else await pagina.goto(`${e.direccion}${enlace}`);
       await hastaQue(pagina);
       await requestAnimationFrameTwice(pagina);
       const partes = aLaVista(!telefono, momento);

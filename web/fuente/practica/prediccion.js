@@ -118,6 +118,7 @@ export class Prediccion {
       c.classList.remove("bien", "mal");
     }
     this.#veredicto.textContent = "";
+    document.getElementById("bits-del-programa").hidden = true;
     for (const opcion of document.getElementsByName("seguridad")) opcion.checked = false;
     this.#pasos = pasosDe(anotacion, pasosDeMenos);
     document.getElementById("pasos").replaceChildren();
@@ -182,6 +183,11 @@ export class Prediccion {
       predicho = BigInt(`0b${bits}`);
       juicio = veredictoDeBits(bits, resultado);
       respuesta = { predicho: bits, resultado: binario(resultado) };
+      // Los bits del programa junto a los suyos: en un teléfono, el
+      // terminal que los muestra queda lejos, por encima.
+      const delPrograma = document.getElementById("bits-del-programa");
+      delPrograma.textContent = `El programa da ${binarioEnGrupos(resultado)}.`;
+      delPrograma.hidden = false;
       for (const c of this.#celdas) {
         const p = Number(c.dataset.posicion);
         const bien = !juicio.distintas.includes(p);
