@@ -38,14 +38,16 @@ export function destinoDe(carpeta) {
   return ruta;
 }
 
-// Lo que hacían construcciones anteriores y esta ya no hace.
+// Lo que hacían construcciones anteriores y esta ya no hace; y los trozos
+// de la página, cuyo nombre cambia con su contenido (juntar.js).
 const DeAntes = ["icono-512.png"];
+const Trozo = /^trozo-[A-Za-z0-9_]+-[A-Za-z0-9_-]+\.js$/;
 
 // Lo que hay en una carpeta que no se puede borrar por ser de la página: un
 // nombre ajeno, o una carpeta o un enlace con el nombre de un fichero suyo.
 function ajenos(carpeta, suyos) {
   return readdirSync(carpeta, { withFileTypes: true }).filter(
-    (f) => !(suyos.has(f.name) || DeAntes.includes(f.name)) || !f.isFile(),
+    (f) => !(suyos.has(f.name) || DeAntes.includes(f.name) || Trozo.test(f.name)) || !f.isFile(),
   );
 }
 

@@ -13,7 +13,8 @@ import { argv } from "node:process";
 import { carpetaNueva, comprobarQueEsSuya, destinoDe, ocuparSuSitio } from "./carpeta.js";
 import { Iconos, dibujarIconos, manifiesto } from "./iconos.js";
 import { conIntegridad, resumen } from "./integridad.js";
-import { juntar } from "./juntar.js";
+import { juntar, juntarEnTrozos } from "./juntar.js";
+import { conLaPrimeraPantalla } from "./primera.js";
 import { escribirPaquete } from "./paquete.js";
 import { fuente, icono, leer, parar } from "./rutas.js";
 import { escribirTrabajador } from "./trabajador.js";
@@ -30,28 +31,39 @@ if (!unFichero.endsWith(".html")) parar(`${unFichero} no acaba en .html: no se e
 const wasm = readFileSync(join(construido, "bits16.wasm"));
 const programa = leer(join(construido, "bits16.js"));
 const estilo = juntar("estilo.css");
-const plantilla = leer(join(fuente, "index.html")).replaceAll("@VERSION@", version);
+const { plantilla, resumenEnLinea } = await conLaPrimeraPantalla(
+  leer(join(fuente, "index.html")).replaceAll("@VERSION@", version),
+  programa,
+  wasm,
+);
+const enLinea = [resumenEnLinea];
 // La página en un solo fichero y, con el código de la plataforma de cursos
 // antes, la de los paquetes SCORM, cuyo resumen lleva la de la carpeta.
 const paginaSola = juntar("pagina.js", { incrustado: wasm.toString("base64") });
-const sola = unSoloFichero({ plantilla, estilo, programa, pagina: paginaSola });
+const sola = unSoloFichero({ plantilla, estilo, programa, pagina: paginaSola, enLinea });
 const delPaquete = unSoloFichero({
   plantilla,
   estilo,
   programa,
   pagina: paginaSola,
   antes: [juntar("profesor/scorm.js", { formato: "iife" })],
+  enLinea,
 });
 // El código que hace los paquetes: la página del profesor lo carga con su
 // resumen, en un <script> que deja lo suyo en bits16Paquete, y el service
 // worker lo guarda con lo demás.
 const codigoDelPaquete = juntar("profesor/paquete_scorm.js", { formato: "iife", global: "bits16Paquete" });
+// La de la carpeta, con lo que no todos usan en trozos aparte (el material
+// del profesor, lo que solo usa predecir): un estudiante no los pide hasta
+// que hacen falta. Sus nombres llevan su resumen: los de otra versión son
+// otros ficheros.
+const { principal, trozos } = await juntarEnTrozos("pagina.js", {
+  integridadWasm: resumen(wasm),
+  integridadPaquete: resumen(delPaquete),
+  integridadScorm: resumen(codigoDelPaquete),
+});
 const pedidos = {
-  "pagina.js": juntar("pagina.js", {
-    integridadWasm: resumen(wasm),
-    integridadPaquete: resumen(delPaquete),
-    integridadScorm: resumen(codigoDelPaquete),
-  }),
+  "pagina.js": principal,
   "estilo.css": estilo,
   "bits16.js": programa,
   "bits16.wasm": wasm,
@@ -60,11 +72,12 @@ const pedidos = {
 // 2. Todo lo que esta construcción deja en la carpeta, y solo eso; el
 // index.html, con el resumen de cada fichero que pide.
 const hechos = {
-  "index.html": conIntegridad(plantilla, pedidos),
+  "index.html": conIntegridad(plantilla, pedidos, enLinea),
   ...pedidos,
   "icono.svg": readFileSync(icono),
   "manifest.webmanifest": manifiesto(),
   "paquete_scorm.js": codigoDelPaquete,
+  ...trozos,
 };
 const guardados = [...Object.keys(hechos), ...Iconos.map(([, nombre]) => nombre)].sort();
 // La página de los paquetes, que solo pide la del profesor al hacer uno: no

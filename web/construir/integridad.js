@@ -8,10 +8,12 @@ import { parar } from "./rutas.js";
 
 export const resumen = (contenido) => `sha256-${createHash("sha256").update(contenido).digest("base64")}`;
 
-const Aviso = "document.getElementById('a-medias').hidden=false";
+// Y sin la primera pantalla del programa, que no respondería.
+const Aviso = "document.getElementById('a-medias').hidden=false;document.getElementById('primera-pantalla')?.remove()";
 
-// ficheros: el contenido de cada fichero que pide la página, por su nombre.
-export function conIntegridad(plantilla, ficheros) {
+// ficheros: el contenido de cada fichero que pide la página, por su nombre;
+// enLinea: los resúmenes de los <script> en línea que puede ejecutar.
+export function conIntegridad(plantilla, ficheros, enLinea = []) {
   let html = plantilla;
   const pinchar = (etiqueta, nombre, conAviso = true) => {
     const nueva = etiqueta.replace(
@@ -32,5 +34,6 @@ export function conIntegridad(plantilla, ficheros) {
   );
   const politica = "script-src 'self' 'wasm-unsafe-eval'";
   if (!html.includes(politica)) parar("la política de index.html no es la que se esperaba");
-  return html.replace(politica, `${politica} 'unsafe-hashes' '${resumen(Aviso)}'`);
+  const permitidos = enLinea.map((r) => ` '${r}'`).join("");
+  return html.replace(politica, `${politica}${permitidos} 'unsafe-hashes' '${resumen(Aviso)}'`);
 }

@@ -10,9 +10,10 @@ const seguro = (codigo) =>
 
 // plantilla: el index.html de la carpeta; programa: bits16.js; pagina: la
 // página juntada con el WebAssembly dentro; antes: otros <script>, que se
-// ejecutan antes que ella (el de la plataforma de cursos, en un paquete).
-export function unSoloFichero({ plantilla, estilo, programa, pagina, antes = [] }) {
-  const resumenes = [];
+// ejecutan antes que ella (el de la plataforma de cursos, en un paquete);
+// enLinea: los resúmenes de los <script> que la plantilla ya lleva en línea.
+export function unSoloFichero({ plantilla, estilo, programa, pagina, antes = [], enLinea = [] }) {
+  const resumenes = enLinea.map((r) => `'${r}'`);
   const etiquetaScript = (codigo, tipo = "") => {
     const texto = seguro(codigo);
     resumenes.push(`'sha256-${createHash("sha256").update(texto).digest("base64")}'`);

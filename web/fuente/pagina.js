@@ -17,19 +17,16 @@ import {
 import { Ejercicios } from "./practica/ejercicios.js";
 import { ejerciciosDe } from "./comun/ejercicios.js";
 import { leerEnlace } from "./enlaces/enlace.js";
-import { queError } from "./practica/errores.js";
 import { Leccion } from "./practica/leccion.js";
 import { Prediccion } from "./practica/prediccion.js";
 import { comoSeContesta, pregunta } from "./practica/pregunta.js";
 import { Panel } from "./panel/panel.js";
-import { mostrarMaterial, ocultarMaterial } from "./profesor/profesor.js";
 import { NoHayPrograma, ejecutar } from "./programa/programa.js";
 import { registrarServiceWorker } from "./registro.js";
-import { alIrALaExplicacion, terminal } from "./programa/terminal.js";
+import { alIrALaExplicacion, quitarLaPrimeraPantalla, terminal } from "./programa/terminal.js";
 import { SoloDelPrograma } from "./programa/solo_del_programa.js";
 import { Tanda } from "./practica/tanda.js";
 import { Transcripcion } from "./programa/transcripcion.js";
-import { mostrarResultado, ocultarResultado } from "./profesor/vista_de_clase.js";
 
 const $ = (id) => document.getElementById(id);
 const panel = new Panel($("filas-de-bits"), $("parrafos"), $("anuncio"), $("breve"));
@@ -39,7 +36,7 @@ const transcripcion = new Transcripcion(document.querySelector("#transcripcion p
 let salida = new SoloDelPrograma();
 function mostrar(bytes) {
   const texto = salida.filtrar(bytes);
-  terminal.write(texto);
+  terminal.write(texto, quitarLaPrimeraPantalla);
   transcripcion.escribir(texto);
 }
 
@@ -66,13 +63,21 @@ function ponerPrediciendo() {
   predecir.disabled = panel.enEjercicios;
 }
 
-// El service worker, tras el primer menú: lo que guarda no se lleva la red
-// que necesita el primer arranque.
-let registrado = false;
+// El service worker, cuando la página está libre tras el primer menú: tras
+// responder a la primera tecla o, sin ella, en un par de segundos. Lo que
+// guarda no se lleva la red que necesitan el primer arranque y lo que pide
+// la primera tecla, ni se cruza con su respuesta.
+let registro = "sin pedir"; // «sin pedir», «pedido» (espera) o «hecho»
 function registrar() {
-  if (registrado) return;
-  registrado = true;
-  setTimeout(registrarServiceWorker, 0);
+  if (registro !== "pedido") return;
+  registro = "hecho";
+  registrarServiceWorker();
+}
+function pedirElRegistro(anotacion) {
+  if (registro === "sin pedir" && anotacion.opcion === 0) {
+    registro = "pedido";
+    setTimeout(() => cuandoLibre(registrar), 2000);
+  } else if (registro === "pedido" && pedidasLasAyudas) cuandoLibre(registrar);
 }
 
 // Lo que anota el programa y ya se ve: dice dónde está, y los ejercicios
@@ -82,7 +87,7 @@ function recibir(anotacion) {
 }
 
 function ver(anotacion, { olvidar, teclear }) {
-  if (anotacion.opcion === 0) registrar();
+  pedirElRegistro(anotacion);
   if (olvidar) prediccion.olvidar();
   ponerPrediciendo();
   panel.anotar(anotacion);
@@ -118,6 +123,42 @@ const prediccion = new Prediccion((acierto, seguridad, respuesta) => {
   }
 }, queError);
 
+// Lo que no usa cada estudiante va aparte y se pide al hacer falta: el
+// material del profesor y un resultado a la vista (con su enlace), y lo que
+// solo usa predecir (qué error de siempre es; «Paso a paso», que pide
+// prediccion.js), que se pide también tras la primera tecla, cuando la
+// página está libre.
+const sinConexion = (error) => {
+  console.warn("bits16: no se ha podido cargar una parte de la página:", error);
+  $("motivo-enlace").textContent =
+    "No se ha podido cargar esta parte de la página: compruebe la conexión y vuelva a cargarla.";
+  $("aviso-enlace").hidden = false;
+};
+const delProfesor = () => import("./profesor/profesor.js").catch(sinConexion);
+const deUnResultado = () => import("./profesor/vista_de_clase.js").catch(sinConexion);
+function queError(...datos) {
+  return import("./practica/errores.js").then((m) => m.queError(...datos));
+}
+let pedidasLasAyudas = false;
+function pedirLasAyudas() {
+  if (pedidasLasAyudas) return;
+  pedidasLasAyudas = true;
+  cuandoLibre(() => {
+    import("./practica/errores.js").catch(() => {});
+    prediccion.prepararPasos();
+  });
+}
+// Cuando la página no tiene nada que hacer (o, donde no se sabe, en un rato).
+const cuandoLibre = (hacer) =>
+  "requestIdleCallback" in window ? requestIdleCallback(hacer, { timeout: 3000 }) : setTimeout(hacer, 1000);
+// Un enlace cambiado mientras llegaba lo pedido para el anterior no lo muestra.
+let vezDelEnlace = 0;
+let materialAbierto = null;
+let resultadoAbierto = null;
+const siSigue = (vez, hacer) => (modulo) => {
+  if (modulo !== undefined && vez === vezDelEnlace) hacer(modulo);
+};
+
 // F2 lleva a la explicación de la pantalla; desde ella, F2 o Esc vuelven.
 const explicacion = $("explicacion");
 alIrALaExplicacion(() => explicacion.focus());
@@ -135,6 +176,7 @@ function terminar(texto = "El programa ha terminado.") {
   ponerTeclas();
   $("motivo").textContent = texto;
   $("fin").hidden = false;
+  quitarLaPrimeraPantalla();
   panel.terminar(texto);
   terminal.focus();
 }
@@ -189,6 +231,7 @@ function enviar(datos) {
   else if (tecla.a === "prediccion") prediccion.recordar();
   else if (tecla.a === "tanda") ejercicios.recordar(tecla.texto);
   else if (tecla.a === "programa") {
+    pedirLasAyudas();
     ponerTeclas();
     cola.poner(codificador.encode(tecla.bytes));
   }
@@ -207,14 +250,18 @@ predecir.addEventListener("change", () => {
 // profesor, o nada. Uno que no vale se dice, y no se ejecuta nada hasta que
 // se elija usar la página sin él. Un enlace cambiado con la página abierta
 // manda en el acto.
-const teclearEnElPrograma = (texto) => cola?.poner(codificador.encode(texto));
+function teclearEnElPrograma(texto) {
+  pedirLasAyudas();
+  cola?.poner(codificador.encode(texto));
+}
 function olvidarEnlace() {
   cola = null;
   ejercicios?.cerrar();
   ejercicios = null;
   leccion.cambiarDeEnlace();
-  ocultarMaterial();
-  ocultarResultado();
+  vezDelEnlace += 1;
+  materialAbierto?.ocultarMaterial();
+  resultadoAbierto?.ocultarResultado();
   prediccion.olvidar();
   predecir.disabled = false;
   $("aviso-enlace").hidden = true;
@@ -227,14 +274,28 @@ function segunElEnlace() {
   if (enlace.tipo === "malo") {
     leccion.cambiarDeEnlace({ malo: true });
     terminal.reset();
+    quitarLaPrimeraPantalla();
     ponerTeclas();
     $("motivo-enlace").textContent = `${enlace.motivo} No se ha ejecutado nada.`;
     panel.vaciar(`${enlace.motivo} No se ha ejecutado nada.`);
     $("aviso-enlace").hidden = false;
     return;
   }
-  if (enlace.tipo === "resultado") mostrarResultado(enlace);
-  else if (enlace.tipo === "ejercicios" && enlace.profesor) mostrarMaterial(ejerciciosDe(enlace));
+  const vez = vezDelEnlace;
+  if (enlace.tipo === "resultado")
+    deUnResultado().then(
+      siSigue(vez, (m) => {
+        resultadoAbierto = m;
+        m.mostrarResultado(enlace);
+      }),
+    );
+  else if (enlace.tipo === "ejercicios" && enlace.profesor)
+    delProfesor().then(
+      siSigue(vez, (m) => {
+        materialAbierto = m;
+        m.mostrarMaterial(ejerciciosDe(enlace));
+      }),
+    );
   else if (enlace.tipo === "ejercicios") {
     leccion.cambiarDeEnlace({ tanda: new Tanda(enlace) });
     ejercicios = new Ejercicios(leccion.tanda, {
@@ -264,3 +325,6 @@ $("sin-enlace").addEventListener("click", () => {
 window.addEventListener("hashchange", segunElEnlace);
 abrirCurso();
 segunElEnlace();
+// Lo tecleado mientras se veía la primera pantalla del HTML (tempranas.js),
+// en orden, como si llegara ahora del terminal.
+for (const datos of globalThis.bits16Tempranas?.() ?? []) enviar(datos);

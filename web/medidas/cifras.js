@@ -1,17 +1,23 @@
 // Las cifras de la página, en Chromium sin cabeza, servida con gzip como la
 // serviría cualquier servidor: los bytes que transfiere la primera visita
 // (con lo que guarda el service worker) y los del fichero solo con gzip; el
-// tiempo hasta el primer menú en un ordenador, en un teléfono lento (1,6
-// Mbit/s, 150 ms de ida y vuelta, procesador 4 veces más lento) y, tras una
-// visita, con un servidor que contesta 8 s tarde; y, con el procesador 4
-// veces más lento, de "Empezar de nuevo" al menú y de una tecla a su
-// pantalla y su panel. Sirve también para una página anterior, sin panel
-// (CARPETA_WEB).
+// tiempo hasta el primer menú en un ordenador; en la primera visita de un
+// teléfono lento (primera_visita.js), el menú a la vista, la respuesta a la
+// primera tecla y lo recibido hasta ella; tras una visita, el menú con un
+// servidor que contesta 8 s tarde; y, con el procesador 4 veces más lento,
+// de una tecla a su pantalla y su panel, de vuelta al menú tras la primera
+// opción y de "Empezar de nuevo" al menú. Con otra carpeta (la página de
+// otra versión, de scripts/pagina_de.sh), las mismas cifras de las dos en
+// la misma ejecución, alternando, y la razón de esta con la otra: las
+// cifras de por sí cambian de una ejecución a otra, las razones mucho menos.
+//   node web/medidas/cifras.js [otra-carpeta]
 import { readFileSync } from "node:fs";
+import { argv } from "node:process";
 import { gzipSync } from "node:zlib";
 
 import { abrirNavegador, servir, teclear, versionDeChromium } from "../pruebas/navegador.js";
 import { carpeta, unFichero } from "../pruebas/lugares.js";
+import { primeraVisita as enUnTelefono, ralentizar } from "./primera_visita.js";
 
 const veces = 10;
 
@@ -34,19 +40,7 @@ const verFila = (pagina, fila, texto, filasDelPanel = 0) =>
     filasDelPanel,
   );
 
-const lento = {
-  red: { offline: false, latency: 150, downloadThroughput: 200_000, uploadThroughput: 93_750 },
-};
 const procesadorLento = 4;
-
-async function ralentizar(pagina, { red, procesador } = {}) {
-  const cdp = await pagina.createCDPSession();
-  if (red) {
-    await cdp.send("Network.enable");
-    await cdp.send("Network.emulateNetworkConditions", red);
-  }
-  if (procesador) await cdp.send("Emulation.setCPUThrottlingRate", { rate: procesador });
-}
 
 // Una visita nueva, sin nada guardado: lo que tarda en verse el menú.
 async function primeraVisita(navegador, direccion, perfil) {
@@ -81,13 +75,17 @@ async function conLoGuardado(navegador, direccion, servidor) {
   await teclear(pagina, "6");
   await verFila(pagina, 6, "Intercambio", 2);
   const tecla = Date.now() - antes;
+  antes = Date.now();
+  await teclear(pagina, "z");
+  await verFila(pagina, 6, "terminar", 1);
+  const vuelta = Date.now() - antes;
   // Con la predicción: de lo tecleado (el Intro tras el número) a la fila
   // que pide la predicción. Una página anterior, sin ella, no la mide.
   let prediccion = null;
   if (await pagina.$("#predecir")) {
     await pagina.click("#predecir");
     await pagina.focus(".xterm-helper-textarea");
-    await teclear(pagina, "z1");
+    await teclear(pagina, "1");
     await verFila(pagina, 0, "65536):");
     await teclear(pagina, "4660");
     antes = Date.now();
@@ -104,43 +102,86 @@ async function conLoGuardado(navegador, direccion, servidor) {
   await verFila(pagina, 6, "terminar");
   const otraVez = Date.now() - antes;
   await contexto.close();
-  return { tarde, tecla, otraVez, prediccion };
+  return { tarde, tecla, vuelta, otraVez, prediccion };
 }
 
-const servidor = await servir(carpeta, { comprimir: true });
-const direccion = `http://127.0.0.1:${servidor.address().port}/`;
+const carpetas = [carpeta, ...argv.slice(2, 3)];
+const servidores = await Promise.all(carpetas.map((c) => servir(c, { comprimir: true })));
+const direcciones = servidores.map((s) => `http://127.0.0.1:${s.address().port}/`);
 const navegador = await abrirNavegador();
 const ms = (valor) => `${valor.toFixed(0)} ms`;
-try {
-  console.log(`== La página de ${carpeta} en ${versionDeChromium()}`);
-  servidor.enviados = 0;
-  await primeraVisita(navegador, direccion);
-  const kib = (bytes) => `${(bytes / 1024).toFixed(1)} KiB`;
-  console.log(`la primera visita, con gzip: ${kib(servidor.enviados)}`);
-  console.log(`el fichero solo, con gzip: ${kib(gzipSync(readFileSync(unFichero), { level: 9 }).length)}`);
-  for (const [nombre, perfil, n] of [
-    ["un ordenador", undefined, veces],
-    ["un teléfono lento", { ...lento, procesador: procesadorLento }, 5],
-  ]) {
-    const menus = [];
-    for (let i = 0; i < n; ++i) menus.push(await primeraVisita(navegador, direccion, perfil));
-    console.log(`primer menú en ${nombre}: ${ms(mediana(menus))} (mediana de ${n})`);
-  }
-  const medidas = [];
-  for (let i = 0; i < 5; ++i) medidas.push(await conLoGuardado(navegador, direccion, servidor));
-  console.log(`tras una visita, con el servidor 8 s tarde, primer menú: ${ms(mediana(medidas.map((m) => m.tarde)))}`);
+const kib = (bytes) => `${(bytes / 1024).toFixed(1)} KiB`;
+// Una cifra de cada página, y con otra, la razón de esta con ella.
+function decir(que, valores, como) {
+  const [esta, otra] = valores;
   console.log(
-    `procesador 4 veces más lento, de una tecla a su pantalla y su panel: ${ms(mediana(medidas.map((m) => m.tecla)))}`,
+    otra === undefined
+      ? `${que}: ${como(esta)}`
+      : `${que}: ${como(esta)}; la otra, ${como(otra)}; ${(esta / otra).toFixed(2)}x`,
   );
-  if (medidas[0].prediccion !== null) {
-    console.log(
-      `procesador 4 veces más lento, de lo tecleado a la fila de la predicción: ${ms(mediana(medidas.map((m) => m.prediccion)))}`,
-    );
+}
+// n veces en cada página, alternando cuál va primero; la mediana de cada una.
+async function alternando(n, medir) {
+  const medidas = carpetas.map(() => []);
+  for (let i = 0; i < n; ++i) {
+    const orden = i % 2 === 0 ? carpetas.keys() : [...carpetas.keys()].reverse();
+    for (const k of orden) medidas[k].push(await medir(k));
   }
-  console.log(
-    `procesador 4 veces más lento, de "Empezar de nuevo" al menú: ${ms(mediana(medidas.map((m) => m.otraVez)))}`,
+  return (cual) => medidas.map((lista) => mediana(lista.map(cual)));
+}
+try {
+  console.log(`== La página de ${carpetas.join(" y la de ")} en ${versionDeChromium()}`);
+  servidores[0].enviados = 0;
+  await primeraVisita(navegador, direcciones[0]);
+  console.log(`la primera visita, con gzip: ${kib(servidores[0].enviados)}`);
+  console.log(`el fichero solo, con gzip: ${kib(gzipSync(readFileSync(unFichero), { level: 9 }).length)}`);
+  const ordenador = await alternando(veces, (k) => primeraVisita(navegador, direcciones[k]));
+  decir(
+    `el menú del programa en su terminal, en un ordenador (mediana de ${veces})`,
+    ordenador((m) => m),
+    ms,
+  );
+  const telefono = await alternando(7, (k) => enUnTelefono(navegador, direcciones[k]));
+  decir(
+    "en un teléfono lento, primera visita (mediana de 7): menú a la vista",
+    telefono((m) => m.menu),
+    ms,
+  );
+  decir(
+    "  respuesta a un «6» tecleado en cuanto se ve el menú",
+    telefono((m) => m.tecla),
+    ms,
+  );
+  decir(
+    "  recibido hasta esa respuesta, con gzip",
+    telefono((m) => m.bytes),
+    kib,
+  );
+  const guardado = await alternando(5, (k) => conLoGuardado(navegador, direcciones[k], servidores[k]));
+  decir(
+    "tras una visita, con el servidor 8 s tarde, primer menú",
+    guardado((m) => m.tarde),
+    ms,
+  );
+  decir(
+    "procesador 4 veces más lento, de una tecla a su pantalla y su panel",
+    guardado((m) => m.tecla),
+    ms,
+  );
+  decir(
+    "  de vuelta al menú tras la primera opción",
+    guardado((m) => m.vuelta),
+    ms,
+  );
+  const conPrediccion = guardado((m) => m.prediccion ?? NaN);
+  if (!Number.isNaN(conPrediccion[0]))
+    console.log(`  de lo tecleado a la fila de la predicción: ${ms(conPrediccion[0])}`);
+  decir(
+    '  de "Empezar de nuevo" al menú',
+    guardado((m) => m.otraVez),
+    ms,
   );
 } finally {
   await navegador.close();
-  servidor.close();
+  for (const s of servidores) s.close();
 }

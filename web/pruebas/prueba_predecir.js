@@ -296,6 +296,8 @@ describe("lo retenido no se ve en ninguna parte hasta comprobar", () => {
       );
       await pagina.type("#valor-predicho", escrito);
       await pagina.keyboard.press("Enter");
+      // Un fallo espera a saber qué error de siempre es (el programa lo busca).
+      await esperar(() => pagina.$eval("#veredicto", (v) => v.textContent !== ""), "el veredicto");
       const veredicto = await pagina.$eval("#veredicto", (v) => v.textContent);
       if (dice === null) {
         assert.equal(

@@ -5,7 +5,16 @@
 // resultado que anotó el programa, marca lo distinto con forma y palabra, y
 // entonces la página da lo retenido, tal como llegó.
 import { leerBits, leerDecimal, veredictoDeBits, veredictoDecimal } from "./juicio.js";
-import { pasosDe } from "./pasos.js";
+// «Paso a paso» (pasos.js) se pide aparte, la primera vez que hace falta.
+// Si no llega (sin conexión), se vuelve a pedir la vez siguiente.
+let pasos = null;
+function cargarPasos() {
+  pasos ??= import("./pasos.js").catch((error) => {
+    pasos = null;
+    throw error;
+  });
+  return pasos;
+}
 import { comoSeContesta } from "./pregunta.js";
 import { binario, binarioEnGrupos } from "../comun/textos.js";
 
@@ -23,6 +32,7 @@ export class Prediccion {
   #queError;
   #comprobando = false;
   #pasos = [];
+  #cargando = Promise.resolve();
 
   // alSoltar(acierto, seguridad, respuesta): la pregunta se ha contestado, y
   // lo retenido se puede dar; acierto es null si se suelta sin comprobar; seguridad, lo que se
@@ -120,18 +130,40 @@ export class Prediccion {
     this.#veredicto.textContent = "";
     document.getElementById("bits-del-programa").hidden = true;
     for (const opcion of document.getElementsByName("seguridad")) opcion.checked = false;
-    this.#pasos = pasosDe(anotacion, pasosDeMenos);
+    this.#pasos = null;
     document.getElementById("pasos").replaceChildren();
     this.#ponerBotonDePaso();
+    this.#prepararSusPasos(anotacion, pasosDeMenos);
     this.#seccion.hidden = false;
     const foco = enDecimal ? this.#decimal : this.#celdas[0];
     foco.focus({ preventScroll: true });
     this.#seccion.scrollIntoView({ block: "nearest" });
   }
 
-  // El paso siguiente, en la lista (que se anuncia con educación).
-  #otroPaso() {
-    if (this.#actual === null || this.#pasos.length === 0) return;
+  // Para pedirlo antes de que haga falta.
+  prepararPasos() {
+    cargarPasos().catch(() => {});
+  }
+
+  // Los pasos de esta pregunta, en cuanto está pasos.js; si no llega (sin
+  // conexión), ninguno, y el botón lo dice.
+  #prepararSusPasos(anotacion, pasosDeMenos) {
+    const esta = this.#actual;
+    this.#cargando = cargarPasos()
+      .then((m) => m.pasosDe(anotacion, pasosDeMenos))
+      .catch(() => [])
+      .then((lista) => {
+        if (this.#actual !== esta) return;
+        this.#pasos = lista;
+        this.#ponerBotonDePaso();
+      });
+  }
+
+  // El paso siguiente, en la lista (que se anuncia con educación); pulsado
+  // antes de que estén los pasos, en cuanto estén.
+  async #otroPaso() {
+    if (this.#pasos === null) await this.#cargando;
+    if (this.#actual === null || !this.#pasos?.length) return;
     const paso = document.createElement("li");
     paso.textContent = this.#pasos.shift();
     document.getElementById("pasos").append(paso);
@@ -141,7 +173,7 @@ export class Prediccion {
   #ponerBotonDePaso() {
     const boton = document.getElementById("paso");
     const dados = document.getElementById("pasos").childElementCount;
-    const quedan = this.#pasos.length;
+    const quedan = this.#pasos?.length ?? 1;
     // Sigue con el foco (un botón desactivado lo perdería), pero ya no da nada.
     boton.setAttribute("aria-disabled", `${quedan === 0}`);
     boton.textContent =

@@ -36,6 +36,23 @@ terminal.loadAddon(ajuste);
 const caja = document.getElementById("terminal");
 terminal.open(caja);
 
+// La primera pantalla que trae el HTML (construir/primera.js) queda encima
+// del terminal hasta que el programa escribe la suya, o termina sin
+// escribirla: así no se ve un terminal vacío ni dos menús. Tocarla es
+// tocar el terminal.
+const primera = document.getElementById("primera-pantalla");
+caja.classList.add("con-terminal");
+primera?.addEventListener("pointerdown", (evento) => {
+  evento.preventDefault();
+  terminal.focus();
+});
+export function quitarLaPrimeraPantalla() {
+  if (!primera?.isConnected) return;
+  // Tras dibujar el terminal lo que acaba de llegar, que lo hace en el
+  // mismo cuadro antes que esto.
+  requestAnimationFrame(() => primera.remove());
+}
+
 // Tab y Mayús+Tab no van al programa: mueven el foco, como en cualquier
 // página (en una consola, Tab es una tecla más, y en el menú lo terminaría).
 // F2 lleva a la explicación. Lo demás llega al programa como siempre.

@@ -1,0 +1,141 @@
+// La primera pantalla, desde el HTML: la que trae la página es la que
+// escribe el programa; se ve antes de que cargue nada más y el terminal la
+// sustituye sin mover nada ni mostrar dos menús; sin el programa, no queda
+// un menú que no responde; y lo tecleado antes de que el programa corra le
+// llega, en orden.
+import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
+import { test } from "node:test";
+import { pathToFileURL } from "node:url";
+
+import { Telefono, carpeta, unFichero } from "./lugares.js";
+import { cerrarPagina, entorno, esperar, nuevaPagina } from "./navegador.js";
+import { grabar } from "./grabadora.js";
+
+const e = entorno(carpeta);
+const Borrar = "\x1b[H\x1b[2J\x1b[3J";
+
+// La primera pantalla del programa, de la plataforma de mentira (otro
+// camino que el de la construcción, que ejecuta el WebAssembly).
+const delPrograma = () => {
+  const [{ pantalla, termino }] = grabar([""]);
+  assert.equal(termino, false);
+  assert.ok(pantalla.startsWith(Borrar));
+  return pantalla.slice(Borrar.length);
+};
+
+const desescapar = (html) => html.replaceAll("&lt;", "<").replaceAll("&gt;", ">").replaceAll("&amp;", "&");
+
+test("el HTML trae la primera pantalla del programa, tal como la escribe", () => {
+  for (const fichero of [join(carpeta, "index.html"), unFichero]) {
+    const [, texto] = readFileSync(fichero, "utf8").match(/<pre id="primera-pantalla"[^>]*>([^<]*)<\/pre>/);
+    assert.equal(desescapar(texto), delPrograma(), fichero);
+  }
+});
+
+// Una página cuyo pagina.js espera a que se suelte: hasta entonces se ve
+// solo lo que traen el HTML y la hoja de estilos.
+async function conLaPaginaRetenida(pantalla, { bloquearWasm = false } = {}) {
+  const pagina = await nuevaPagina(e.navegador);
+  await pagina.setViewport(pantalla);
+  let soltar;
+  const retenido = new Promise((r) => (soltar = r));
+  await pagina.setRequestInterception(true);
+  pagina.on("request", async (pedido) => {
+    if (bloquearWasm && pedido.url().endsWith(".wasm")) return pedido.abort();
+    if (pedido.url().endsWith("/pagina.js")) await retenido;
+    return pedido.continue();
+  });
+  const cargada = pagina.goto(e.direccion);
+  await pagina.waitForSelector("#primera-pantalla", { visible: true });
+  return { pagina, soltar: () => (soltar(), cargada) };
+}
+
+const caja = (pagina) =>
+  pagina.$eval("#terminal", (t) => {
+    const { top, left, width, height } = t.getBoundingClientRect();
+    return { top, left, width, height };
+  });
+const filasDelTerminal = (pagina) =>
+  pagina.$$eval("#terminal .xterm-rows > div", (filas) => filas.map((f) => f.textContent.trimEnd()));
+const sinLaPrimera = (pagina) =>
+  esperar(() => pagina.$eval("body", () => document.getElementById("primera-pantalla") === null), "el terminal");
+
+test("el terminal ocupa su sitio sin moverlo, con un solo menú", async () => {
+  for (const pantalla of [{ width: 1280, height: 800 }, { width: 1024, height: 768 }, Telefono]) {
+    const { pagina, soltar } = await conLaPaginaRetenida(pantalla);
+    const que = `${pantalla.width} x ${pantalla.height}`;
+    const antes = await caja(pagina);
+    assert.equal(await pagina.$eval("#primera-pantalla", (p) => p.textContent), delPrograma(), que);
+    await soltar();
+    await sinLaPrimera(pagina);
+    await esperar(async () => (await filasDelTerminal(pagina)).join("\n").includes("terminar"), "el menú");
+    assert.deepEqual(await caja(pagina), antes, que);
+    const filas = await filasDelTerminal(pagina);
+    assert.equal(filas.filter((f) => f.startsWith("1. Digite decimal")).length, 1, que);
+    // Donde caben las 80 columnas, fila por fila lo mismo.
+    if (pantalla.width >= 1024) assert.equal(filas.join("\n").trimEnd(), delPrograma(), que);
+    await cerrarPagina(pagina);
+  }
+});
+
+test("sin el WebAssembly, no queda un menú que no responde: se dice qué pasó", async () => {
+  const { pagina, soltar } = await conLaPaginaRetenida({ width: 1280, height: 800 }, { bloquearWasm: true });
+  await soltar();
+  await esperar(() => pagina.$eval("#fin", (f) => !f.hidden), "el aviso");
+  assert.match(await pagina.$eval("#motivo", (m) => m.textContent), /^No se pudo cargar el programa \(bits16\.wasm\)/);
+  await sinLaPrimera(pagina);
+  assert.ok(!(await filasDelTerminal(pagina)).some((f) => f.includes("Digite")));
+  await cerrarPagina(pagina, { conErrores: true });
+});
+
+test("lo tecleado antes de que corra el programa le llega, en orden", async () => {
+  const { pagina, soltar } = await conLaPaginaRetenida({ width: 1280, height: 800 });
+  // La opción 1 con 42: el programa aún no ha cargado.
+  for (const tecla of ["1", "4", "2", "Enter"]) await pagina.keyboard.press(tecla);
+  await soltar();
+  await esperar(async () => (await filasDelTerminal(pagina)).includes("0000000000101010"), "los bits de 42");
+  await cerrarPagina(pagina);
+});
+
+test("en el fichero solo, también: la primera pantalla y luego el programa", async () => {
+  const pagina = await nuevaPagina(e.navegador);
+  await pagina.goto(pathToFileURL(unFichero).href);
+  await sinLaPrimera(pagina);
+  await esperar(async () => (await filasDelTerminal(pagina)).join("\n").trimEnd() === delPrograma(), "el menú");
+  await cerrarPagina(pagina);
+});
+
+// Lo que pide la página, sin lo que ya tenía: solo las direcciones.
+function pedidos(pagina) {
+  const lista = [];
+  pagina.on("request", (p) => lista.push(new URL(p.url()).pathname.replace(/^.*\//, "")));
+  return lista;
+}
+
+test("un estudiante no pide el material del profesor; lo de predecir, solo tras su primera tecla", async () => {
+  const pagina = await nuevaPagina(e.navegador);
+  const lista = pedidos(pagina);
+  await pagina.goto(e.direccion);
+  await esperar(async () => (await filasDelTerminal(pagina)).join("\n").includes("terminar"), "el menú");
+  const delProfesor = (n) => /^trozo-(profesor|vista_de_clase|clase|preparar)-|^paquete/.test(n);
+  const dePredecir = (n) => /^trozo-(errores|pasos)-/.test(n);
+  assert.deepEqual(
+    lista.filter((n) => delProfesor(n) || dePredecir(n)),
+    [],
+    "antes de la primera tecla",
+  );
+  await pagina.keyboard.press("6");
+  await esperar(async () => (await filasDelTerminal(pagina)).some((f) => f.startsWith("Intercambio")), "la opción 6");
+  await esperar(() => lista.filter(dePredecir).length === 2, "lo de predecir, tras la primera tecla");
+  assert.deepEqual(lista.filter(delProfesor), [], "tras la primera tecla");
+  // El enlace del profesor, en la misma página: ahora sí.
+  await pagina.evaluate(() => (location.hash = "#ejercicios=1&profesor"));
+  await pagina.waitForSelector("#profesor:not([hidden])");
+  assert.ok(
+    lista.some((n) => n.startsWith("trozo-profesor-")),
+    lista.join(" "),
+  );
+  await cerrarPagina(pagina);
+});
