@@ -56,7 +56,8 @@ std::size_t LeerBytes(unsigned char* destino, std::size_t capacidad) {
 // Solo lo que queda de la ráfaga empezada llega en seguida, o la siguiente
 // si van seguidas.
 bool LleganMasPronto() {
-    const PlataformaFalsa& f = Falsa();
+    PlataformaFalsa& f = Falsa();
+    ++f.esperasBreves;
     return f.leido > 0 || (f.seguidas && f.rafaga < f.rafagas.size());
 }
 

@@ -46,6 +46,7 @@ struct PlataformaFalsa {
     std::string salida;
     int escrituras = 0;
     int lecturas = 0;
+    int esperasBreves = 0;  // las veces que se preguntó si llegan más pronto
     int vecesEnModoTecla = 0;
     bool enModoTecla = false;
     bool cerrada = false;

@@ -67,6 +67,26 @@ TEST(LeerTecla, UnEscEnElUltimoByteDelBuferCompletaSuSecuenciaConLaLecturaSiguie
     EXPECT_EQ(LeerTecla(), TeclaFinDeEntrada);
 }
 
+// Una secuencia partida en dos ráfagas seguidas, tras otras teclas que
+// llegaron con su principio: se espera solo lo que le falta, una vez, y lo
+// que viene después se lee cuando se pide (una espera de más tardaría en
+// cada tecla de un teclado lento).
+TEST(LeerTecla, UnaSecuenciaPartidaTrasOtrasTeclasEsperaSoloLoQueLeFalta) {
+    PlataformaFalsa f;
+    f.rafagas = {"ab\x1b[", "A", "x"};
+    f.seguidas = true;
+    ConsolaDePrueba consola(std::move(f));
+    for (int esperada : {int{'a'}, int{'b'}, 0}) {
+        EXPECT_EQ(LeerTecla(), esperada);
+    }
+    EXPECT_EQ(Falsa().esperasBreves, 1);
+    EXPECT_EQ(Falsa().lecturas, 2);
+    EXPECT_EQ(LeerTecla(), 72);
+    EXPECT_EQ(LeerTecla(), 'x');
+    EXPECT_EQ(LeerTecla(), TeclaFinDeEntrada);
+    EXPECT_EQ(Falsa().esperasBreves, 1);
+}
+
 // Un Esc solo en una lectura y el resto de su secuencia, más largo que el
 // búfer, en la siguiente: esa lectura pide solo el sitio que queda. La
 // plataforma falsa llena todo lo que se le pide; el sanitizador vería un byte

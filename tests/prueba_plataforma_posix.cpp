@@ -251,9 +251,19 @@ TEST_F(PlataformaPosix, TrasUnaSenalLaEsperaSigueConLoQueLeFalta) {
     const auto antes = milisegundos();
     EXPECT_FALSE(LleganMasPronto());
     const auto tardo = milisegundos() - antes;
-    Callar();
     EXPECT_GE(tardo, std::chrono::milliseconds(30));
     EXPECT_LT(tardo, std::chrono::milliseconds(1000));
+    // Y así una tras otra durante más de un segundo: alguna cruza el paso de
+    // un segundo al siguiente del reloj, y tampoco se alarga ni se corta
+    // (el reloj en milisegundos cuenta también los segundos).
+    for (int i = 0; i < 40; ++i) {
+        const auto desde = milisegundos();
+        EXPECT_FALSE(LleganMasPronto());
+        const auto duro = milisegundos() - desde;
+        EXPECT_GE(duro, std::chrono::milliseconds(30)) << "espera " << i;
+        EXPECT_LT(duro, std::chrono::milliseconds(500)) << "espera " << i;
+    }
+    Callar();
     SalirModoTecla();
     CerrarPlataforma();
     close(maestro);

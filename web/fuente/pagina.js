@@ -23,6 +23,7 @@ import { comoSeContesta, pregunta } from "./practica/pregunta.js";
 import { Panel } from "./panel/panel.js";
 import { NoHayPrograma, ejecutar } from "./programa/programa.js";
 import { registrarServiceWorker } from "./registro.js";
+import { enCalma, huboTecla } from "./comun/en_calma.js";
 import { alIrALaExplicacion, quitarLaPrimeraPantalla, terminal } from "./programa/terminal.js";
 import { SoloDelPrograma } from "./programa/solo_del_programa.js";
 import { Tanda } from "./practica/tanda.js";
@@ -63,21 +64,14 @@ function ponerPrediciendo() {
   predecir.disabled = panel.enEjercicios;
 }
 
-// El service worker, cuando la página está libre tras el primer menú: tras
-// responder a la primera tecla o, sin ella, en un par de segundos. Lo que
-// guarda no se lleva la red que necesitan el primer arranque y lo que pide
-// la primera tecla, ni se cruza con su respuesta.
-let registro = "sin pedir"; // «sin pedir», «pedido» (espera) o «hecho»
-function registrar() {
-  if (registro !== "pedido") return;
-  registro = "hecho";
-  registrarServiceWorker();
-}
+// El service worker, tras el primer menú, con la página en calma: lo que
+// guarda no se lleva la red del primer arranque ni se cruza con la
+// respuesta a una tecla.
+let registroPedido = false;
 function pedirElRegistro(anotacion) {
-  if (registro === "sin pedir" && anotacion.opcion === 0) {
-    registro = "pedido";
-    setTimeout(() => cuandoLibre(registrar), 2000);
-  } else if (registro === "pedido" && pedidasLasAyudas) cuandoLibre(registrar);
+  if (registroPedido || anotacion.opcion !== 0) return;
+  registroPedido = true;
+  enCalma(registrarServiceWorker);
 }
 
 // Lo que anota el programa y ya se ve: dice dónde está, y los ejercicios
@@ -97,6 +91,8 @@ function ver(anotacion, { olvidar, teclear }) {
 
 // El resultado se retiene: el programa no sigue hasta que se suelte.
 function preguntar() {
+  // Lo que dirá qué error de siempre es, ya pedido mientras se contesta.
+  import("./practica/errores.js").catch(() => {});
   cola.detener();
   const { anotacion, tarea, pasosDeMenos } = leccion.retenida;
   const texto = pregunta(anotacion, tarea);
@@ -126,8 +122,8 @@ const prediccion = new Prediccion((acierto, seguridad, respuesta) => {
 // Lo que no usa cada estudiante va aparte y se pide al hacer falta: el
 // material del profesor y un resultado a la vista (con su enlace), y lo que
 // solo usa predecir (qué error de siempre es; «Paso a paso», que pide
-// prediccion.js), que se pide también tras la primera tecla, cuando la
-// página está libre.
+// prediccion.js), que se pide también tras la primera tecla, con la página
+// en calma.
 const sinConexion = (error) => {
   console.warn("bits16: no se ha podido cargar una parte de la página:", error);
   $("motivo-enlace").textContent =
@@ -139,18 +135,17 @@ const deUnResultado = () => import("./profesor/vista_de_clase.js").catch(sinCone
 function queError(...datos) {
   return import("./practica/errores.js").then((m) => m.queError(...datos));
 }
+// Tras una tecla: lo que solo usa predecir, con la página en calma, una vez.
 let pedidasLasAyudas = false;
 function pedirLasAyudas() {
+  huboTecla();
   if (pedidasLasAyudas) return;
   pedidasLasAyudas = true;
-  cuandoLibre(() => {
+  enCalma(() => {
     import("./practica/errores.js").catch(() => {});
     prediccion.prepararPasos();
   });
 }
-// Cuando la página no tiene nada que hacer (o, donde no se sabe, en un rato).
-const cuandoLibre = (hacer) =>
-  "requestIdleCallback" in window ? requestIdleCallback(hacer, { timeout: 3000 }) : setTimeout(hacer, 1000);
 // Un enlace cambiado mientras llegaba lo pedido para el anterior no lo muestra.
 let vezDelEnlace = 0;
 let materialAbierto = null;

@@ -93,9 +93,12 @@ async function conLoGuardado(navegador, direccion, servidor) {
     await pagina.waitForFunction(() => !document.getElementById("prediccion").hidden, { polling: "raf" });
     prediccion = Date.now() - antes;
     await pagina.click("#comprobar");
+    // Hasta el veredicto, las teclas son de la predicción.
+    await pagina.waitForFunction(() => document.getElementById("veredicto").textContent !== "");
     await pagina.focus(".xterm-helper-textarea");
   }
-  await teclear(pagina, "zq");
+  // Desde la pausa de la opción 1, o desde el menú si no hubo predicción.
+  await teclear(pagina, prediccion === null ? "q" : "zq");
   await pagina.waitForFunction(() => !document.getElementById("fin").hidden);
   antes = Date.now();
   await pagina.click("#otra-vez");

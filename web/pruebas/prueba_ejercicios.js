@@ -217,9 +217,10 @@ describe("el material del profesor, aparte del de los estudiantes", () => {
     const alLado = await textoALaVista(pagina);
     assert.ok(!/Hoja de respuestas|Material del profesor/.test(alLado), alLado);
     assert.equal(await pagina.$$eval("#respuestas li", (l) => l.length), 0);
+    // El material del profesor ni está en su página: llega con su código.
+    assert.equal(await pagina.$("#profesor"), null);
     await pagina.emulateMediaType("print");
-    for (const parte of ["#profesor", "#prediccion", "#ejercicios"])
-      assert.equal(await seImprime(pagina, parte), false, parte);
+    for (const parte of ["#prediccion", "#ejercicios"]) assert.equal(await seImprime(pagina, parte), false, parte);
     assert.equal(await seImprime(pagina, "#transcripcion"), true);
     await cerrarPagina(pagina);
   });

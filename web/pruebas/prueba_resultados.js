@@ -204,6 +204,6 @@ test("un enlace de resultado dañado no muestra nada: dice por qué", async () =
     await texto(pagina, "#motivo-enlace"),
     "Este resultado no se puede leer: está incompleto o tiene algún carácter cambiado. Pida que se copie otra vez el enlace entero. No se ha ejecutado nada.",
   );
-  assert.equal(await visible(pagina, "#resultado"), false);
+  assert.equal(await pagina.$("#resultado"), null);
   await cerrarPagina(pagina);
 });

@@ -233,6 +233,9 @@ export class Prediccion {
     }
     let error = null;
     if (!juicio.acierto) {
+      // Lo que decía antes (que faltaba un número) ya no es verdad mientras
+      // se busca qué error es.
+      this.#veredicto.textContent = "";
       this.#comprobando = true;
       error = await this.#queError(anotacion, predicho, tarea).catch(() => null);
       this.#comprobando = false;

@@ -5,6 +5,9 @@ import { MaximoDeEnlaces, SinNombre, casilla, csvDeLaClase, resultadosDeLaClase 
 import { crear, descargar } from "../comun/elementos.js";
 import { enUnNombre, listaDe, queEjercicios } from "../comun/ejercicios.js";
 import { enunciado } from "../comun/tareas.js";
+import { ponerElMarcado } from "./marcado.js";
+
+ponerElMarcado();
 
 const $ = (id) => document.getElementById(id);
 
