@@ -50,6 +50,14 @@ fuzz:
 	cmake --build --preset fuzz -j $(NUCLEOS)
 	./scripts/fuzz.sh $(SEGUNDOS)
 
+# Las pruebas de mutación de las reglas de la página (StrykerJS, con
+# web/stryker.config.json): cada cambio de un módulo, ante sus pruebas sin
+# navegador; la tabla por módulo, al final, y el informe entero en
+# build-web-pruebas/mutacion.json. Tarda: no es parte de "make test".
+.PHONY: mutacion
+mutacion: test
+	cd web && BITS16_RAIZ=$(CURDIR)/ npx stryker run --concurrency $(NUCLEOS)
+
 # bits16.exe para la consola de Windows, con mingw-w64, y su zip y su
 # instalador (build-windows/bits16-<versión>-win64.zip y .exe).
 PAQUETES_WINDOWS := cmake make g++-mingw-w64-x86-64-posix nsis strip-nondeterminism dpkg-dev

@@ -7,7 +7,9 @@ import { existsSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
 
-export const raiz = fileURLToPath(new URL("../../", import.meta.url));
+// BITS16_RAIZ: la del proyecto, si estas pruebas corren desde una copia de
+// web/ (la de las pruebas de mutación, por ejemplo).
+export const raiz = process.env.BITS16_RAIZ ?? fileURLToPath(new URL("../../", import.meta.url));
 
 // Lo que falta dice qué construir.
 function construido(ruta, orden) {

@@ -1,4 +1,5 @@
-// El paquete SCORM de unos ejercicios de cualquier clase, sin navegador: su
+// El paquete SCORM de unos ejercicios de cualquier clase (sin navegador,
+// pero con fflate, de npm, que solo tiene la construcción de la web): su
 // página lleva sus ejercicios (los que lee después, como un enlace) y su
 // nombre; el manifiesto, un identificador propio de esos ejercicios.
 import assert from "node:assert/strict";
