@@ -26,6 +26,32 @@ test("otras semillas y cada opción sola dan siempre las mismas tareas", () => {
   comoLoGrabado("tareas", dadas);
 });
 
+// Lo mismo en la forma de ahora, que también tiene enlaces en uso: con las
+// ocho tareas de siempre, con más o menos y sin casos que sorprenden.
+test("la forma de ahora da siempre las mismas tareas", () => {
+  const dadas = {};
+  for (const semilla of [1, 2, 3, 99, 123456789]) {
+    for (const [opciones, cuantas, sorpresas] of [
+      [[1, 2, 3, 4, 5, 6], 8, true],
+      [[1, 2, 3, 4], 24, true],
+      [[1, 2, 3, 4], 12, false],
+      [[1], 8, true],
+      [[2], 8, true],
+      [[3], 8, true],
+      [[4], 8, true],
+    ]) {
+      dadas[`${semilla} ${opciones.join("")} ${cuantas}${sorpresas ? "" : " sin sorpresas"}`] = tareas(
+        semilla,
+        opciones,
+        cuantas,
+        FormaNueva,
+        sorpresas,
+      ).map((t) => `${t.opcion} ${t.valor} ${t.entradas.join(" ")}`.trim());
+    }
+  }
+  comoLoGrabado("tareas_de_ahora", dadas);
+});
+
 test("las opciones dadas, en su orden, y cada tercera un caso que sorprende", () => {
   const lista = tareas(7, [5, 3]);
   assert.deepEqual(
