@@ -8,6 +8,7 @@ import { Leccion, lugarDe } from "../fuente/practica/leccion.js";
 import { PulseSiguiente, Tanda, Tecleando } from "../fuente/practica/tanda.js";
 import { tareas, teclasDe } from "../fuente/comun/tareas.js";
 import { grabar } from "./grabadora.js";
+import { leerEnlace } from "../fuente/enlaces/enlace.js";
 
 const anotadas = (teclas) => grabar([teclas])[0].anotaciones;
 const enMarcha = () => {
@@ -169,4 +170,47 @@ test("otra ejecución vuelve a empezar la tarea en curso; una opción que vuelve
   assert.equal(ques.at(-1), "pregunta");
   assert.equal(leccion.retenida.pasosDeMenos, 1);
   assert.equal(lugarDe(sesion[0]), "menu");
+});
+
+// Lo que dicen sus getters y sus respuestas pequeñas, de cada estado.
+test("en marcha, «Predecir» quitado, lo que se olvida en el menú y cómo habla el panel", () => {
+  const leccion = new Leccion();
+  assert.equal(leccion.enMarcha, false);
+  leccion.empezar();
+  assert.equal(leccion.enMarcha, true);
+  leccion.terminar();
+  assert.equal(leccion.enMarcha, false);
+  leccion.empezar();
+  leccion.cambiarDeEnlace();
+  assert.equal(leccion.enMarcha, false);
+  assert.equal(leccion.siguiente(), null, "sin ejercicios no hay siguiente");
+  assert.deepEqual(leccion.panel, { prediciendo: false, enEjercicios: false, callado: false });
+  // Sin ejercicios: quitar «Predecir» suelta lo que espera, y solo entonces.
+  leccion.empezar();
+  assert.equal(leccion.ponerPredecir(true), false);
+  assert.deepEqual(leccion.panel, { prediciendo: true, enEjercicios: false, callado: false });
+  assert.equal(leccion.ponerPredecir(false), false, "nada esperaba");
+  leccion.ponerPredecir(true);
+  assert.equal(leccion.anotar({ opcion: 5, hecha: true, valor: 1, resultado: 2 }).que, "pregunta");
+  assert.equal(leccion.ponerPredecir(true), false);
+  assert.equal(leccion.ponerPredecir(false), true);
+  leccion.soltar();
+  // Una anotación del menú olvida la pregunta de antes; la de otra opción, no.
+  assert.deepEqual(leccion.recibir({ opcion: 0 }), { olvidar: true, teclear: null });
+  assert.deepEqual(leccion.recibir({ opcion: 3, hecha: false }), { olvidar: false, teclear: null });
+  // Con unos ejercicios en curso, el menú no olvida (lo hace «Siguiente»),
+  // el panel predice y calla hasta el veredicto, y quitar «Predecir» no suelta.
+  const tanda = new Tanda(leerEnlace("#ejercicios=3&opciones=5"));
+  leccion.cambiarDeEnlace({ tanda });
+  leccion.empezar();
+  assert.equal(leccion.recibir({ opcion: 0 }).olvidar, false);
+  assert.deepEqual(leccion.panel, { prediciendo: true, enEjercicios: true, callado: true });
+  assert.equal(leccion.anotar({ opcion: 5, hecha: true, valor: tanda.tarea.valor, resultado: 1 }).que, "pregunta");
+  assert.equal(leccion.ponerPredecir(false), false);
+  leccion.soltar();
+  tanda.comprobado(true);
+  assert.deepEqual(leccion.panel, { prediciendo: true, enEjercicios: true, callado: false });
+  // El programa estaba en el menú: la tarea siguiente se teclea ya.
+  assert.equal(leccion.siguiente().teclear, teclasDe(tanda.tarea));
+  assert.equal(leccion.siguiente(), null, "una vez");
 });

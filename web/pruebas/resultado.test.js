@@ -442,3 +442,34 @@ test("la clase de unos ejercicios de otro tamaño o propios cuenta solo los suyo
     /^Es de otros ejercicios \(semilla 5, opciones 1, 2, 12 tareas, sin casos que sorprenden\)/,
   );
 });
+
+// Lo pequeño que también cuenta: la letra de una seguridad desconocida, el
+// nombre sin blancos de más ni dado, el tope de enlaces leídos, un enlace
+// mal codificado tal cual, el código en mayúsculas, y las letras de otros
+// alfabetos que se parecen, todas.
+test("los detalles del código de un resultado y de los enlaces que se leen", () => {
+  assert.equal(letraDe(true, "otra"), "N");
+  assert.equal(letraDe(false, undefined), "n");
+  assert.equal(limpiarNombre("  Ana \t  María\n"), "Ana María");
+  assert.equal(leerResultado(codigoDeResultado({ ...Clase, respuestas: "N".repeat(8) })).nombre, "");
+  const tres = [1, 2, 3].map((n) => de("NNNNNNNN", `E${n}`)).join(" ");
+  assert.deepEqual(
+    codigosEn(tres, 2).map((c) => leerResultado(c).nombre),
+    ["E1", "E2"],
+  );
+  assert.deepEqual(codigosEn("mire #resultado=%E0%A4%A."), ["%E0%A4%A"]);
+  assert.match(enlaceDeResultado({ ...Clase, respuestas: "N".repeat(8), nombre: "(a)" }), /%28a%29\.[0-9a-f]{8}$/);
+  // 25 tareas no caben, aunque las letras cuadren.
+  const conSuma = (texto) => `${texto}.${crc32(Buffer.from(texto)).toString(16).padStart(8, "0")}`;
+  assert.deepEqual(leerResultado(conSuma(`3.7-5-2-25-s.${"N".repeat(25)}.${"-".repeat(25)}.Eva`)), { motivo: Roto });
+  // Cada letra que se parece a una latina, en un nombre: se avisa.
+  const parecidas = "аaвbеeкkмmнhоoрpсcтtуyхxіiјjѕsԁdӏlαaοoρpιiκkνvτtυuχx";
+  for (let i = 0; i < parecidas.length; i += 2) {
+    const [otra, latina] = [parecidas[i], parecidas[i + 1]];
+    const { parecidos } = resultadosDeLaClase(
+      [de("NNNNNNNN", `Ana ${latina}`), de("nnnnnnnn", `Ana ${otra}`)].join("\n"),
+      Clase,
+    );
+    assert.equal(parecidos.length, 1, `${otra} por ${latina}`);
+  }
+});
