@@ -4,7 +4,7 @@
 import assert from "node:assert/strict";
 import test from "node:test";
 
-import { PulseSiguiente, Tanda, Tecleando } from "../fuente/practica/tanda.js";
+import { PulseSiguiente, Tanda, Tecleando, esSuResultado } from "../fuente/practica/tanda.js";
 import { leerEnlace } from "../fuente/enlaces/enlace.js";
 import { teclasDe } from "../fuente/comun/tareas.js";
 
@@ -117,4 +117,28 @@ test("un avance de antes, sin letras ni pasos, sigue sin ellos; uno acabado empi
   }
   assert.match(una.cuenta, / El error que dio por seguro fue en la opción 5: vale la pena repasarla\. /);
   assert.equal(new Tanda(leerEnlace("#ejercicios=3&opciones=5")).cuenta, "");
+});
+
+// Lo que se dice, tal cual; y lo que no cambia nada donde no toca.
+test("lo que se dice a una tecla que no pasa, la cuenta a medias, y solo el menú deja libre", () => {
+  assert.equal(Tecleando, "La página está tecleando la tarea en el programa: en seguida podrá predecir el resultado.");
+  assert.equal(PulseSiguiente, "Pulse «Siguiente ejercicio» para seguir: la página teclea cada tarea en el programa.");
+  assert.equal(esSuResultado(undefined, { hecha: true, opcion: 5 }), false);
+  const tanda = new Tanda(leerEnlace("#ejercicios=3&opciones=5"));
+  assert.equal(tanda.alAnotar("linea"), null, "en una línea, nada");
+  tanda.alAnotar("menu");
+  tanda.comprobado(true);
+  assert.equal(tanda.cuenta, "Aciertos: 1 de 1.");
+  for (let i = 0; i < 2; ++i) {
+    tanda.siguiente();
+    tanda.alAnotar("menu");
+    tanda.comprobado(false, "seguro");
+  }
+  assert.equal(tanda.cuenta, "Aciertos: 1 de 3. 2 errores con «Seguro».");
+  const acabada = new Tanda(leerEnlace("#ejercicios=3&opciones=5&hechas=8&aciertos=8"));
+  acabada.alAnotar("pausa");
+  acabada.alAnotar("linea");
+  assert.equal(acabada.protege, true, "fuera del menú sigue protegida");
+  acabada.alAnotar("menu");
+  assert.equal(acabada.protege, false);
 });
