@@ -139,51 +139,23 @@ try {
   console.log(`la primera visita, con gzip: ${kib(servidores[0].enviados)}`);
   console.log(`el fichero solo, con gzip: ${kib(gzipSync(readFileSync(unFichero), { level: 9 }).length)}`);
   const ordenador = await alternando(veces, (k) => primeraVisita(navegador, direcciones[k]));
-  decir(
-    `el menú del programa en su terminal, en un ordenador (mediana de ${veces})`,
-    ordenador((m) => m),
-    ms,
-  );
   const telefono = await alternando(7, (k) => enUnTelefono(navegador, direcciones[k]));
-  decir(
-    "en un teléfono lento, primera visita (mediana de 7): menú a la vista",
-    telefono((m) => m.menu),
-    ms,
-  );
-  decir(
-    "  respuesta a un «6» tecleado en cuanto se ve el menú",
-    telefono((m) => m.tecla),
-    ms,
-  );
-  decir(
-    "  recibido hasta esa respuesta, con gzip",
-    telefono((m) => m.bytes),
-    kib,
-  );
   const guardado = await alternando(5, (k) => conLoGuardado(navegador, direcciones[k], servidores[k]));
-  decir(
-    "tras una visita, con el servidor 8 s tarde, primer menú",
-    guardado((m) => m.tarde),
-    ms,
-  );
-  decir(
-    "procesador 4 veces más lento, de una tecla a su pantalla y su panel",
-    guardado((m) => m.tecla),
-    ms,
-  );
-  decir(
-    "  de vuelta al menú tras la primera opción",
-    guardado((m) => m.vuelta),
-    ms,
-  );
+  for (const [que, medidas, cual, como] of [
+    [`el menú del programa en su terminal, en un ordenador (mediana de ${veces})`, ordenador, (m) => m, ms],
+    ["en un teléfono lento, primera visita (mediana de 7): menú a la vista", telefono, (m) => m.menu, ms],
+    ["  respuesta a un «6» tecleado en cuanto se ve el menú", telefono, (m) => m.tecla, ms],
+    ["  recibido hasta esa respuesta, con gzip", telefono, (m) => m.bytes, kib],
+    ["tras una visita, con el servidor 8 s tarde, primer menú", guardado, (m) => m.tarde, ms],
+    ["procesador 4 veces más lento, de una tecla a su pantalla y su panel", guardado, (m) => m.tecla, ms],
+    ["  de vuelta al menú tras la primera opción", guardado, (m) => m.vuelta, ms],
+    ['  de "Empezar de nuevo" al menú', guardado, (m) => m.otraVez, ms],
+  ])
+    decir(que, medidas(cual), como);
+  // Una página anterior, sin predicción, no la mide.
   const conPrediccion = guardado((m) => m.prediccion ?? NaN);
   if (!Number.isNaN(conPrediccion[0]))
     console.log(`  de lo tecleado a la fila de la predicción: ${ms(conPrediccion[0])}`);
-  decir(
-    '  de "Empezar de nuevo" al menú',
-    guardado((m) => m.otraVez),
-    ms,
-  );
 } finally {
   await navegador.close();
   for (const s of servidores) s.close();

@@ -5,9 +5,10 @@ import test from "node:test";
 
 import { enlaceDeEjercicios, leerEnlace } from "../fuente/enlaces/enlace.js";
 
-const propios = (propias, extra = {}) => ({
+// Unos ejercicios leídos, sin avance salvo lo que se dé en extra.
+const sinAvance = (cuales, extra) => ({
   tipo: "ejercicios",
-  propias,
+  ...cuales,
   hechas: 0,
   aciertos: 0,
   seguros: [],
@@ -15,21 +16,9 @@ const propios = (propias, extra = {}) => ({
   profesor: false,
   ...extra,
 });
-
-const ejercicios = (semilla, extra = {}) => ({
-  tipo: "ejercicios",
-  semilla,
-  opciones: [1, 2, 3, 4, 5, 6],
-  forma: 1,
-  cuantas: 8,
-  sorpresas: true,
-  hechas: 0,
-  aciertos: 0,
-  seguros: [],
-  respuestas: "",
-  profesor: false,
-  ...extra,
-});
+const propios = (propias, extra = {}) => sinAvance({ propias }, extra);
+const ejercicios = (semilla, extra = {}) =>
+  sinAvance({ semilla, opciones: [1, 2, 3, 4, 5, 6], forma: 1, cuantas: 8, sorpresas: true }, extra);
 
 test("los enlaces que valen", () => {
   for (const [hash, esperado] of [

@@ -162,29 +162,17 @@ const Momentos = [
   ["la predicción", "#ejercicios=42&opciones=4", (p) => esperarPrediccion(p)],
   ["el veredicto", "#ejercicios=42&opciones=4", (p) => comprobar(p)],
   // La segunda tarea, tras «Siguiente ejercicio» con Intro, y su veredicto.
-  [
-    "la tarea siguiente",
-    "#ejercicios=42&opciones=34",
-    async (p) => {
-      await comprobar(p);
-      await p.focus("#siguiente");
-      await p.keyboard.press("Enter");
-      await esperar(() => p.$eval("#tarea", (t) => t.textContent.startsWith("Ejercicio 2")), "la tarea 2");
-      await esperarPrediccion(p);
-    },
-  ],
-  [
-    "el veredicto siguiente",
-    "#ejercicios=42&opciones=34",
-    async (p) => {
-      await comprobar(p);
-      await p.focus("#siguiente");
-      await p.keyboard.press("Enter");
-      await esperar(() => p.$eval("#tarea", (t) => t.textContent.startsWith("Ejercicio 2")), "la tarea 2");
-      await comprobar(p);
-    },
-  ],
+  ["la tarea siguiente", "#ejercicios=42&opciones=34", async (p) => esperarPrediccion(await aLaSegunda(p))],
+  ["el veredicto siguiente", "#ejercicios=42&opciones=34", async (p) => comprobar(await aLaSegunda(p))],
 ];
+// La primera tarea comprobada, y «Siguiente ejercicio» pulsado con Intro.
+async function aLaSegunda(p) {
+  await comprobar(p);
+  await p.focus("#siguiente");
+  await p.keyboard.press("Enter");
+  await esperar(() => p.$eval("#tarea", (t) => t.textContent.startsWith("Ejercicio 2")), "la tarea 2");
+  return p;
+}
 async function comprobar(p) {
   await esperarPrediccion(p);
   await p.click("#comprobar");
