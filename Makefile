@@ -58,6 +58,19 @@ fuzz:
 mutacion: test
 	cd web && BITS16_RAIZ=$(CURDIR)/ npx stryker run --concurrency $(NUCLEOS)
 
+# Las del programa (tests/mutacion/mutar.mjs): cada mutante del núcleo, su
+# plataforma de Linux, las operaciones, los diálogos y el menú, construido en
+# una de COPIAS copias del proyecto y pasado por CTest y, si sobrevive, por
+# las pruebas de la página sin navegador. La tabla por fichero, al final, y
+# el informe en build-mutacion/informe.json; los equivalentes, con su
+# porqué, en tests/mutacion/equivalentes.txt. Tarda: no es parte de
+# "make test".
+COPIAS ?= $(shell echo $$(( $(NUCLEOS) / 2 > 0 ? $(NUCLEOS) / 2 : 1 )))
+.PHONY: mutacion-cpp
+mutacion-cpp: test
+	./scripts/dependencias.sh ninja-build
+	node tests/mutacion/mutar.mjs --copias $(COPIAS)
+
 # bits16.exe para la consola de Windows, con mingw-w64, y su zip y su
 # instalador (build-windows/bits16-<versión>-win64.zip y .exe).
 PAQUETES_WINDOWS := cmake make g++-mingw-w64-x86-64-posix nsis strip-nondeterminism dpkg-dev
@@ -183,3 +196,4 @@ lint:
 	command -v npm >/dev/null || ./scripts/dependencias.sh nodejs npm
 	./scripts/comprobar_node.sh
 	cd web && npm ci --no-audit --no-fund && npx eslint . && npx prettier --check .
+	cd web && npx prettier --check --config .prettierrc.json ../tests/mutacion

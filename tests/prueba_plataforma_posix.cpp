@@ -124,6 +124,27 @@ TEST_F(PlataformaPosix, CerrarDejaElTerminalYCadaSenalComoAlAbrirYOtraVezNoHaceN
 }
 
 // Sin terminal no hay ajustes que guardar: ni abrir ni cerrar tocan las señales.
+// El lado maestro de un pseudoterminal que no es de ninguna sesión no tiene
+// grupo en primer plano (tcgetpgrp da 0): nadie más lo tiene, así que el
+// modo tecla se pone y se quita.
+TEST_F(PlataformaPosix, UnTerminalSinPrimerPlanoTomaElModoTecla) {
+    int maestro, esclavo;
+    ASSERT_EQ(openpty(&maestro, &esclavo, nullptr, nullptr, nullptr), 0);
+    ASSERT_EQ(tcgetpgrp(maestro), 0);
+    termios antes{}, durante{}, despues{};
+    tcgetattr(esclavo, &antes);
+    const Terminales t = AbrirPlataforma(maestro, maestro);
+    EXPECT_TRUE(t.entrada);
+    EntrarModoTecla();
+    tcgetattr(esclavo, &durante);
+    EXPECT_EQ(durante.c_lflag & (ICANON | ECHO), 0u);
+    CerrarPlataforma();
+    tcgetattr(esclavo, &despues);
+    EXPECT_TRUE(MismosAjustes(despues, antes));
+    close(maestro);
+    close(esclavo);
+}
+
 TEST_F(PlataformaPosix, SinTerminalNoTocaNingunaSenal) {
     int tubo[2];
     ASSERT_EQ(pipe(tubo), 0);

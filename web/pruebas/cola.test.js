@@ -74,3 +74,17 @@ test("cerrada, tras sus bytes da Ctrl-D sin esperar, también a una lectura que 
   await espera;
   assert.equal(leido, 4);
 });
+
+test("una lectura que espera sigue esperando si no llega nada: ni bytes vacíos ni seguir la despiertan", async () => {
+  const cola = new Cola();
+  let leido = null;
+  const lectura = cola.tomar().then((byte) => (leido = byte));
+  cola.poner([]);
+  cola.detener();
+  cola.seguir();
+  await Promise.resolve();
+  assert.equal(leido, null);
+  cola.poner([0x33]);
+  await lectura;
+  assert.equal(leido, 0x33);
+});

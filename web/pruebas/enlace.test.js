@@ -224,6 +224,30 @@ test("los que no valen dicen exactamente por qué", () => {
       "Este resultado no se puede leer: está incompleto o tiene algún carácter cambiado. Pida que se copie otra vez el enlace entero.",
     ],
     ["#resultado=x&ejercicios=1", "Un enlace de resultado no lleva nada más."],
+    // Un parámetro sin «=» vale como vacío.
+    ["#ejercicios=3&forma=2&cuantas", "«cuantas» es cuántas tareas tienen los ejercicios, de 6 a 24: «» no lo es."],
+    [
+      "#ejercicios=3&forma=2&sorpresas",
+      "«sorpresas» va solo como «sorpresas=no», sin casos que sorprenden: «» no lo es.",
+    ],
+    [
+      "#propias",
+      "Los ejercicios propios del enlace no valen. No hay ninguna tarea: escriba una por línea, la opción y lo que se teclea.",
+    ],
+    [
+      "#ejercicios=3&hechas=1&aciertos=1&respuestas",
+      "«respuestas» es una letra por tarea hecha, que dice si se acertó y lo seguro que se estaba: «» no cuadra con «hechas», «aciertos» y «seguros».",
+    ],
+    // Los pasos solos también son un avance, y le falta lo demás.
+    [
+      "#ejercicios=3&pasos=1",
+      "«hechas» es cuántas tareas lleva hechas, de 0 a 8, escrito solo con cifras: «» no lo es.",
+    ],
+    // Nada de una semilla va con unas tareas propias.
+    ...["ejercicios=3", "opciones=1", "forma=2", "cuantas=6", "sorpresas=no"].map((otro) => [
+      `#propias=1%200&${otro}`,
+      "Unos ejercicios propios no llevan semilla, opciones, forma, «cuantas» ni «sorpresas»: sus tareas son las que escribió el profesor.",
+    ]),
   ]) {
     assert.deepEqual(leerEnlace(hash), { tipo: "malo", motivo }, hash);
   }

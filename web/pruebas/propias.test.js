@@ -17,6 +17,7 @@ test("las tareas propias se guardan de una sola manera", () => {
     ["1 0x1f\n1 -0X7FFF\n1 +70000\n1 0\n1 00", "1 0x1f;1 -0X7FFF;1 +70000;1 0;1 00"],
     ["2 á\n2 10102\n2 −1\n2 x".replaceAll("x", "1".repeat(40)), `2 á;2 10102;2 −1;2 ${"1".repeat(40)}`],
     ["3 1 0 17\n4 7 +16", "3 1 0 17;4 7 +16"],
+    ["1 000000000012", "1 000000000012"], // 12 caracteres, los que caben
     [Array(24).fill("5 1").join("\n"), Array(24).fill("5 1").join(";")],
   ]) {
     const leido = leerPropias(texto);
@@ -35,10 +36,15 @@ test("una tarea que no se puede teclear se rechaza, diciendo cuál y por qué", 
     [Array(25).fill("5 1").join("\n"), "Hay 25 tareas; como mucho, 24."],
     ["7 1", "La tarea 1 («7 1»): empieza por la opción, una cifra del 1 al 6."],
     ["5 1\nx 1", "La tarea 2 («x 1»): empieza por la opción, una cifra del 1 al 6."],
+    ["71 1", "La tarea 1 («71 1»): empieza por la opción, una cifra del 1 al 6."],
+    ["12 1", "La tarea 1 («12 1»): empieza por la opción, una cifra del 1 al 6."],
+    // El signo de la tipografía vale solo delante, y se dice como se escribió.
+    ["1 1−2", `La tarea 1 («1 1−2»): ${numero("1−2")}`],
     ["1", "La tarea 1 («1»): la opción 1 lleva el número que se teclea."],
     ["2 1 0", "La tarea 1 («2 1 0»): la opción 2 lleva la cadena que se teclea."],
     ["3 4048 4", "La tarea 1 («3 4048 4»): la opción 3 lleva el valor, N y la posición, separados por espacios."],
     ["4 1", "La tarea 1 («4 1»): la opción 4 lleva el valor y la cuenta, separados por espacios."],
+    ["5 1 2", "La tarea 1 («5 1 2»): la opción 5 lleva el valor."],
     ["6 1 2", "La tarea 1 («6 1 2»): la opción 6 lleva el valor."],
     ...["65536", "-1", "0x10", "010", "1.5", "x"].map((v) => [
       `5 ${v}`,

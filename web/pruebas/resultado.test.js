@@ -122,6 +122,16 @@ test("un código bien comprobado con lo que no puede ser no se lee", () => {
     ["3.7-5-2-6-x.NNNNnn.------.Eva", Roto],
     ["3.7-5-2-6-s-1.NNNNnn.------.Eva", Roto],
     ["3.7-5-2-6-s.NNNNnnn.-------.Eva", Roto],
+    // Opciones y cuántas, solo con cifras.
+    ["3.7-71-2-8-s.NNNNnnnn.--------.Eva", Roto],
+    ["3.7-5-2-+8-s.NNNNnnnn.--------.Eva", Roto],
+    ["3.7-5-2-1e1-s.NNNNnnnnNN.----------.Eva", Roto],
+    // Cortado a mano: sin pasos, o sin letras.
+    ["3.7-5-2-8-s.NNNNnnnn", Roto],
+    ["3.7-5-2-8-s", Roto],
+    ["2.7.5.2.NNNNnnnn", Roto],
+    // Sin nada antes del primer punto: sin versión.
+    ["", "Este resultado es de otra versión de la página: no se puede leer aquí."],
     ["3.p5%201.NN.--.Eva", Roto],
     ["3.p5%20%201.N.-.Eva", Roto],
     ["3.p7%201.N.-.Eva", Roto],
@@ -244,6 +254,9 @@ test("la tabla de la clase aguanta cualquier cosa pegada", () => {
   );
   assert.equal(fuera.length, MaximoDeEnlaces - 2);
   assert.equal(deMas, true);
+  // Justo los que caben no son de más.
+  const justos = `${de("NNNNnnnn", "Ana")}\n${malos.slice(0, "#resultado=nada\n".length * (MaximoDeEnlaces - 1))}`;
+  assert.equal(resultadosDeLaClase(justos, Clase).deMas, false);
   assert.equal(resultadosDeLaClase(de("NNNNnnnn", "Ana"), Clase).deMas, false);
   // La puntuación que sigue a un enlace no es suya, por mucha que haya.
   assert.deepEqual(
@@ -253,13 +266,27 @@ test("la tabla de la clase aguanta cualquier cosa pegada", () => {
 });
 
 test("el CSV: un nombre que la hoja de cálculo tomaría por un número, una fecha o un sí o no, como texto", () => {
-  const nombres = ["1/2", "0001", "1e5", "TRUE", "falso", "-3", "12,5", "  7", "Ana 2", "Ana"];
+  const nombres = ["1/2", "0001", "1e5", "TRUE", "falso", "-3", "12,5", "  7", ".5", "Ana 2", "Ana", "x1", "Trueba"];
   const clase = resultadosDeLaClase(nombres.map((n) => de("nnnnnnnn", n)).join("\n"), Clase);
   const primeros = csvDeLaClase(clase, Array(8).fill("x"))
     .split("\r\n")
     .slice(1, -1)
     .map((l) => l.split(";")[0]);
-  assert.deepEqual(primeros, ["'1/2", "'0001", "'1e5", "'TRUE", "'falso", "'-3", "'12,5", "'7", "Ana 2", "Ana"]);
+  assert.deepEqual(primeros, [
+    "'1/2",
+    "'0001",
+    "'1e5",
+    "'TRUE",
+    "'falso",
+    "'-3",
+    "'12,5",
+    "'7",
+    "'.5",
+    "Ana 2",
+    "Ana",
+    "x1",
+    "Trueba",
+  ]);
 });
 
 // Una plataforma de cursos de mentira: da los valores pedidos y guarda lo
@@ -459,6 +486,12 @@ test("los detalles del código de un resultado y de los enlaces que se leen", ()
   );
   assert.deepEqual(codigosEn("mire #resultado=%E0%A4%A."), ["%E0%A4%A"]);
   assert.match(enlaceDeResultado({ ...Clase, respuestas: "N".repeat(8), nombre: "(a)" }), /%28a%29\.[0-9a-f]{8}$/);
+  assert.match(enlaceDeResultado({ ...Clase, respuestas: "N".repeat(8), nombre: "a*~_-" }), /\.a%2A%7E%5F%2D\./);
+  // Un nombre muy largo se corta.
+  assert.equal(
+    leerResultado(codigoDeResultado({ ...Clase, respuestas: "N".repeat(8), nombre: "x".repeat(70) })).nombre,
+    "x".repeat(60),
+  );
   // 25 tareas no caben, aunque las letras cuadren.
   const conSuma = (texto) => `${texto}.${crc32(Buffer.from(texto)).toString(16).padStart(8, "0")}`;
   assert.deepEqual(leerResultado(conSuma(`3.7-5-2-25-s.${"N".repeat(25)}.${"-".repeat(25)}.Eva`)), { motivo: Roto });
@@ -472,4 +505,27 @@ test("los detalles del código de un resultado y de los enlaces que se leen", ()
     );
     assert.equal(parecidos.length, 1, `${otra} por ${latina}`);
   }
+});
+
+// Cómo se ve un nombre: sin tildes ni signos sueltos (un «´» es un blanco y
+// su tilde), con los blancos juntos; pero un blanco de menos es otro
+// nombre. Y dos sin nombre con respuestas distintas son dos estudiantes.
+test("la tabla de la clase compara los nombres como se ven", () => {
+  const texto = [
+    de("nnnnnnnn", "Ana García"),
+    de("NNNNNNNN", "Ana Garcia"),
+    de("NNNNnnnn", "Bea´"),
+    de("NnNnNnNn", "Bea"),
+    de("NNnnNNnn", "Eva ´ Sol"),
+    de("nnNNnnNN", "Eva Sol"),
+    de("nNnNnNnN", "EvaSol"),
+    de("NNNnnnNN", ""),
+    de("nnnNNNnn", ""),
+  ].join("\n");
+  const { filas, parecidos } = resultadosDeLaClase(texto, Clase);
+  assert.equal(filas.length, 9);
+  assert.deepEqual(
+    parecidos.map((p) => p.match(/\(enlaces [^)]*\)/)[0]),
+    ["(enlaces 1 y 2)", "(enlaces 3 y 4)", "(enlaces 5 y 6)"],
+  );
 });

@@ -10,6 +10,9 @@ test("pasan el texto, los fines de línea, los retrocesos y el borrado; ningún 
   const casos = [
     ["Digite un número: 12\n", "Digite un número: 12\n"],
     [`${Borrado}1. Digite decimal\n`, `${Borrado}1. Digite decimal\n`],
+    // un borrado entero al final pasa en la misma escritura
+    [Borrado, Borrado],
+    [`ab${Borrado}`, `ab${Borrado}`],
     ["12\b \b3\r\n", "12\b \b3\r\n"],
     ["ñ€😀", "ñ€😀"],
     // CSI, OSC 8 (un enlace), DCS y una respuesta pedida, en C1 y con Esc.

@@ -142,3 +142,14 @@ test("lo que se dice a una tecla que no pasa, la cuenta a medias, y solo el menÃ
   acabada.alAnotar("menu");
   assert.equal(acabada.protege, false);
 });
+
+// Las opciones que repasar, de menor a mayor, una vez cada una; un avance
+// dado sin letras ni pasos (el de una lecciÃ³n) empieza a guardarlos.
+test("las opciones que repasar, en orden; sin letras ni pasos, se guardan desde cero", () => {
+  const acabada = new Tanda(leerEnlace("#ejercicios=3&opciones=52&hechas=8&aciertos=5&seguros=525"));
+  assert.match(acabada.cuenta, / fueron en las opciones 2 y 5: vale la pena repasarlas\. /);
+  const desdeCero = new Tanda({ semilla: 3, opciones: [5], hechas: 0, aciertos: 0, seguros: [] });
+  desdeCero.alAnotar("menu");
+  desdeCero.comprobado(false, "creo", 12);
+  assert.deepEqual(desdeCero.avance, { hechas: 1, aciertos: 0, seguros: [], respuestas: "c", pasos: "9" });
+});

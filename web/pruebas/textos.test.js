@@ -7,6 +7,7 @@ import {
   conSignoMenos,
   cuantos,
   cuentaEnPalabras,
+  enLista,
   enPalabras,
   hex,
   menos,
@@ -40,6 +41,10 @@ test("cada número, dicho como toca", () => {
     [cuentaEnPalabras(1), "1 posición a la izquierda"],
     [cuentaEnPalabras(-3), "3 posiciones a la derecha"],
     [cuentaEnPalabras(-32768), "32768 posiciones a la derecha"],
+    [enLista([]), ""],
+    [enLista([7]), "7"],
+    [enLista(["a", "b"]), "a y b"],
+    [enLista(["a", "b", "c"]), "a, b y c"],
     // Solo el signo de delante pasa a ser el de la tipografía.
     [conSignoMenos("-9"), "−9"],
     [conSignoMenos("9"), "9"],

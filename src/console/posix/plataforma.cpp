@@ -38,16 +38,17 @@ void PonerAjustes(const termios& ajustes) {
 
 // Los ajustes del terminal son de quien está en primer plano: desde otro
 // grupo (un trabajo en segundo plano al que matan o que sigue) no se tocan, y
-// SIGTTOU, bloqueada mientras, no puede parar el programa. Un terminal que no
-// es el de la sesión (tcgetpgrp falla) no tiene primer plano: se pone siempre.
-// Segura en una señal.
+// SIGTTOU, bloqueada mientras, no puede parar el programa. Un terminal sin
+// grupo en primer plano no es de nadie más y se pone siempre: el que no es el
+// de la sesión (tcgetpgrp falla) y el lado maestro de un pseudoterminal que
+// no es de ninguna sesión (da 0). Segura en una señal.
 void PonerEnPrimerPlano(const termios& ajustes) {
     sigset_t ttou, antes;
     sigemptyset(&ttou);
     sigaddset(&ttou, SIGTTOU);
     sigprocmask(SIG_BLOCK, &ttou, &antes);
     const pid_t primerPlano = tcgetpgrp(Entrada);
-    if (primerPlano < 0 || primerPlano == getpgrp()) tcsetattr(Entrada, TCSANOW, &ajustes);
+    if (primerPlano <= 0 || primerPlano == getpgrp()) tcsetattr(Entrada, TCSANOW, &ajustes);
     sigprocmask(SIG_SETMASK, &antes, nullptr);
 }
 

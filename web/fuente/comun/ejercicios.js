@@ -35,6 +35,7 @@ export const cuantasDe = (e) => (sonPropios(e) ? listaDe(e).length : (e.cuantas 
 
 export function mismosEjercicios(a, b) {
   const [x, y] = [ejerciciosDe(a), ejerciciosDe(b)];
+  // Stryker disable next-line LogicalOperator: unos propios no tienen semilla, y no son los de ninguna
   if (sonPropios(x) || sonPropios(y)) return x.propias === y.propias;
   return (
     x.semilla === y.semilla &&

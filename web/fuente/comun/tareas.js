@@ -54,6 +54,7 @@ function tareasPrimeras(semilla, opciones, cuantas) {
         break;
       case 2: {
         const largo = rara ? entre(17, 19) : entre(4, 16);
+        // Stryker disable next-line EqualityOperator: azar() da justo 0.5 una vez en 2^32
         entradas = [Array.from({ length: largo }, () => (azar() < 0.5 ? "0" : "1")).join("")];
         break;
       }
@@ -64,6 +65,7 @@ function tareasPrimeras(semilla, opciones, cuantas) {
         break;
       }
       case 4: {
+        // Stryker disable next-line EqualityOperator,ArithmeticOperator: azar() da justo 0.5 una vez en 2^32; por 1 o −1 es entre 1 o −1
         const cuenta = rara ? (azar() < 0.5 ? entre(17, 40) : -entre(1, 20)) : entre(1, 15) * (azar() < 0.5 ? -1 : 1);
         entradas = [`${cuenta}`];
         break;
@@ -87,8 +89,10 @@ const Entradas = {
           [`-${entre(1, 32767)}`],
         ][entre(0, 3)],
   2: (entre, rara, _valor, azar) => {
+    // Stryker disable next-line EqualityOperator: azar() da justo 0.5 una vez en 2^32
     const bits = (largo) => Array.from({ length: largo }, () => (azar() < 0.5 ? "0" : "1")).join("");
     if (!rara) return [bits(entre(4, 16))];
+    // Stryker disable next-line EqualityOperator: azar() da justo 0.5 una vez en 2^32
     if (azar() < 0.5) return [bits(entre(17, 19))];
     const cadena = [...bits(entre(4, 12))];
     cadena[entre(0, cadena.length - 1)] = "2a"[entre(0, 1)];
@@ -109,7 +113,9 @@ const Entradas = {
     ][entre(0, 2)]();
   },
   4: (entre, rara, _valor, azar) => {
+    // Stryker disable next-line EqualityOperator: azar() da justo 0.5 una vez en 2^32
     const signo = azar() < 0.5 ? -1 : 1;
+    // Stryker disable next-line ArithmeticOperator: por 1 o −1 es entre 1 o −1
     if (!rara) return [`${entre(1, 15) * signo}`];
     return [["0"], [`${entre(16, 40)}`], [`${-entre(16, 40)}`]][entre(0, 2)];
   },
@@ -128,6 +134,7 @@ function tareasNuevas(semilla, opciones, cuantas, sorpresas) {
   while (orden.length < cuantas) orden.push(...quedan.splice(entre(0, quedan.length - 1), 1));
   const vistas = new Set();
   return orden.map((opcion) => {
+    // Stryker disable next-line EqualityOperator: azar() da justo 0.75 una vez en 2^32
     const rara = sorpresas && vistas.has(opcion) && azar() < 0.75;
     vistas.add(opcion);
     const valor = entre(0, 65535);

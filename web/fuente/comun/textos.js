@@ -56,5 +56,6 @@ export function sumaEnFrase(valor) {
 export function cuentaEnPalabras(cuenta) {
   if (cuenta === 0) return "0 posiciones: sin rotar";
   const n = Math.abs(cuenta);
+  // Stryker disable next-line EqualityOperator: la cuenta 0 ya se dijo arriba
   return `${cuantos(n, "posición", "posiciones")} a la ${cuenta > 0 ? "izquierda" : "derecha"}`;
 }

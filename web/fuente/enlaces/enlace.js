@@ -44,6 +44,7 @@ function partesDe(texto) {
     if (!Conocidos.includes(nombre)) return { motivo: `El enlace trae «${nombre}», que esta página no conoce.` };
     if (nombre in partes) return { motivo: `El enlace trae «${nombre}» más de una vez.` };
     try {
+      // Stryker disable next-line EqualityOperator: con «=» al principio, el nombre vacío ya no vale
       partes[nombre] = igual < 0 ? null : decodeURIComponent(trozo.slice(igual + 1));
     } catch {
       return { motivo: `El enlace trae «${nombre}» mal codificado.` };
@@ -200,6 +201,7 @@ export function leerEnlace(hash) {
   }
   if ("resultado" in partes) {
     if (Object.keys(partes).length > 1) return malo("Un enlace de resultado no lleva nada más.");
+    // Stryker disable next-line StringLiteral: sin «.», cualquier texto es un resultado roto
     const resultado = leerResultado(partes.resultado ?? "");
     return resultado.motivo ? malo(resultado.motivo) : { tipo: "resultado", ...resultado };
   }

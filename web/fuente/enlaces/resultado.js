@@ -70,9 +70,11 @@ function deCampo(campo) {
   const valido =
     resto.length === 0 &&
     /^\d{1,9}$/.test(semilla) &&
+    // Stryker disable next-line StringLiteral: sin opciones, ningún texto vale
     /^[1-6]{1,6}$/.test(opciones ?? "") &&
     new Set(opciones).size === opciones.length &&
     (forma === `${FormaPrimera}` || forma === `${FormaNueva}`) &&
+    // Stryker disable next-line StringLiteral: sin cuántas, ningún texto vale
     /^[1-9]\d?$/.test(cuantas ?? "") &&
     Number(cuantas) >= MinimoDeTareas &&
     Number(cuantas) <= MaximoDeTareas &&
@@ -111,6 +113,7 @@ export function leerResultado(codigo) {
       "Este resultado no se puede leer: está incompleto o tiene algún carácter cambiado. Pida que se copie otra vez el enlace entero.",
   };
   const ultimo = codigo.lastIndexOf(".");
+  // Stryker disable next-line ConditionalExpression: sin «.», la suma no sería el código entero
   if (ultimo < 0) return roto;
   const texto = codigo.slice(0, ultimo);
   if (codigo.slice(ultimo + 1) !== crc32(texto)) return roto;
@@ -119,14 +122,18 @@ export function leerResultado(codigo) {
   if (version !== "1" && version !== "2" && version !== Version)
     return { motivo: "Este resultado es de otra versión de la página: no se puede leer aquí." };
   const [campo, respuestas, pasos, ...resto] = comoAhora(version, campos);
+  // Stryker disable next-line StringLiteral: sin campo, ningún texto vale
   const ejercicios = deCampo(campo ?? "");
   const nombre = resto.join(".");
   const cuantas = ejercicios ? cuantasDe(ejercicios) : NaN;
   const valido =
+    // Stryker disable next-line ConditionalExpression: sin ejercicios, cuántas no es un número y nada cuadra
     ejercicios !== null &&
-    LetrasDeTareas.test(respuestas ?? "") &&
+    // Un código cortado a mano puede no tener sus letras ni sus pasos:
+    // undefined se prueba como «undefined», que no son ni letras ni cifras.
+    LetrasDeTareas.test(respuestas) &&
     respuestas.length === cuantas &&
-    (pasos === null || (CifrasDePasos.test(pasos ?? "") && pasos.length === cuantas)) &&
+    (pasos === null || (CifrasDePasos.test(pasos) && pasos.length === cuantas)) &&
     resto.length > 0 && // el campo del nombre está siempre, aunque vacío
     nombre === limpiarNombre(nombre);
   if (!valido) return roto;
@@ -159,6 +166,7 @@ export function codigosEn(texto, maximo = Infinity) {
     // Sin expresión regular al final, que en algunos motores tarda el
     // cuadrado de la puntuación que hay.
     let fin = codigo.length;
+    // Stryker disable next-line ConditionalExpression,EqualityOperator: antes del primero no hay puntuación
     while (fin > 0 && ".,;:!?".includes(codigo[fin - 1])) --fin;
     const limpio = codigo.slice(0, fin);
     try {

@@ -6,12 +6,14 @@ import { binario, enLista } from "../comun/textos.js";
 // delante, un signo; null si no lo es. Como BigInt, para que ninguna
 // cantidad de cifras lo redondee.
 export function leerDecimal(texto) {
+  // Stryker disable next-line Regex: un «−» que no va delante no da un número con ningún «-»
   const limpio = texto.trim().replace(/^−/, "-");
   return /^[+-]?\d+$/.test(limpio) ? BigInt(limpio) : null;
 }
 
 // 16 cifras 0 o 1, con blancos donde se quiera; null si no lo son.
 export function leerBits(texto) {
+  // Stryker disable next-line Regex: quitar los blancos juntos o uno a uno es lo mismo
   const limpio = texto.replace(/\s+/g, "");
   return /^[01]{16}$/.test(limpio) ? limpio : null;
 }
@@ -29,6 +31,7 @@ export function veredictoDecimal(leido, resultado) {
 export function veredictoDeBits(bits, resultado) {
   const delPrograma = binario(resultado);
   const distintas = [];
+  // Stryker disable next-line EqualityOperator: tras el bit 16 los dos son undefined
   for (let i = 0; i < 16; ++i) if (bits[i] !== delPrograma[i]) distintas.push(16 - i);
   const n = distintas.length;
   const lista = enLista(distintas);

@@ -14,6 +14,7 @@ export const pidePrediccion = (a) =>
 function haciaDonde(cuenta) {
   const n = Number(cuenta);
   if (!Number.isInteger(n) || n === 0 || Math.abs(n) > 32767) return "";
+  // Stryker disable next-line EqualityOperator: la cuenta 0 ya se dijo arriba
   return n > 0 ? ", que rota a la izquierda" : ", que rota a la derecha";
 }
 
@@ -22,6 +23,7 @@ function haciaDonde(cuenta) {
 // signo, la cuenta con signo) ya diría parte de la respuesta.
 export function pregunta(a, tarea = null) {
   const v = `${a.valor} (${binarioEnGrupos(a.valor)})`;
+  // Stryker disable next-line ArrayDeclaration: sin tarea, x e y no se usan
   const [x, y] = (tarea?.entradas ?? []).map(conSignoMenos);
   switch (a.opcion) {
     case 1:

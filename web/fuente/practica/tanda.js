@@ -113,7 +113,6 @@ export class Tanda {
     if (this.#estado !== "preparando") return null;
     if (lugar === "menu") {
       this.#estado = "tecleada";
-      this.#pausaDada = false;
       return teclasDe(this.tarea);
     }
     if (lugar === "pausa" && !this.#pausaDada) {
@@ -143,8 +142,11 @@ export class Tanda {
     this.#hechas += 1;
     if (acierto) this.#aciertos += 1;
     else if (seguridad === "seguro") this.#confiados.push(this.#lista[this.#hechas - 1].opcion);
-    if (this.#respuestas !== null) this.#respuestas += letraDe(acierto, seguridad);
-    if (this.#pasos !== null && this.#respuestas !== null) this.#pasos += `${Math.min(9, pasos)}`;
+    // Un avance de antes llega sin letras ni pasos: los dos, o ninguno.
+    if (this.#respuestas !== null) {
+      this.#respuestas += letraDe(acierto, seguridad);
+      this.#pasos += `${Math.min(9, pasos)}`;
+    }
     this.#estado = this.#hechas === this.#lista.length ? "acabadas" : "comprobada";
   }
 

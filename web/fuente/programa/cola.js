@@ -57,6 +57,9 @@ export class Cola {
 
   #sacar() {
     const byte = this.#bytes[this.#primero++];
+    // Vaciada, la cola empieza de nuevo: solo libera memoria, nada cambia
+    // para quien toma.
+    // Stryker disable next-line ConditionalExpression,BlockStatement: solo libera memoria
     if (this.#primero === this.#bytes.length) {
       this.#bytes = [];
       this.#primero = 0;

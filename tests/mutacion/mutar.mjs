@@ -1,0 +1,176 @@
+// Las pruebas de mutación del programa: cada mutante de mutantes.mjs,
+// construido en una copia del proyecto y pasado por sus pruebas (CTest y,
+// si sobrevive a CTest, las de la página sin navegador, que leen lo que el
+// programa anota). Al final, la tabla por fichero y los que sobreviven.
+//
+//   node tests/mutacion/mutar.mjs [--copias N] [--muestra N --semilla S] [fichero...]
+//
+// Un mutante que sobrevive y que ninguna prueba puede notar (hace lo mismo
+// que el original) va en equivalentes.txt, con su porqué: no cuenta.
+import { execFileSync, spawn } from "node:child_process";
+import { mkdirSync, readFileSync, rmSync, symlinkSync, writeFileSync } from "node:fs";
+import { cpus } from "node:os";
+import { dirname, join } from "node:path";
+import { fileURLToPath } from "node:url";
+import { parseArgs } from "node:util";
+
+import { aplicar, dondeEsta, mutantes } from "./mutantes.mjs";
+
+const raiz = fileURLToPath(new URL("../../", import.meta.url));
+const carpeta = join(raiz, "build-mutacion");
+
+const { values: opciones, positionals } = parseArgs({
+  allowPositionals: true,
+  options: {
+    copias: { type: "string", default: String(Math.max(1, Math.floor(cpus().length / 2))) },
+    muestra: { type: "string" },
+    semilla: { type: "string", default: "1" },
+  },
+});
+
+// Lo que se muta: el núcleo, su plataforma de Linux, las operaciones, los
+// diálogos y el menú (las plataformas de Windows y de la web tienen sus
+// propias pruebas, fuera de CTest en Linux).
+const Ficheros = execFileSync("git", ["ls-files", "src"], { cwd: raiz, encoding: "utf8" })
+  .split("\n")
+  .filter((f) => /\.(cpp|h)$/.test(f) && !/console\/(windows|web)\/|^src\/web\/|main\.cpp$/.test(f));
+const ficheros = positionals.length > 0 ? positionals : Ficheros;
+
+// Las pruebas de los guiones de publicación no miran el código mutado.
+const FueraDeCTest = "^Publicacion\\.";
+
+const equivalentes = new Map(
+  readFileSync(join(raiz, "tests/mutacion/equivalentes.txt"), "utf8")
+    .split("\n")
+    .filter((l) => l.trim() !== "" && !l.startsWith("#"))
+    .map((l) => {
+      const [fichero, linea, cambio, orden, porque] = l.split("\t");
+      return [`${fichero}\t${linea}\t${cambio}\t${orden}`, porque];
+    }),
+);
+
+let todos = ficheros.flatMap((fichero) => {
+  const texto = readFileSync(join(raiz, fichero), "utf8");
+  const suyos = mutantes(texto);
+  return suyos.map((m) => ({ fichero, ...m, ...dondeEsta(texto, m, suyos) }));
+});
+if (opciones.muestra !== undefined) todos = muestra(todos, Number(opciones.muestra), Number(opciones.semilla));
+
+// Una muestra que se repite con la misma semilla (mulberry32).
+function muestra(lista, cuantos, semilla) {
+  let s = semilla >>> 0;
+  const azar = () => {
+    s = (s + 0x6d2b79f5) >>> 0;
+    let t = s;
+    t = Math.imul(t ^ (t >>> 15), t | 1);
+    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+  };
+  const copia = [...lista];
+  for (let i = copia.length - 1; i > 0; i--) {
+    const j = Math.floor(azar() * (i + 1));
+    [copia[i], copia[j]] = [copia[j], copia[i]];
+  }
+  return copia.slice(0, cuantos).sort((a, b) => a.fichero.localeCompare(b.fichero) || a.desde - b.desde);
+}
+
+function ejecutar(orden, argumentos, cwd, entorno = {}) {
+  return new Promise((resolver) => {
+    const hijo = spawn(orden, argumentos, { cwd, env: { ...process.env, ...entorno }, stdio: "ignore" });
+    hijo.on("close", (codigo) => resolver(codigo));
+  });
+}
+
+// Cada copia: los ficheros del proyecto, construida sin optimizar (construye
+// antes) y con los avisos como errores, como la de desarrollo.
+function prepararCopia(i) {
+  const dir = join(carpeta, `copia-${i}`);
+  rmSync(dir, { recursive: true, force: true });
+  mkdirSync(dir, { recursive: true });
+  execFileSync("sh", ["-c", `git ls-files -z | tar --null -T - -cf - | tar -xf - -C '${dir}'`], { cwd: raiz });
+  symlinkSync(join(raiz, "web", "node_modules"), join(dir, "web", "node_modules"));
+  execFileSync(
+    "cmake",
+    ["-S", dir, "-B", join(dir, "build"), "-G", "Ninja", "-DBITS16_PRUEBAS=ON", "-DBITS16_OPTIMIZAR=OFF"].concat([
+      "-DCMAKE_BUILD_TYPE=Debug",
+      "-DCMAKE_CXX_FLAGS_DEBUG=-O0",
+      "-DCMAKE_COMPILE_WARNING_AS_ERROR=ON",
+    ]),
+    { stdio: "ignore" },
+  );
+  execFileSync("cmake", ["--build", join(dir, "build"), "-j", "2"], { stdio: "ignore" });
+  return dir;
+}
+
+async function probar(dir, mutante, original) {
+  writeFileSync(join(dir, mutante.fichero), aplicar(original, mutante));
+  const build = join(dir, "build");
+  if ((await ejecutar("cmake", ["--build", build, "-j", "2"], dir)) !== 0) return "no compila";
+  const ctest = ["--test-dir", build, "-j", "2", "--stop-on-failure", "--timeout", "60", "-E", FueraDeCTest];
+  if ((await ejecutar("ctest", ctest, dir)) !== 0) return "muerto";
+  const pagina = ["--test", "--test-timeout=60000", "--test-reporter=dot", ...paginaPruebas()];
+  if ((await ejecutar("node", pagina, dir, { BITS16_RAIZ: `${dir}/` })) !== 0) return "muerto";
+  return "sobrevive";
+}
+
+function paginaPruebas() {
+  return execFileSync("sh", ["-c", "ls web/pruebas/*.test.js"], { cwd: raiz, encoding: "utf8" }).trim().split("\n");
+}
+
+async function trabajador(i, cola, resultados) {
+  const dir = prepararCopia(i);
+  let cambiado = null;
+  for (let mutante = cola.shift(); mutante; mutante = cola.shift()) {
+    const original = readFileSync(join(raiz, mutante.fichero), "utf8");
+    if (cambiado && cambiado !== mutante.fichero)
+      writeFileSync(join(dir, cambiado), readFileSync(join(raiz, cambiado)));
+    cambiado = mutante.fichero;
+    const estado = await probar(dir, mutante, original);
+    resultados.push({ ...mutante, estado });
+    process.stderr.write(`${resultados.length}/${todos.length} ${estado}: ${mutante.fichero}:${mutante.linea}\n`);
+  }
+}
+
+const cola = [...todos];
+const resultados = [];
+const copias = Math.min(Number(opciones.copias), todos.length);
+await Promise.all(Array.from({ length: copias }, (_, i) => trabajador(i + 1, cola, resultados)));
+
+// La tabla: por fichero, los muertos entre los que no son equivalentes.
+const filas = new Map();
+const vivos = [];
+for (const r of resultados.sort((a, b) => a.fichero.localeCompare(b.fichero) || a.desde - b.desde)) {
+  const f = filas.get(r.fichero) ?? { mutantes: 0, muertos: 0, vivos: 0, equivalentes: 0, noCompilan: 0 };
+  f.mutantes++;
+  const equivalente = equivalentes.has(`${r.fichero}\t${r.clave}`);
+  if (r.estado === "no compila") f.noCompilan++;
+  else if (r.estado === "muerto") f.muertos++;
+  else if (equivalente) f.equivalentes++;
+  else {
+    f.vivos++;
+    vivos.push(r);
+  }
+  filas.set(r.fichero, f);
+}
+const porcentaje = (f) => (f.muertos + f.vivos === 0 ? 100 : (100 * f.muertos) / (f.muertos + f.vivos));
+const tabla = [
+  "fichero | mutantes | no compilan | equivalentes | muertos | vivos | % muertos",
+  "---|--:|--:|--:|--:|--:|--:",
+];
+for (const [fichero, f] of filas) {
+  tabla.push(
+    `${fichero} | ${f.mutantes} | ${f.noCompilan} | ${f.equivalentes} | ${f.muertos} | ${f.vivos} | ${porcentaje(f).toFixed(1)}`,
+  );
+}
+console.log(tabla.join("\n"));
+for (const v of vivos) console.log(`vive ${v.fichero}:${v.linea}\t${v.clave}`);
+mkdirSync(dirname(join(carpeta, "informe.json")), { recursive: true });
+writeFileSync(
+  join(carpeta, "informe.json"),
+  `${JSON.stringify({ filas: Object.fromEntries(filas), resultados }, null, 1)}\n`,
+);
+const bajos = [...filas].filter(([, f]) => porcentaje(f) < 97);
+if (bajos.length > 0) {
+  console.error(`Por debajo del 97 %: ${bajos.map(([fichero]) => fichero).join(", ")}`);
+  process.exitCode = 1;
+}
