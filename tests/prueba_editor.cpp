@@ -66,6 +66,8 @@ TEST(EditorDeLinea, EditaComoUnTerminalEnModoLinea) {
          "2\r",
          "línea", "12\n", "12\n", 6},  // el cursor no se ve
         {"1\x1b[15~2\r", "línea", "12\n", "12\n", 8},
+        // La secuencia más larga que se guarda, 32 bytes, se toma entera.
+        {"1\x1b[" + std::string(30, '1') + "2\r", "línea", "12\n", "12\n", 35},
         {"1\x1bx\r", "línea", "1x\n", "1x\n", 4},  // un Esc solo no deja nada
         {"1\x1b", "sigue", "", "1", 2},
         {"1\t\x01"
@@ -204,6 +206,14 @@ TEST(EditorDeLinea, UnaLineaNoPasaDelLargoMaximoNiPartiendoUnCaracter) {
         EXPECT_EQ(editor.Linea(), queda + "\n");
         EXPECT_EQ(r.eco, queda + "\n");
     }
+}
+
+// Una línea cabe como la de un terminal en modo línea: 4095 bytes; lo que
+// sigue no entra.
+TEST(EditorDeLinea, UnaLineaCabeComoLaDeUnTerminal) {
+    EditorDeLinea editor;
+    ASSERT_EQ(Editar(editor, std::string(4096, '7') + "\r").paso, Paso::Linea);
+    EXPECT_EQ(editor.Linea(), std::string(4095, '7') + "\n");
 }
 
 // Ctrl-U borra de la pantalla cada carácter de la línea, también de la más

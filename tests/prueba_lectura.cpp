@@ -34,6 +34,7 @@ TEST(LeerNumero, SinSignoDaLosSieteCasosDelMenuYSusVecinos) {
         {"0x1A\n", 26, Buena, ""},
         {"0x1:\n", 1, Buena, ":"},  // los vecinos de las cifras y de las letras
         {"0x1@\n", 1, Buena, "@"},
+        {"0xa`\n", 10, Buena, "`"},
         {"007\n", 7, Buena, ""},
         {"00\n", 0, Buena, ""},
         {"017\n", 15, Buena, ""},

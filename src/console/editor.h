@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "console/teclas.h"
+
 class EditorDeLinea {
   public:
     enum class Paso {
@@ -42,7 +44,7 @@ class EditorDeLinea {
     bool entregada_ = false;
     bool perdiendo_ = false;  // los bytes de un carácter que ya no cabe
     bool c2_ = false;         // un C2 que espera: puede empezar un control C1
-    unsigned char escape_[32] = {};
+    unsigned char escape_[LongitudMaximaDeEscape] = {};
     std::size_t largoEscape_ = 0;
     char eco_[3 * LargoMaximo + 8] = {};  // Ctrl-U borra la línea entera
     std::size_t largoEco_ = 0;

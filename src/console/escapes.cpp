@@ -22,9 +22,6 @@ constexpr TeclaDeTabla TablaDeEscapes[] = {
     {"[19~", 66}, {"[20~", 67}, {"[21~", 68}, {"[23~", 133}, {"[24~", 134},
 };
 
-// Una secuencia más larga no es de ninguna tecla: se toma hasta aquí y basta.
-constexpr std::size_t LongitudMaxima = 32;
-
 bool EsFinal(unsigned char c) {
     return c >= 0x40 && c <= 0x7e;
 }
@@ -50,7 +47,7 @@ Secuencia DecodificarEscape(const unsigned char* bytes, std::size_t cuantos, boo
     if (tipo == '[' && cuantos > 2 && bytes[2] == '[') i = 3;
     const bool conParametros = tipo == '[' && i == 2;
     std::size_t longitud = 0;
-    for (; i < cuantos && i < LongitudMaxima; ++i) {
+    for (; i < cuantos && i < LongitudMaximaDeEscape; ++i) {
         if (EsFinal(bytes[i])) {
             longitud = i + 1;
             break;
@@ -61,8 +58,8 @@ Secuencia DecodificarEscape(const unsigned char* bytes, std::size_t cuantos, boo
         }
     }
     if (longitud == 0) {
-        if (!completa && cuantos < LongitudMaxima) return {0, 0};
-        longitud = std::min(cuantos, LongitudMaxima);
+        if (!completa && cuantos < LongitudMaximaDeEscape) return {0, 0};
+        longitud = std::min(cuantos, LongitudMaximaDeEscape);
     }
     const std::string_view leida(reinterpret_cast<const char*>(bytes) + 1, longitud - 1);
     for (const TeclaDeTabla& tecla : TablaDeEscapes) {

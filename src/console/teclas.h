@@ -13,6 +13,9 @@ struct Secuencia {
 };
 
 constexpr int CodigoEsc = 27;
+// Una secuencia más larga no es de ninguna tecla: se toma hasta aquí y basta.
+// Quien guarda una a medias necesita este sitio.
+constexpr std::size_t LongitudMaximaDeEscape = 32;
 // Segundo código de una secuencia que no es de ninguna tecla conocida.
 constexpr int TeclaDesconocida = 0;
 

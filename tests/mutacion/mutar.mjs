@@ -3,12 +3,17 @@
 // si sobrevive a CTest, las de la página sin navegador, que leen lo que el
 // programa anota). Al final, la tabla por fichero y los que sobreviven.
 //
-//   node tests/mutacion/mutar.mjs [--copias N] [--muestra N --semilla S] [fichero...]
+//   node tests/mutacion/mutar.mjs [--copias N] [--muestra N --semilla S] [--vivos] [fichero...]
+//
+// Un mutante que sobrevive a las pruebas de siempre pasa también por las de
+// AddressSanitizer y UndefinedBehaviorSanitizer (las de make test-asan):
+// escribir fuera de un vector solo lo ven ellas. --vivos: solo los que
+// sobrevivieron en el informe anterior (tras añadir una prueba).
 //
 // Un mutante que sobrevive y que ninguna prueba puede notar (hace lo mismo
 // que el original) va en equivalentes.txt, con su porqué: no cuenta.
 import { execFileSync, spawn } from "node:child_process";
-import { mkdirSync, readFileSync, rmSync, symlinkSync, writeFileSync } from "node:fs";
+import { existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { cpus } from "node:os";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -25,6 +30,7 @@ const { values: opciones, positionals } = parseArgs({
     copias: { type: "string", default: String(Math.max(1, Math.floor(cpus().length / 2))) },
     muestra: { type: "string" },
     semilla: { type: "string", default: "1" },
+    vivos: { type: "boolean", default: false },
   },
 });
 
@@ -55,6 +61,20 @@ let todos = ficheros.flatMap((fichero) => {
   return suyos.map((m) => ({ fichero, ...m, ...dondeEsta(texto, m, suyos) }));
 });
 if (opciones.muestra !== undefined) todos = muestra(todos, Number(opciones.muestra), Number(opciones.semilla));
+// Con --vivos o con ficheros, los demás resultados del informe anterior
+// siguen como eran: así la tabla es siempre la de todos.
+const clave = (r) => `${r.fichero}\t${r.clave}`;
+let anteriores = [];
+if (opciones.vivos || positionals.length > 0) {
+  const informe = join(carpeta, "informe.json");
+  const antes = existsSync(informe) ? JSON.parse(readFileSync(informe, "utf8")).resultados : [];
+  if (opciones.vivos) {
+    const vivos = new Set(antes.filter((r) => r.estado === "sobrevive").map(clave));
+    todos = todos.filter((m) => vivos.has(clave(m)));
+  }
+  const ahora = new Set(todos.map(clave));
+  anteriores = antes.filter((r) => !ahora.has(clave(r)) && (opciones.vivos || !ficheros.includes(r.fichero)));
+}
 
 // Una muestra que se repite con la misma semilla (mulberry32).
 function muestra(lista, cuantos, semilla) {
@@ -82,23 +102,30 @@ function ejecutar(orden, argumentos, cwd, entorno = {}) {
 }
 
 // Cada copia: los ficheros del proyecto, construida sin optimizar (construye
-// antes) y con los avisos como errores, como la de desarrollo.
-function prepararCopia(i) {
+// antes) y con los avisos como errores, como la de desarrollo. Las copias se
+// preparan a la vez.
+async function prepararCopia(i) {
   const dir = join(carpeta, `copia-${i}`);
   rmSync(dir, { recursive: true, force: true });
   mkdirSync(dir, { recursive: true });
-  execFileSync("sh", ["-c", `git ls-files -z | tar --null -T - -cf - | tar -xf - -C '${dir}'`], { cwd: raiz });
-  symlinkSync(join(raiz, "web", "node_modules"), join(dir, "web", "node_modules"));
-  execFileSync(
-    "cmake",
-    ["-S", dir, "-B", join(dir, "build"), "-G", "Ninja", "-DBITS16_PRUEBAS=ON", "-DBITS16_OPTIMIZAR=OFF"].concat([
-      "-DCMAKE_BUILD_TYPE=Debug",
-      "-DCMAKE_CXX_FLAGS_DEBUG=-O0",
-      "-DCMAKE_COMPILE_WARNING_AS_ERROR=ON",
-    ]),
-    { stdio: "ignore" },
-  );
-  execFileSync("cmake", ["--build", join(dir, "build"), "-j", "2"], { stdio: "ignore" });
+  const pasos = [
+    ["sh", ["-c", `git ls-files -z | tar --null -T - -cf - | tar -xf - -C '${dir}'`], raiz],
+    ["ln", ["-s", join(raiz, "web", "node_modules"), join(dir, "web", "node_modules")], raiz],
+    [
+      "cmake",
+      ["-S", dir, "-B", join(dir, "build"), "-G", "Ninja", "-DBITS16_PRUEBAS=ON", "-DBITS16_OPTIMIZAR=OFF"].concat([
+        "-DCMAKE_BUILD_TYPE=Debug",
+        "-DCMAKE_CXX_FLAGS_DEBUG=-O0",
+        "-DCMAKE_COMPILE_WARNING_AS_ERROR=ON",
+      ]),
+      dir,
+    ],
+    ["cmake", ["--build", join(dir, "build"), "-j", "2"], dir],
+  ];
+  for (const [orden, argumentos, cwd] of pasos) {
+    const codigo = await ejecutar(orden, argumentos, cwd);
+    if (codigo !== 0) throw new Error(`copia ${i}: «${orden} ${argumentos.join(" ")}» acabó con ${codigo}`);
+  }
   return dir;
 }
 
@@ -110,6 +137,11 @@ async function probar(dir, mutante, original) {
   if ((await ejecutar("ctest", ctest, dir)) !== 0) return "muerto";
   const pagina = ["--test", "--test-timeout=60000", "--test-reporter=dot", ...paginaPruebas()];
   if ((await ejecutar("node", pagina, dir, { BITS16_RAIZ: `${dir}/` })) !== 0) return "muerto";
+  const asan = join(dir, "build-asan");
+  if ((await ejecutar("cmake", ["--preset", "asan", "-G", "Ninja"], dir)) !== 0) return "no compila";
+  if ((await ejecutar("cmake", ["--build", asan, "-j", "2"], dir)) !== 0) return "no compila";
+  const conAsan = ["--test-dir", asan, "-j", "2", "--stop-on-failure", "--timeout", "120", "-E", FueraDeCTest];
+  if ((await ejecutar("ctest", conAsan, dir)) !== 0) return "muerto";
   return "sobrevive";
 }
 
@@ -118,7 +150,7 @@ function paginaPruebas() {
 }
 
 async function trabajador(i, cola, resultados) {
-  const dir = prepararCopia(i);
+  const dir = await prepararCopia(i);
   let cambiado = null;
   for (let mutante = cola.shift(); mutante; mutante = cola.shift()) {
     const original = readFileSync(join(raiz, mutante.fichero), "utf8");
@@ -127,12 +159,14 @@ async function trabajador(i, cola, resultados) {
     cambiado = mutante.fichero;
     const estado = await probar(dir, mutante, original);
     resultados.push({ ...mutante, estado });
-    process.stderr.write(`${resultados.length}/${todos.length} ${estado}: ${mutante.fichero}:${mutante.linea}\n`);
+    process.stderr.write(
+      `${resultados.length - anteriores.length}/${todos.length} ${estado}: ${mutante.fichero}:${mutante.linea}\n`,
+    );
   }
 }
 
 const cola = [...todos];
-const resultados = [];
+const resultados = [...anteriores];
 const copias = Math.min(Number(opciones.copias), todos.length);
 await Promise.all(Array.from({ length: copias }, (_, i) => trabajador(i + 1, cola, resultados)));
 
