@@ -69,7 +69,7 @@ if (opciones.vivos || positionals.length > 0) {
   const informe = join(carpeta, "informe.json");
   const antes = existsSync(informe) ? JSON.parse(readFileSync(informe, "utf8")).resultados : [];
   if (opciones.vivos) {
-    const vivos = new Set(antes.filter((r) => r.estado === "sobrevive").map(clave));
+    const vivos = new Set(antes.filter((r) => r.estado === "sobrevive" || r.estado === "fallo").map(clave));
     todos = todos.filter((m) => vivos.has(clave(m)));
   }
   const ahora = new Set(todos.map(clave));
@@ -122,6 +122,8 @@ async function prepararCopia(i) {
     ],
     ["cmake", ["--build", join(dir, "build"), "-j", "2"], dir],
   ];
+  // Sin mutar, las pruebas pasan: si no, ningún mutante muerto diría nada.
+  pasos.push(["ctest", ["--test-dir", join(dir, "build"), "-j", "2", "--timeout", "60", "-E", FueraDeCTest], dir]);
   for (const [orden, argumentos, cwd] of pasos) {
     const codigo = await ejecutar(orden, argumentos, cwd);
     if (codigo !== 0) throw new Error(`copia ${i}: «${orden} ${argumentos.join(" ")}» acabó con ${codigo}`);
@@ -138,8 +140,10 @@ async function probar(dir, mutante, original) {
   const pagina = ["--test", "--test-timeout=60000", "--test-reporter=dot", ...paginaPruebas()];
   if ((await ejecutar("node", pagina, dir, { BITS16_RAIZ: `${dir}/` })) !== 0) return "muerto";
   const asan = join(dir, "build-asan");
-  if ((await ejecutar("cmake", ["--preset", "asan", "-G", "Ninja"], dir)) !== 0) return "no compila";
-  if ((await ejecutar("cmake", ["--build", asan, "-j", "2"], dir)) !== 0) return "no compila";
+  // Compiló una vez: si con los sanitizadores no compila, algo falla en la
+  // máquina, no en el mutante (se dice, y no cuenta).
+  if ((await ejecutar("cmake", ["--preset", "asan", "-G", "Ninja"], dir)) !== 0) return "fallo";
+  if ((await ejecutar("cmake", ["--build", asan, "-j", "2"], dir)) !== 0) return "fallo";
   const conAsan = ["--test-dir", asan, "-j", "2", "--stop-on-failure", "--timeout", "120", "-E", FueraDeCTest];
   if ((await ejecutar("ctest", conAsan, dir)) !== 0) return "muerto";
   return "sobrevive";
@@ -173,11 +177,13 @@ await Promise.all(Array.from({ length: copias }, (_, i) => trabajador(i + 1, col
 // La tabla: por fichero, los muertos entre los que no son equivalentes.
 const filas = new Map();
 const vivos = [];
+const fallos = [];
 for (const r of resultados.sort((a, b) => a.fichero.localeCompare(b.fichero) || a.desde - b.desde)) {
   const f = filas.get(r.fichero) ?? { mutantes: 0, muertos: 0, vivos: 0, equivalentes: 0, noCompilan: 0 };
   f.mutantes++;
   const equivalente = equivalentes.has(`${r.fichero}\t${r.clave}`);
-  if (r.estado === "no compila") f.noCompilan++;
+  if (r.estado === "fallo") fallos.push(r);
+  else if (r.estado === "no compila") f.noCompilan++;
   else if (r.estado === "muerto") f.muertos++;
   else if (equivalente) f.equivalentes++;
   else {
@@ -203,6 +209,8 @@ writeFileSync(
   join(carpeta, "informe.json"),
   `${JSON.stringify({ filas: Object.fromEntries(filas), resultados }, null, 1)}\n`,
 );
+for (const r of fallos) console.error(`sin probar (falló la copia): ${r.fichero}:${r.linea}\t${r.clave}`);
+if (fallos.length > 0) process.exitCode = 1;
 const bajos = [...filas].filter(([, f]) => porcentaje(f) < 97);
 if (bajos.length > 0) {
   console.error(`Por debajo del 97 %: ${bajos.map(([fichero]) => fichero).join(", ")}`);
