@@ -3,12 +3,13 @@
 // si sobrevive a CTest, las de la página sin navegador, que leen lo que el
 // programa anota). Al final, la tabla por fichero y los que sobreviven.
 //
-//   node tests/mutacion/mutar.mjs [--copias N] [--muestra N --semilla S] [--vivos] [fichero...]
+//   node tests/mutacion/mutar.mjs [--copias N] [--muestra N --semilla S] [--vivos] [--tabla] [fichero...]
 //
 // Un mutante que sobrevive a las pruebas de siempre pasa también por las de
 // AddressSanitizer y UndefinedBehaviorSanitizer (las de make test-asan):
 // escribir fuera de un vector solo lo ven ellas. --vivos: solo los que
-// sobrevivieron en el informe anterior (tras añadir una prueba).
+// sobrevivieron en el informe anterior (tras añadir una prueba); --tabla:
+// solo la tabla del informe anterior (tras añadir un equivalente).
 //
 // Un mutante que sobrevive y que ninguna prueba puede notar (hace lo mismo
 // que el original) va en equivalentes.txt, con su porqué: no cuenta.
@@ -31,6 +32,7 @@ const { values: opciones, positionals } = parseArgs({
     muestra: { type: "string" },
     semilla: { type: "string", default: "1" },
     vivos: { type: "boolean", default: false },
+    tabla: { type: "boolean", default: false },
   },
 });
 
@@ -65,7 +67,8 @@ if (opciones.muestra !== undefined) todos = muestra(todos, Number(opciones.muest
 // siguen como eran: así la tabla es siempre la de todos.
 const clave = (r) => `${r.fichero}\t${r.clave}`;
 let anteriores = [];
-if (opciones.vivos || positionals.length > 0) {
+if (opciones.tabla) todos = [];
+if (opciones.vivos || opciones.tabla || positionals.length > 0) {
   const informe = join(carpeta, "informe.json");
   const antes = existsSync(informe) ? JSON.parse(readFileSync(informe, "utf8")).resultados : [];
   if (opciones.vivos) {
@@ -73,7 +76,9 @@ if (opciones.vivos || positionals.length > 0) {
     todos = todos.filter((m) => vivos.has(clave(m)));
   }
   const ahora = new Set(todos.map(clave));
-  anteriores = antes.filter((r) => !ahora.has(clave(r)) && (opciones.vivos || !ficheros.includes(r.fichero)));
+  anteriores = antes.filter(
+    (r) => !ahora.has(clave(r)) && (opciones.vivos || opciones.tabla || !ficheros.includes(r.fichero)),
+  );
 }
 
 // Una muestra que se repite con la misma semilla (mulberry32).
