@@ -87,6 +87,19 @@ TEST(LeerTecla, UnaSecuenciaPartidaTrasOtrasTeclasEsperaSoloLoQueLeFalta) {
     EXPECT_EQ(Falsa().esperasBreves, 1);
 }
 
+// Una secuencia rota tras otra tecla de su misma lectura se decide con sus
+// bytes, no con los que quedaron detrás en el búfer de una lectura anterior
+// más larga.
+TEST(LeerTecla, UnaSecuenciaRotaNoMiraLoQueQuedoDeOtraLectura) {
+    PlataformaFalsa f;
+    f.rafagas = {"abcdeA", "z\x1b[", "x"};
+    ConsolaDePrueba consola(std::move(f));
+    for (int esperada : {int{'a'}, int{'b'}, int{'c'}, int{'d'}, int{'e'}, int{'A'}, int{'z'}, 0,
+                         TeclaDesconocida, int{'x'}, TeclaFinDeEntrada}) {
+        EXPECT_EQ(LeerTecla(), esperada);
+    }
+}
+
 // Un Esc solo en una lectura y el resto de su secuencia, más largo que el
 // búfer, en la siguiente: esa lectura pide solo el sitio que queda. La
 // plataforma falsa llena todo lo que se le pide; el sanitizador vería un byte
