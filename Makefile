@@ -95,7 +95,9 @@ test-windows:
 	cmake --build --preset windows -j $(NUCLEOS)
 	$(EMPAQUETAR_WINDOWS)
 	./scripts/wine.sh cmd /c exit  # el prefijo de Wine, la primera vez
-	ctest --preset windows -j $(NUCLEOS)
+	# Bajo Wine, con muchas a la vez, alguna vez una prueba acaba en 0,02 s
+	# sin llegar a ejecutarse: se repite una vez, y la que falla dos, falla.
+	ctest --preset windows -j $(NUCLEOS) --output-on-failure --repeat until-pass:2
 	cmake --preset windows-pruebas
 	cmake --build --preset windows-pruebas -j $(NUCLEOS)
 	ctest --preset windows-pruebas  # de una en una: Wine va lento si se junta
