@@ -142,7 +142,7 @@ async function probar(dir, mutante, original) {
   if ((await ejecutar("cmake", ["--build", build, "-j", "2"], dir)) !== 0) return "no compila";
   const ctest = ["--test-dir", build, "-j", "2", "--stop-on-failure", "--timeout", "60", "-E", FueraDeCTest];
   if ((await ejecutar("ctest", ctest, dir)) !== 0) return "muerto";
-  const pagina = ["--test", "--test-timeout=60000", "--test-reporter=dot", ...paginaPruebas()];
+  const pagina = ["--test", "--test-timeout=60000", "--test-reporter=dot", ...PaginaPruebas];
   if ((await ejecutar("node", pagina, dir, { BITS16_RAIZ: `${dir}/` })) !== 0) return "muerto";
   const asan = join(dir, "build-asan");
   // Compiló una vez: si con los sanitizadores no compila, algo falla en la
@@ -154,9 +154,10 @@ async function probar(dir, mutante, original) {
   return "sobrevive";
 }
 
-function paginaPruebas() {
-  return execFileSync("sh", ["-c", "ls web/pruebas/*.test.js"], { cwd: raiz, encoding: "utf8" }).trim().split("\n");
-}
+// Las pruebas de la página sin navegador, las mismas para cada mutante.
+const PaginaPruebas = execFileSync("sh", ["-c", "ls web/pruebas/*.test.js"], { cwd: raiz, encoding: "utf8" })
+  .trim()
+  .split("\n");
 
 async function trabajador(i, cola, resultados) {
   const dir = await prepararCopia(i);
