@@ -9,7 +9,10 @@ target_link_options(bits16 PRIVATE
     -sASYNCIFY                  # una lectura espera a la página sin bloquearla
     -sMODULARIZE=1 -sEXPORT_NAME=crearBits16
     -sENVIRONMENT=web -sFILESYSTEM=0
-    -sINITIAL_MEMORY=2MB -sTOTAL_STACK=256KB)
+    -sINITIAL_MEMORY=2MB -sTOTAL_STACK=256KB
+    # Lo que un estudiante descarga antes de su primera tecla: el programa
+    # apenas pide memoria, y el reparto pequeño le basta.
+    -Oz -sMALLOC=emmalloc)
 
 set(BITS16_PAGINA ${PROJECT_SOURCE_DIR}/pagina CACHE PATH "La carpeta de la página")
 set(BITS16_UN_FICHERO ${PROJECT_SOURCE_DIR}/bits16.html CACHE FILEPATH "La página en un fichero")

@@ -31,4 +31,14 @@ export function conectarControles({ enviar, empezar }) {
     document.getElementById("panel").hidden = !conPanel.checked;
     ajustar();
   });
+  // Una casilla marcada o desmarcada mientras cargaba la página (o que el
+  // navegador deja como estaba al recargarla) cuenta desde ya.
+  for (const [id, deInicio] of [
+    ["lector", false],
+    ["letra-grande", false],
+    ["con-panel", true],
+  ]) {
+    const casilla = document.getElementById(id);
+    if (casilla.checked !== deInicio) casilla.dispatchEvent(new Event("change"));
+  }
 }

@@ -1,10 +1,13 @@
 // La página: un terminal y, dentro, una ejecución de bits16 tras otra; al
 // lado, el panel que dibuja los bits de lo que el programa muestra. Aquí se
-// juntan las piezas: el terminal (terminal.js), el programa (programa.js),
-// el panel (panel.js), la predicción, los ejercicios y el material del
-// profesor, los controles (controles.js) y el service worker (registro.js).
-// Las reglas (a quién va cada tecla, qué se retiene, qué teclean los
-// ejercicios) son de leccion.js: aquí solo se llevan a los elementos.
+// juntan las piezas: el programa (programa.js, primero: así su WebAssembly,
+// ya precargado, se compila mientras se abre el terminal), el terminal
+// (terminal.js), el panel (panel.js), la predicción, los ejercicios y el
+// material del profesor, los controles (controles.js) y el service worker
+// (registro.js). Las reglas (a quién va cada tecla, qué se retiene, qué
+// teclean los ejercicios) son de leccion.js: aquí solo se llevan a los
+// elementos.
+import { NoHayPrograma, ejecutar } from "./programa/programa.js";
 import { Cola } from "./programa/cola.js";
 import { conectarControles } from "./controles.js";
 import {
@@ -21,7 +24,6 @@ import { Leccion } from "./practica/leccion.js";
 import { Prediccion } from "./practica/prediccion.js";
 import { comoSeContesta, pregunta } from "./practica/pregunta.js";
 import { Panel } from "./panel/panel.js";
-import { NoHayPrograma, ejecutar } from "./programa/programa.js";
 import { registrarServiceWorker } from "./registro.js";
 import { enCalma, huboTecla } from "./comun/en_calma.js";
 import { alIrALaExplicacion, quitarLaPrimeraPantalla, terminal } from "./programa/terminal.js";
@@ -240,6 +242,8 @@ predecir.addEventListener("change", () => {
   ponerPrediciendo();
   panel.redibujar();
 });
+// Marcada mientras cargaba la página, o al recargarla: cuenta desde ya.
+if (predecir.checked) predecir.dispatchEvent(new Event("change"));
 
 // Lo que trae el enlace: un guion, unos ejercicios, su material del
 // profesor, o nada. Uno que no vale se dice, y no se ejecuta nada hasta que

@@ -99,6 +99,19 @@ test("lo tecleado antes de que corra el programa le llega, en orden", async () =
   await cerrarPagina(pagina);
 });
 
+test("una casilla marcada antes de que corra la página cuenta", async () => {
+  const { pagina, soltar } = await conLaPaginaRetenida({ width: 1280, height: 800 });
+  await pagina.click("#letra-grande");
+  await pagina.click("#predecir");
+  await soltar();
+  await esperar(async () => (await filasDelTerminal(pagina)).join("\n").includes("terminar"), "el menú");
+  assert.ok(await pagina.$eval("body", (b) => b.classList.contains("letra-grande")), "la letra grande");
+  await pagina.focus(".xterm-helper-textarea");
+  for (const tecla of ["1", "4", "2", "Enter"]) await pagina.keyboard.press(tecla);
+  await esperar(() => pagina.$eval("#prediccion", (p) => !p.hidden), "la predicción");
+  await cerrarPagina(pagina);
+});
+
 test("en el fichero solo, también: la primera pantalla y luego el programa", async () => {
   const pagina = await nuevaPagina(e.navegador);
   await pagina.goto(pathToFileURL(unFichero).href);

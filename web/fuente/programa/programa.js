@@ -36,6 +36,9 @@ function compilar() {
   });
   return compilado;
 }
+// En cuanto carga la página, mientras se abre el terminal: la primera
+// ejecución ya lo encuentra compilado. Si falla, ella lo vuelve a intentar.
+compilar().catch(() => {});
 
 // Lo que Emscripten pide para instanciar un módulo: sobre lo ya compilado;
 // si no se pudo, alFallar(error).
