@@ -1,25 +1,17 @@
 // La página: un terminal y, dentro, una ejecución de bits16 tras otra; al
 // lado, el panel que dibuja los bits de lo que el programa muestra. Aquí se
-// juntan las piezas: el programa (programa.js, primero: así su WebAssembly,
-// ya precargado, se compila mientras se abre el terminal), el terminal
-// (terminal.js), el panel (panel.js), la predicción, los ejercicios y el
-// material del profesor, los controles (controles.js) y el service worker
-// (registro.js). Las reglas (a quién va cada tecla, qué se retiene, qué
-// teclean los ejercicios) son de leccion.js: aquí solo se llevan a los
-// elementos.
+// juntan las piezas: el programa (programa.js) y lo que usa un enlace
+// (del_enlace.js), primero: así su WebAssembly, ya precargado, se compila y
+// lo del enlace llega mientras se abre el terminal (terminal.js); el panel
+// (panel.js), la predicción, los ejercicios y el material del profesor, los
+// controles (controles.js) y el service worker (registro.js). Las reglas (a
+// quién va cada tecla, qué se retiene, qué teclean los ejercicios) son de
+// leccion.js: aquí solo se llevan a los elementos.
 import { NoHayPrograma, ejecutar } from "./programa/programa.js";
+import { delEnlace, sinEnlace } from "./enlaces/del_enlace.js";
+import { ejerciciosDelPaquete } from "./profesor/del_paquete.js";
 import { Cola } from "./programa/cola.js";
 import { conectarControles } from "./controles.js";
-import {
-  abrirCurso,
-  ejerciciosDelPaquete,
-  enlaceDelPaquete,
-  nombreEnElCurso,
-  tareaEnElCurso,
-} from "./profesor/curso.js";
-import { Ejercicios } from "./practica/ejercicios.js";
-import { ejerciciosDe } from "./comun/ejercicios.js";
-import { leerEnlace } from "./enlaces/enlace.js";
 import { Leccion } from "./practica/leccion.js";
 import { Prediccion } from "./practica/prediccion.js";
 import { comoSeContesta, pregunta } from "./practica/pregunta.js";
@@ -28,7 +20,6 @@ import { registrarServiceWorker } from "./registro.js";
 import { enCalma, huboTecla } from "./comun/en_calma.js";
 import { alIrALaExplicacion, quitarLaPrimeraPantalla, terminal } from "./programa/terminal.js";
 import { SoloDelPrograma } from "./programa/solo_del_programa.js";
-import { Tanda } from "./practica/tanda.js";
 import { Transcripcion } from "./programa/transcripcion.js";
 
 const $ = (id) => document.getElementById(id);
@@ -223,6 +214,10 @@ function empezar() {
 // donde solo la pausa tras un veredicto recibe una tecla (una sola: ni un
 // segundo código ni una tecla de más llegan al menú).
 function enviar(datos) {
+  if (teclasEnEspera !== null) {
+    teclasEnEspera.push(datos);
+    return;
+  }
   const tecla = leccion.tecla(datos);
   if (tecla.a === "empezar") empezar();
   else if (tecla.a === "prediccion") prediccion.recordar();
@@ -268,8 +263,26 @@ function olvidarEnlace() {
 }
 function segunElEnlace() {
   olvidarEnlace();
-  // En un paquete para una plataforma de cursos, los ejercicios son los suyos.
-  const enlace = ejerciciosDelPaquete === null ? leerEnlace(location.hash) : enlaceDelPaquete(location.hash);
+  // Hasta que se sepa qué trae, lo tecleado espera (no empieza nada por su cuenta).
+  teclasEnEspera ??= [];
+  const vez = vezDelEnlace;
+  if (sinEnlace()) conElEnlace(null, { tipo: "nada" });
+  else
+    delEnlace().then(
+      siSigue(vez, (m) =>
+        // En un paquete para una plataforma de cursos, los ejercicios son los suyos.
+        conElEnlace(m, ejerciciosDelPaquete === null ? m.leerEnlace(location.hash) : m.enlaceDelPaquete(location.hash)),
+      ),
+      (error) => {
+        if (vez !== vezDelEnlace) return;
+        // Sin él no se ejecuta nada: no queda un menú que no responde.
+        teclasEnEspera = null;
+        quitarLaPrimeraPantalla();
+        sinConexion(error);
+      },
+    );
+}
+function conElEnlace(m, enlace) {
   if (enlace.tipo === "malo") {
     leccion.cambiarDeEnlace({ malo: true });
     terminal.reset();
@@ -278,34 +291,43 @@ function segunElEnlace() {
     $("motivo-enlace").textContent = `${enlace.motivo} No se ha ejecutado nada.`;
     panel.vaciar(`${enlace.motivo} No se ha ejecutado nada.`);
     $("aviso-enlace").hidden = false;
+    soltarLasTeclas();
     return;
   }
   const vez = vezDelEnlace;
   if (enlace.tipo === "resultado")
     deUnResultado().then(
-      siSigue(vez, (m) => {
-        resultadoAbierto = m;
-        m.mostrarResultado(enlace);
+      siSigue(vez, (r) => {
+        resultadoAbierto = r;
+        r.mostrarResultado(enlace);
       }),
     );
   else if (enlace.tipo === "ejercicios" && enlace.profesor)
     delProfesor().then(
-      siSigue(vez, (m) => {
-        materialAbierto = m;
-        m.mostrarMaterial(ejerciciosDe(enlace));
+      siSigue(vez, (p) => {
+        materialAbierto = p;
+        p.mostrarMaterial(m.ejerciciosDe(enlace));
       }),
     );
   else if (enlace.tipo === "ejercicios") {
-    leccion.cambiarDeEnlace({ tanda: new Tanda(enlace) });
-    ejercicios = new Ejercicios(leccion.tanda, {
+    leccion.cambiarDeEnlace({ tanda: new m.Tanda(enlace) });
+    ejercicios = new m.Ejercicios(leccion.tanda, {
       alSiguiente: siguiente,
-      nombre: nombreEnElCurso(),
-      alComprobar: tareaEnElCurso,
+      nombre: m.nombreEnElCurso(),
+      alComprobar: m.tareaEnElCurso,
     });
   }
   ponerPrediciendo();
   empezar();
   if (enlace.tipo === "guion") teclearEnElPrograma(enlace.teclas);
+  soltarLasTeclas();
+}
+// Lo tecleado mientras se leía el enlace, ya con su ejecución, en orden.
+let teclasEnEspera = null;
+function soltarLasTeclas() {
+  const teclas = teclasEnEspera ?? [];
+  teclasEnEspera = null;
+  for (const datos of teclas) enviar(datos);
 }
 // «Siguiente ejercicio»: la tarea anterior se va y la siguiente se teclea
 // en cuanto el programa está en el menú.
@@ -322,7 +344,6 @@ $("sin-enlace").addEventListener("click", () => {
   segunElEnlace();
 });
 window.addEventListener("hashchange", segunElEnlace);
-abrirCurso();
 segunElEnlace();
 // Lo tecleado mientras se veía la primera pantalla del HTML (tempranas.js),
 // en orden, como si llegara ahora del terminal.

@@ -35,8 +35,12 @@ test("el HTML trae la primera pantalla del programa, tal como la escribe", () =>
 });
 
 // Una página cuyo pagina.js espera a que se suelte: hasta entonces se ve
-// solo lo que traen el HTML y la hoja de estilos.
-async function conLaPaginaRetenida(pantalla, { bloquearWasm = false } = {}) {
+// solo lo que traen el HTML y la hoja de estilos. Con retener, lo que se
+// pide con ese final, y con enlace, la página abierta con él.
+async function conLaPaginaRetenida(
+  pantalla,
+  { bloquearWasm = false, retener = /\/pagina\.js$/, enlace = "", esperarPantalla = true } = {},
+) {
   const pagina = await nuevaPagina(e.navegador);
   await pagina.setViewport(pantalla);
   let soltar;
@@ -44,11 +48,11 @@ async function conLaPaginaRetenida(pantalla, { bloquearWasm = false } = {}) {
   await pagina.setRequestInterception(true);
   pagina.on("request", async (pedido) => {
     if (bloquearWasm && pedido.url().endsWith(".wasm")) return pedido.abort();
-    if (pedido.url().endsWith("/pagina.js")) await retenido;
+    if (retener.test(pedido.url())) await retenido;
     return pedido.continue();
   });
-  const cargada = pagina.goto(e.direccion);
-  await pagina.waitForSelector("#primera-pantalla", { visible: true });
+  const cargada = pagina.goto(e.direccion + enlace);
+  if (esperarPantalla) await pagina.waitForSelector("#primera-pantalla", { visible: true });
   return { pagina, soltar: () => (soltar(), cargada) };
 }
 
@@ -99,6 +103,33 @@ test("lo tecleado antes de que corra el programa le llega, en orden", async () =
   await cerrarPagina(pagina);
 });
 
+test("con un enlace, lo tecleado mientras llega lo que lo lee va a su ejecución, tras su guion", async () => {
+  const { pagina, soltar } = await conLaPaginaRetenida(
+    { width: 1280, height: 800 },
+    { retener: /\/trozo-con_enlace-[^/]*\.js$/, enlace: "#guion=1" },
+  );
+  await pagina.waitForSelector("#terminal .xterm-helper-textarea");
+  await pagina.focus(".xterm-helper-textarea");
+  for (const tecla of ["4", "2", "Enter"]) await pagina.keyboard.press(tecla);
+  await soltar();
+  await esperar(async () => (await filasDelTerminal(pagina)).includes("0000000000101010"), "los bits de 42");
+  await cerrarPagina(pagina);
+});
+
+test("si no llega lo que lee el enlace, se dice, y no se ejecuta nada", async () => {
+  const pagina = await nuevaPagina(e.navegador);
+  await pagina.setRequestInterception(true);
+  pagina.on("request", (pedido) =>
+    /\/trozo-con_enlace-[^/]*\.js$/.test(pedido.url()) ? pedido.abort() : pedido.continue(),
+  );
+  await pagina.goto(`${e.direccion}#guion=1`);
+  await esperar(() => pagina.$eval("#aviso-enlace", (a) => !a.hidden), "el aviso");
+  assert.match(await pagina.$eval("#motivo-enlace", (m) => m.textContent), /^No se ha podido cargar esta parte/);
+  await sinLaPrimera(pagina);
+  assert.ok(!(await filasDelTerminal(pagina)).some((f) => f.includes("Digite")));
+  await cerrarPagina(pagina, { conErrores: true });
+});
+
 test("una casilla marcada antes de que corra la página cuenta", async () => {
   const { pagina, soltar } = await conLaPaginaRetenida({ width: 1280, height: 800 });
   await pagina.click("#letra-grande");
@@ -127,15 +158,17 @@ function pedidos(pagina) {
   return lista;
 }
 
-test("un estudiante no pide el material del profesor; lo de predecir, solo tras su primera tecla", async () => {
+test("un estudiante sin enlace no pide el material del profesor; lo de predecir y lo del enlace, solo tras su primera tecla", async () => {
   const pagina = await nuevaPagina(e.navegador);
   const lista = pedidos(pagina);
   await pagina.goto(e.direccion);
   await esperar(async () => (await filasDelTerminal(pagina)).join("\n").includes("terminar"), "el menú");
   const delProfesor = (n) => /^trozo-(profesor|vista_de_clase|clase|preparar)-|^paquete/.test(n);
   const dePredecir = (n) => /^trozo-(errores|pasos)-/.test(n);
+  // Ni lo que lee un enlace: esta página no trae ninguno.
+  const delEnlace = (n) => /^trozo-con_enlace-/.test(n);
   assert.deepEqual(
-    lista.filter((n) => delProfesor(n) || dePredecir(n)),
+    lista.filter((n) => delProfesor(n) || dePredecir(n) || delEnlace(n)),
     [],
     "antes de la primera tecla",
   );

@@ -7,8 +7,7 @@
 import { leerEnlace } from "../enlaces/enlace.js";
 import { limpiarNombre } from "../enlaces/resultado.js";
 import { mismosEjercicios } from "../comun/ejercicios.js";
-
-export const ejerciciosDelPaquete = document.querySelector('meta[name="bits16-ejercicios"]')?.content ?? null;
+import { ejerciciosDelPaquete } from "./del_paquete.js";
 
 let curso = null;
 let datos = null;

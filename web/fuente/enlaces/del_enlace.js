@@ -1,0 +1,26 @@
+// Lo que usa la página con un enlace (con_enlace.js), pedido una vez: si la
+// página se abre con uno o dentro de un paquete, en cuanto empieza a correr,
+// para que llegue mientras se abre el terminal; si no, cuando se le pone uno.
+// Al llegar, se abre la plataforma del curso, si la hay. Si no llega, se
+// vuelve a pedir la vez siguiente.
+import { ejerciciosDelPaquete } from "../profesor/del_paquete.js";
+
+let pedido = null;
+export function delEnlace() {
+  pedido ??= import("./con_enlace.js").then(
+    (modulo) => {
+      modulo.abrirCurso();
+      return modulo;
+    },
+    (error) => {
+      pedido = null;
+      throw error;
+    },
+  );
+  return pedido;
+}
+
+// Sin enlace no hay nada que leer.
+export const sinEnlace = () => ejerciciosDelPaquete === null && location.hash.replace(/^#/, "") === "";
+
+if (!sinEnlace()) delEnlace().catch(() => {});
