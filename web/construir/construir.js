@@ -13,7 +13,7 @@ import { argv } from "node:process";
 import { carpetaNueva, comprobarQueEsSuya, destinoDe, ocuparSuSitio } from "./carpeta.js";
 import { Iconos, dibujarIconos, manifiesto } from "./iconos.js";
 import { conIntegridad, resumen } from "./integridad.js";
-import { juntar, juntarEnTrozos } from "./juntar.js";
+import { juntar, juntarEnTrozos, reducir } from "./juntar.js";
 import { conLaPrimeraPantalla } from "./primera.js";
 import { escribirPaquete } from "./paquete.js";
 import { fuente, icono, leer, parar } from "./rutas.js";
@@ -29,7 +29,9 @@ if (!unFichero.endsWith(".html")) parar(`${unFichero} no acaba en .html: no se e
 
 // 1. Lo que hizo Emscripten y lo que junta esbuild.
 const wasm = readFileSync(join(construido, "bits16.wasm"));
-const programa = leer(join(construido, "bits16.js"));
+// Lo que da Emscripten, reducido también por esbuild (nombres cortos): lo
+// descarga cada estudiante antes de su primera tecla.
+const programa = reducir(leer(join(construido, "bits16.js")));
 const estilo = juntar("estilo.css");
 const { plantilla, resumenEnLinea } = await conLaPrimeraPantalla(
   leer(join(fuente, "index.html")).replaceAll("@VERSION@", version),

@@ -60,6 +60,7 @@ const definiciones = ({
 // que los trozos importan (Rollup junta ahí los trozos compartidos que, de
 // todos modos, se cargan con él). esbuild los reduce después, uno a uno.
 // Da { principal, trozos: { nombre: texto } }.
+const AParte = ["practica/prediccion.js"];
 export async function juntarEnTrozos(entrada, opciones = {}) {
   const definidas = definiciones(opciones);
   const paquete = await rollup({
@@ -73,6 +74,14 @@ export async function juntarEnTrozos(entrada, opciones = {}) {
             ? transformSync(codigo, { define: definidas, format: "esm", target: "es2020" }).code
             : null,
       },
+      {
+        // Rollup junta en el principal el trozo de un import() que no hace
+        // nada al cargarse (prediccion.js solo define una clase); uno que
+        // «hace algo» se queda en su trozo.
+        name: "aparte",
+        transform: (codigo, id) =>
+          AParte.some((m) => id.endsWith(m)) ? { code: codigo, moduleSideEffects: "no-treeshake" } : null,
+      },
     ],
     onwarn: (aviso) => {
       throw new Error(`rollup: ${aviso.message}`);
@@ -85,13 +94,23 @@ export async function juntarEnTrozos(entrada, opciones = {}) {
     experimentalMinChunkSize: Infinity,
   });
   await paquete.close();
-  const reducir = (codigo) => transformSync(codigo, { minify: true, format: "esm", target: "es2020" }).code;
   const [principal, ...trozos] = output;
   if (principal.fileName !== entrada || trozos.some((t) => t.type !== "chunk" || !t.isDynamicEntry)) {
     throw new Error(`rollup no ha dado ${entrada} y sus trozos aparte: ${output.map((t) => t.fileName).join(", ")}`);
   }
+  // Un trozo que el principal importa de por sí se cargaría siempre con él;
+  // uno de AParte dentro del principal no se pediría aparte.
+  if (principal.imports.length > 0) throw new Error(`${entrada} importa de por sí ${principal.imports.join(", ")}`);
+  for (const m of AParte) {
+    if (Object.keys(principal.modules).some((id) => id.endsWith(m))) throw new Error(`${m} ha ido en ${entrada}`);
+  }
   return {
-    principal: reducir(principal.code),
-    trozos: Object.fromEntries(trozos.map((t) => [t.fileName, reducir(t.code)])),
+    principal: reducir(principal.code, "esm"),
+    trozos: Object.fromEntries(trozos.map((t) => [t.fileName, reducir(t.code, "esm")])),
   };
 }
+
+// Un fichero de código, reducido por esbuild: un módulo ("esm") o, sin
+// formato, un <script> cuyos nombres de arriba (crearBits16) se quedan.
+export const reducir = (codigo, formato) =>
+  transformSync(codigo, { minify: true, format: formato, target: "es2020" }).code;

@@ -8,12 +8,11 @@
 // quién va cada tecla, qué se retiene, qué teclean los ejercicios) son de
 // leccion.js: aquí solo se llevan a los elementos.
 import { NoHayPrograma, ejecutar } from "./programa/programa.js";
-import { delEnlace, sinEnlace } from "./enlaces/del_enlace.js";
+import { delEnlace, sinEnlace } from "./del_enlace.js";
 import { ejerciciosDelPaquete } from "./profesor/del_paquete.js";
 import { Cola } from "./programa/cola.js";
 import { conectarControles } from "./controles.js";
 import { Leccion } from "./practica/leccion.js";
-import { Prediccion } from "./practica/prediccion.js";
 import { comoSeContesta, pregunta } from "./practica/pregunta.js";
 import { Panel } from "./panel/panel.js";
 import { registrarServiceWorker } from "./registro.js";
@@ -75,7 +74,7 @@ function recibir(anotacion) {
 
 function ver(anotacion, { olvidar, teclear }) {
   pedirElRegistro(anotacion);
-  if (olvidar) prediccion.olvidar();
+  if (olvidar) prediccion?.olvidar();
   ponerPrediciendo();
   panel.anotar(anotacion);
   if (teclear !== null) teclearEnElPrograma(teclear);
@@ -87,17 +86,28 @@ function preguntar() {
   // Lo que dirá qué error de siempre es, ya pedido mientras se contesta.
   import("./practica/errores.js").catch(() => {});
   cola.detener();
-  const { anotacion, tarea, pasosDeMenos } = leccion.retenida;
+  const retenida = leccion.retenida;
+  const { anotacion, tarea, pasosDeMenos } = retenida;
   const texto = pregunta(anotacion, tarea);
-  prediccion.retener(anotacion, texto, tarea, pasosDeMenos);
   const como = comoSeContesta(anotacion.opcion === 2);
   panel.anunciar(tarea ? `${leccion.tanda.titulo} ${texto} ${como}` : `${texto} ${como}`);
   panel.esperar(anotacion);
   ponerTeclas();
+  // Si lo retenido se soltó o se olvidó mientras llegaba la predicción, ya
+  // no hay qué preguntar; si no llega, se dice y se ve lo retenido.
+  const sigue = () => leccion.retenida === retenida;
+  conLaPrediccion().then(
+    (p) => sigue() && p.retener(anotacion, texto, tarea, pasosDeMenos),
+    (error) => {
+      if (!sigue()) return;
+      sinConexion(error);
+      alSoltar(null);
+    },
+  );
 }
 
 // Comprobada (o soltada) una predicción, se ve lo retenido, tal como llegó.
-const prediccion = new Prediccion((acierto, seguridad, respuesta) => {
+function alSoltar(acierto, seguridad = null, respuesta = null) {
   const retenida = leccion.soltar();
   if (retenida === null) return;
   for (const trozo of retenida.bytes) mostrar(trozo);
@@ -110,13 +120,36 @@ const prediccion = new Prediccion((acierto, seguridad, respuesta) => {
     terminal.focus();
     $("terminal").scrollIntoView({ block: "nearest" });
   }
-}, queError);
+}
+// Sin predecir ya, lo retenido se ve en seguida, se hubiera hecho ya la
+// pregunta o no.
+function soltarLoRetenido() {
+  prediccion?.olvidar();
+  alSoltar(null);
+}
+
+// La predicción va aparte (prediccion.js): se pide al marcar «Predecir», con
+// unos ejercicios, al retener un resultado y tras la primera tecla, con la
+// página en calma. Hasta que llega no hay pregunta que olvidar ni recordar.
+let prediccion = null;
+let pedidaLaPrediccion = null;
+function conLaPrediccion() {
+  pedidaLaPrediccion ??= import("./practica/prediccion.js").then(
+    ({ Prediccion }) => (prediccion = new Prediccion(alSoltar, queError)),
+    (error) => {
+      pedidaLaPrediccion = null;
+      throw error;
+    },
+  );
+  return pedidaLaPrediccion;
+}
+const pedirLaPrediccion = () => conLaPrediccion().catch(() => {});
 
 // Lo que no usa cada estudiante va aparte y se pide al hacer falta: el
 // material del profesor y un resultado a la vista (con su enlace), y lo que
-// solo usa predecir (qué error de siempre es; «Paso a paso», que pide
-// prediccion.js), que se pide también tras la primera tecla, con la página
-// en calma.
+// solo usa predecir (la predicción misma; qué error de siempre es; «Paso a
+// paso», que pide prediccion.js), que se pide también tras la primera
+// tecla, con la página en calma.
 const sinConexion = (error) => {
   console.warn("bits16: no se ha podido cargar una parte de la página:", error);
   $("motivo-enlace").textContent =
@@ -136,7 +169,10 @@ function pedirLasAyudas() {
   pedidasLasAyudas = true;
   enCalma(() => {
     import("./practica/errores.js").catch(() => {});
-    prediccion.prepararPasos();
+    conLaPrediccion().then(
+      (p) => p.prepararPasos(),
+      () => {},
+    );
   });
 }
 // Un enlace cambiado mientras llegaba lo pedido para el anterior no lo muestra.
@@ -160,7 +196,7 @@ function terminar(texto = "El programa ha terminado.") {
   if (cola === null) return;
   cola = null;
   leccion.terminar();
-  prediccion.olvidar();
+  prediccion?.olvidar();
   ponerTeclas();
   $("motivo").textContent = texto;
   $("fin").hidden = false;
@@ -175,7 +211,7 @@ function empezar() {
   panel.empezar();
   transcripcion.empezar();
   salida = new SoloDelPrograma();
-  prediccion.olvidar();
+  prediccion?.olvidar();
   const propia = new Cola();
   cola = propia;
   // Lo que llega de una ejecución anterior ya no cuenta.
@@ -220,7 +256,7 @@ function enviar(datos) {
   }
   const tecla = leccion.tecla(datos);
   if (tecla.a === "empezar") empezar();
-  else if (tecla.a === "prediccion") prediccion.recordar();
+  else if (tecla.a === "prediccion") prediccion?.recordar();
   else if (tecla.a === "tanda") ejercicios.recordar(tecla.texto);
   else if (tecla.a === "programa") {
     pedirLasAyudas();
@@ -233,7 +269,8 @@ terminal.onData(enviar);
 conectarControles({ enviar, empezar });
 predecir.addEventListener("change", () => {
   // Ya sin predecir, lo retenido se ve en seguida.
-  if (leccion.ponerPredecir(predecir.checked)) prediccion.soltar();
+  if (predecir.checked) pedirLaPrediccion();
+  if (leccion.ponerPredecir(predecir.checked)) soltarLoRetenido();
   ponerPrediciendo();
   panel.redibujar();
 });
@@ -256,7 +293,7 @@ function olvidarEnlace() {
   vezDelEnlace += 1;
   materialAbierto?.ocultarMaterial();
   resultadoAbierto?.ocultarResultado();
-  prediccion.olvidar();
+  prediccion?.olvidar();
   predecir.disabled = false;
   $("aviso-enlace").hidden = true;
   $("fin").hidden = true;
@@ -311,6 +348,7 @@ function conElEnlace(m, enlace) {
     );
   else if (enlace.tipo === "ejercicios") {
     leccion.cambiarDeEnlace({ tanda: new m.Tanda(enlace) });
+    pedirLaPrediccion();
     ejercicios = new m.Ejercicios(leccion.tanda, {
       alSiguiente: siguiente,
       nombre: m.nombreEnElCurso(),
@@ -334,7 +372,7 @@ function soltarLasTeclas() {
 function siguiente() {
   const sigue = leccion.siguiente();
   if (sigue === null) return;
-  prediccion.olvidar();
+  prediccion?.olvidar();
   ejercicios.poner();
   if (sigue.teclear !== null) teclearEnElPrograma(sigue.teclear);
   ponerTeclas();

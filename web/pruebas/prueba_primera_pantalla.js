@@ -164,7 +164,7 @@ test("un estudiante sin enlace no pide el material del profesor; lo de predecir 
   await pagina.goto(e.direccion);
   await esperar(async () => (await filasDelTerminal(pagina)).join("\n").includes("terminar"), "el menú");
   const delProfesor = (n) => /^trozo-(profesor|vista_de_clase|clase|preparar)-|^paquete/.test(n);
-  const dePredecir = (n) => /^trozo-(errores|pasos)-/.test(n);
+  const dePredecir = (n) => /^trozo-(prediccion|errores|pasos)-/.test(n);
   // Ni lo que lee un enlace: esta página no trae ninguno.
   const delEnlace = (n) => /^trozo-con_enlace-/.test(n);
   assert.deepEqual(
@@ -174,7 +174,7 @@ test("un estudiante sin enlace no pide el material del profesor; lo de predecir 
   );
   await pagina.keyboard.press("6");
   await esperar(async () => (await filasDelTerminal(pagina)).some((f) => f.startsWith("Intercambio")), "la opción 6");
-  await esperar(() => lista.filter(dePredecir).length === 2, "lo de predecir, tras la primera tecla");
+  await esperar(() => lista.filter(dePredecir).length === 3, "lo de predecir, tras la primera tecla");
   assert.deepEqual(lista.filter(delProfesor), [], "tras la primera tecla");
   // El enlace del profesor, en la misma página: ahora sí.
   await pagina.evaluate(() => (location.hash = "#ejercicios=1&profesor"));

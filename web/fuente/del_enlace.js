@@ -3,7 +3,7 @@
 // para que llegue mientras se abre el terminal; si no, cuando se le pone uno.
 // Al llegar, se abre la plataforma del curso, si la hay. Si no llega, se
 // vuelve a pedir la vez siguiente.
-import { ejerciciosDelPaquete } from "../profesor/del_paquete.js";
+import { ejerciciosDelPaquete } from "./profesor/del_paquete.js";
 
 let pedido = null;
 export function delEnlace() {
