@@ -60,7 +60,7 @@ const definiciones = ({
 // que los trozos importan (Rollup junta ahí los trozos compartidos que, de
 // todos modos, se cargan con él). esbuild los reduce después, uno a uno.
 // Da { principal, trozos: { nombre: texto } }.
-const AParte = ["practica/prediccion.js", "panel/explicaciones.js"];
+const AParte = ["practica/prediccion.js"];
 export async function juntarEnTrozos(entrada, opciones = {}) {
   const definidas = definiciones(opciones);
   const paquete = await rollup({
@@ -76,8 +76,7 @@ export async function juntarEnTrozos(entrada, opciones = {}) {
       },
       {
         // Rollup junta en el principal el trozo de un import() que no hace
-        // nada al cargarse (prediccion.js solo define una clase, y
-        // explicaciones.js, funciones); uno que
+        // nada al cargarse (prediccion.js solo define una clase); uno que
         // «hace algo» se queda en su trozo.
         name: "aparte",
         transform: (codigo, id) =>

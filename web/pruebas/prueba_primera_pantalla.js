@@ -130,27 +130,6 @@ test("si no llega lo que lee el enlace, se dice, y no se ejecuta nada", async ()
   await cerrarPagina(pagina, { conErrores: true });
 });
 
-test("si no llegan las explicaciones, el panel dibuja sus bits y lo dice, sin otra frase", async () => {
-  const pagina = await nuevaPagina(e.navegador);
-  await pagina.setRequestInterception(true);
-  pagina.on("request", (pedido) =>
-    /\/trozo-explicaciones-[^/]*\.js$/.test(pedido.url()) ? pedido.abort() : pedido.continue(),
-  );
-  await pagina.goto(e.direccion);
-  await esperar(async () => (await filasDelTerminal(pagina)).join("\n").includes("terminar"), "el menú");
-  await pagina.focus(".xterm-helper-textarea");
-  await pagina.keyboard.press("6");
-  await esperar(async () => (await filasDelTerminal(pagina)).some((f) => f.startsWith("Intercambio")), "la opción 6");
-  await esperar(
-    () => pagina.$$eval("#panel .fila-de-bits:not([hidden])", (filas) => filas.length > 1),
-    "las filas de la opción 6",
-  );
-  assert.deepEqual(await pagina.$$eval("#parrafos p", (ps) => ps.map((p) => p.textContent)), [
-    "No se han podido cargar las explicaciones: compruebe la conexión y vuelva a cargar la página.",
-  ]);
-  await cerrarPagina(pagina, { conErrores: true });
-});
-
 test("una casilla marcada antes de que corra la página cuenta", async () => {
   const { pagina, soltar } = await conLaPaginaRetenida({ width: 1280, height: 800 });
   await pagina.click("#letra-grande");

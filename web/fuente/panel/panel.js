@@ -7,15 +7,10 @@
 // Las filas se hacen una vez y luego solo cambian sus textos y marcas, y se
 // dibuja una vez por fotograma la última anotación: una opción anota al
 // empezar y al acabar, y una tecla no debe esperar a dos dibujos.
-//
-// Las explicaciones (explicaciones.js, lo más grande del panel) van en un
-// trozo aparte, pedido en cuanto carga este módulo: la primera tecla de un
-// estudiante no las espera. Hasta que llegan, el panel dibuja sus filas y
-// ninguna explicación (ninguna que no sea la de lo que se ve); al llegar, la
-// de lo último anotado.
 import { anuncio } from "./anuncio.js";
 import { Contexto } from "./contexto.js";
 import { crear } from "../comun/elementos.js";
+import { explicar, mientrasSePredice } from "./explicaciones.js";
 import { filasDe } from "./filas.js";
 import { binarioEnGrupos, binario, enPalabras, hex, sumaDePesos } from "../comun/textos.js";
 
@@ -24,15 +19,6 @@ const Bytes = [
   ["Byte menos significativo", 8],
 ];
 const MaximoDeFilas = 4;
-
-export const SinExplicaciones =
-  "No se han podido cargar las explicaciones: compruebe la conexión y vuelva a cargar la página.";
-let explicaciones = null; // el módulo, cuando llega
-let sinExplicaciones = false; // no ha llegado, y no llegará sin recargar
-const pedidas = import("./explicaciones.js").then(
-  (m) => (explicaciones = m),
-  () => (sinExplicaciones = true),
-);
 
 // Las primeras frases enteras del texto que quepan en unos 160 caracteres
 // (tres líneas de un teléfono), y al menos una: la nota fija no corta
@@ -189,7 +175,6 @@ export class Panel {
       filas.append(fila.figura);
     }
     this.#hechas[0].celdas[0].li.tabIndex = 0;
-    pedidas.then(() => this.redibujar());
     // Una sola parada del tabulador en las celdas; las flechas van de una a
     // otra, solo por las filas que se ven.
     filas.addEventListener("keydown", (evento) => {
@@ -312,13 +297,9 @@ export class Panel {
     }
     const tanda = !this.enEjercicios ? null : this.callado ? "tecleando" : "siguiente";
     const parrafos =
-      explicaciones === null
-        ? sinExplicaciones
-          ? [SinExplicaciones]
-          : []
-        : this.#espera !== null
-          ? explicaciones.mientrasSePredice(this.#espera, { enEjercicios: this.enEjercicios })
-          : explicaciones.explicar(anotacion, { inicio, entre, prediciendo: this.prediciendo, tanda });
+      this.#espera !== null
+        ? mientrasSePredice(this.#espera, { enEjercicios: this.enEjercicios })
+        : explicar(anotacion, { inicio, entre, prediciendo: this.prediciendo, tanda });
     this.#ponerExplicacion(parrafos);
     // Lo primero de la explicación, a la vista mientras se teclea en un
     // teléfono: sus primeras frases enteras.
