@@ -10,9 +10,11 @@
 // otra versión, de scripts/pagina_de.sh), las mismas cifras de las dos en
 // la misma ejecución, alternando, y la razón de esta con la otra: las
 // cifras de por sí cambian de una ejecución a otra, las razones mucho menos.
+// VISITAS: cuántas primeras visitas de cada página en el teléfono (7 si no
+// se dice); sus cifras son las que más cambian de una a otra.
 //   node web/medidas/cifras.js [otra-carpeta]
 import { readFileSync } from "node:fs";
-import { argv } from "node:process";
+import { argv, env } from "node:process";
 import { gzipSync } from "node:zlib";
 
 import { abrirNavegador, servir, teclear, versionDeChromium } from "../pruebas/navegador.js";
@@ -20,6 +22,8 @@ import { carpeta, unFichero } from "../pruebas/lugares.js";
 import { primeraVisita as enUnTelefono, ralentizar } from "./primera_visita.js";
 
 const veces = 10;
+const visitas = Number(env.VISITAS ?? 7);
+if (!Number.isInteger(visitas) || visitas < 1) throw new Error(`VISITAS no es un número de visitas: ${env.VISITAS}`);
 
 function mediana(valores) {
   const orden = [...valores].sort((a, b) => a - b);
@@ -139,11 +143,11 @@ try {
   console.log(`la primera visita, con gzip: ${kib(servidores[0].enviados)}`);
   console.log(`el fichero solo, con gzip: ${kib(gzipSync(readFileSync(unFichero), { level: 9 }).length)}`);
   const ordenador = await alternando(veces, (k) => primeraVisita(navegador, direcciones[k]));
-  const telefono = await alternando(7, (k) => enUnTelefono(navegador, direcciones[k]));
+  const telefono = await alternando(visitas, (k) => enUnTelefono(navegador, direcciones[k]));
   const guardado = await alternando(5, (k) => conLoGuardado(navegador, direcciones[k], servidores[k]));
   for (const [que, medidas, cual, como] of [
     [`el menú del programa en su terminal, en un ordenador (mediana de ${veces})`, ordenador, (m) => m, ms],
-    ["en un teléfono lento, primera visita (mediana de 7): menú a la vista", telefono, (m) => m.menu, ms],
+    [`en un teléfono lento, primera visita (mediana de ${visitas}): menú a la vista`, telefono, (m) => m.menu, ms],
     ["  respuesta a un «6» tecleado en cuanto se ve el menú", telefono, (m) => m.tecla, ms],
     ["  recibido hasta esa respuesta, con gzip", telefono, (m) => m.bytes, kib],
     ["tras una visita, con el servidor 8 s tarde, primer menú", guardado, (m) => m.tarde, ms],
