@@ -59,13 +59,14 @@ const codigoDelPaquete = juntar("profesor/paquete_scorm.js", { formato: "iife", 
 // del profesor, lo que solo usa predecir): un estudiante no los pide hasta
 // que hacen falta. Sus nombres llevan su resumen: los de otra versión son
 // otros ficheros.
-const { principal, trozos } = await juntarEnTrozos("pagina.js", {
+const { entradas, trozos } = await juntarEnTrozos(["arranque.js", "pagina.js"], {
   integridadWasm: resumen(wasm),
   integridadPaquete: resumen(delPaquete),
   integridadScorm: resumen(codigoDelPaquete),
 });
 const pedidos = {
-  "pagina.js": principal,
+  "arranque.js": entradas["arranque.js"],
+  "pagina.js": entradas["pagina.js"],
   "estilo.css": estilo,
   "bits16.js": programa,
   "bits16.wasm": wasm,

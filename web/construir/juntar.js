@@ -54,17 +54,21 @@ const definiciones = ({
   INTEGRIDAD_SCORM: JSON.stringify(integridadScorm),
 });
 
-// La página de la carpeta, en trozos: lo que pide con import() va aparte
-// (trozo-<nombre>-<resumen>.js) y se pide al usarse; todo lo que usa ya al
-// empezar, también lo que comparte con los trozos, en el fichero principal,
-// que los trozos importan (Rollup junta ahí los trozos compartidos que, de
-// todos modos, se cargan con él). esbuild los reduce después, uno a uno.
-// Da { principal, trozos: { nombre: texto } }.
+// La página de la carpeta, en trozos: cada entrada (las que pide el HTML,
+// en orden) en su fichero, con todo lo que usa ya al empezar y no trae una
+// anterior, también lo que comparte con los trozos (Rollup junta ahí los
+// trozos compartidos que, de todos modos, se cargan con ella); lo que se
+// pide con import() va aparte (trozo-<nombre>-<resumen>.js) y se pide al
+// usarse. esbuild los reduce después, uno a uno.
+// Da { entradas: { nombre: texto }, trozos: { nombre: texto } }.
 const AParte = ["practica/prediccion.js"];
-export async function juntarEnTrozos(entrada, opciones = {}) {
+export async function juntarEnTrozos(entradas, opciones = {}) {
   const definidas = definiciones(opciones);
   const paquete = await rollup({
-    input: join(fuente, entrada),
+    input: entradas.map((entrada) => join(fuente, entrada)),
+    // Lo que una entrada comparte con otra posterior va en ella, que lo
+    // exporta: sin un trozo de más que pedir.
+    preserveEntrySignatures: "allow-extension",
     plugins: [
       nodeResolve({ rootDir: web }),
       {
@@ -75,7 +79,7 @@ export async function juntarEnTrozos(entrada, opciones = {}) {
             : null,
       },
       {
-        // Rollup junta en el principal el trozo de un import() que no hace
+        // Rollup junta en una entrada el trozo de un import() que no hace
         // nada al cargarse (prediccion.js solo define una clase); uno que
         // «hace algo» se queda en su trozo.
         name: "aparte",
@@ -94,18 +98,27 @@ export async function juntarEnTrozos(entrada, opciones = {}) {
     experimentalMinChunkSize: Infinity,
   });
   await paquete.close();
-  const [principal, ...trozos] = output;
-  if (principal.fileName !== entrada || trozos.some((t) => t.type !== "chunk" || !t.isDynamicEntry)) {
-    throw new Error(`rollup no ha dado ${entrada} y sus trozos aparte: ${output.map((t) => t.fileName).join(", ")}`);
-  }
-  // Un trozo que el principal importa de por sí se cargaría siempre con él;
-  // uno de AParte dentro del principal no se pediría aparte.
-  if (principal.imports.length > 0) throw new Error(`${entrada} importa de por sí ${principal.imports.join(", ")}`);
-  for (const m of AParte) {
-    if (Object.keys(principal.modules).some((id) => id.endsWith(m))) throw new Error(`${m} ha ido en ${entrada}`);
-  }
+  const lista = output.map((t) => t.fileName).join(", ");
+  const deEntrada = output.filter((t) => t.type === "chunk" && t.isEntry);
+  const trozos = output.filter((t) => !deEntrada.includes(t));
+  if (deEntrada.length !== entradas.length || !entradas.every((e) => deEntrada.some((t) => t.fileName === e)))
+    throw new Error(`rollup no ha dado ${entradas.join(", ")}: ${lista}`);
+  if (trozos.some((t) => t.type !== "chunk" || !t.isDynamicEntry))
+    throw new Error(`rollup ha dado algo más que ${entradas.join(", ")} y sus trozos aparte: ${lista}`);
+  deEntrada.forEach((entrada) => {
+    // Un trozo que una entrada importa de por sí se cargaría siempre con
+    // ella; solo puede importar las que el HTML pide antes. Uno de AParte
+    // dentro de una entrada no se pediría aparte.
+    const antes = entradas.slice(0, entradas.indexOf(entrada.fileName));
+    const otros = entrada.imports.filter((i) => !antes.includes(i));
+    if (otros.length > 0) throw new Error(`${entrada.fileName} importa de por sí ${otros.join(", ")}`);
+    for (const m of AParte) {
+      if (Object.keys(entrada.modules).some((id) => id.endsWith(m)))
+        throw new Error(`${m} ha ido en ${entrada.fileName}`);
+    }
+  });
   return {
-    principal: reducir(principal.code, "esm"),
+    entradas: Object.fromEntries(deEntrada.map((t) => [t.fileName, reducir(t.code, "esm")])),
     trozos: Object.fromEntries(trozos.map((t) => [t.fileName, reducir(t.code, "esm")])),
   };
 }

@@ -40,7 +40,13 @@ export function unSoloFichero({ plantilla, estilo, programa, pagina, antes = [],
     .replace("</body>", () => cuerpo)
     .replace(/content="default-src[^"]*"/, `content="${politica}"`);
   // Nada de lo que se pediría por la red queda en ella.
-  for (const pedido of ['src="bits16.js"', 'src="pagina.js"', 'href="estilo.css"', 'href="bits16.wasm"']) {
+  for (const pedido of [
+    'src="bits16.js"',
+    'src="arranque.js"',
+    'src="pagina.js"',
+    'href="estilo.css"',
+    'href="bits16.wasm"',
+  ]) {
     if (sola.includes(pedido)) parar(`la página de un fichero aún pide ${pedido}`);
   }
   return sola;

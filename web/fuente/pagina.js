@@ -1,20 +1,20 @@
 // La página: un terminal y, dentro, una ejecución de bits16 tras otra; al
 // lado, el panel que dibuja los bits de lo que el programa muestra. Aquí se
-// juntan las piezas: el programa (programa.js) y lo que usa un enlace
-// (del_enlace.js), primero: así su WebAssembly, ya precargado, se compila y
-// lo del enlace llega mientras se abre el terminal (terminal.js); el panel
-// (panel.js), la predicción, los ejercicios y el material del profesor, los
-// controles (controles.js) y el service worker (registro.js). Las reglas (a
+// juntan las piezas: el programa (programa.js) y el panel (panel.js), que
+// ya ha hecho arranque.js, y lo que usa un enlace (del_enlace.js), primero:
+// así llega mientras se abre el terminal (terminal.js); la predicción, los
+// ejercicios y el material del profesor, los controles (controles.js) y el
+// service worker (registro.js). Las reglas (a
 // quién va cada tecla, qué se retiene, qué teclean los ejercicios) son de
 // leccion.js: aquí solo se llevan a los elementos.
 import { NoHayPrograma, ejecutar } from "./programa/programa.js";
+import { panel } from "./arranque.js";
 import { delEnlace, sinEnlace } from "./del_enlace.js";
 import { ejerciciosDelPaquete } from "./profesor/del_paquete.js";
 import { Cola } from "./programa/cola.js";
 import { conectarControles } from "./controles.js";
 import { Leccion } from "./practica/leccion.js";
 import { comoSeContesta, pregunta } from "./practica/pregunta.js";
-import { Panel } from "./panel/panel.js";
 import { registrarServiceWorker } from "./registro.js";
 import { enCalma, huboTecla } from "./comun/en_calma.js";
 import { alIrALaExplicacion, quitarLaPrimeraPantalla, terminal } from "./programa/terminal.js";
@@ -22,7 +22,6 @@ import { SoloDelPrograma } from "./programa/solo_del_programa.js";
 import { Transcripcion } from "./programa/transcripcion.js";
 
 const $ = (id) => document.getElementById(id);
-const panel = new Panel($("filas-de-bits"), $("parrafos"), $("anuncio"), $("breve"));
 const transcripcion = new Transcripcion(document.querySelector("#transcripcion pre"));
 // Lo que el programa muestra, en el terminal y en la transcripción: solo
 // lo suyo, sin controles que manden en el terminal.
