@@ -1,12 +1,12 @@
 // La página: un terminal y, dentro, una ejecución de bits16 tras otra; al
 // lado, el panel que dibuja los bits de lo que el programa muestra. Aquí se
-// juntan las piezas: el programa (programa.js) y el panel (panel.js), que
-// ya ha hecho arranque.js, y lo que usa un enlace (del_enlace.js), primero:
-// así llega mientras se abre el terminal (terminal.js); la predicción, los
-// ejercicios y el material del profesor, los controles (controles.js) y el
-// service worker (registro.js). Las reglas (a
-// quién va cada tecla, qué se retiene, qué teclean los ejercicios) son de
-// leccion.js: aquí solo se llevan a los elementos.
+// juntan las piezas: el programa (programa.js), el panel, que ya ha hecho
+// arranque.js, lo que usa un enlace (del_enlace.js, primero: así llega
+// mientras se abre el terminal), el terminal (terminal.js), la predicción,
+// los ejercicios y el material del profesor, los controles (controles.js) y
+// el service worker (registro.js). Las reglas (a quién va cada tecla, qué se
+// retiene, qué teclean los ejercicios) son de leccion.js: aquí solo se
+// llevan a los elementos.
 import { NoHayPrograma, ejecutar } from "./programa/programa.js";
 import { panel } from "./arranque.js";
 import { delEnlace, sinEnlace } from "./del_enlace.js";
