@@ -55,10 +55,11 @@ const delPaquete = unSoloFichero({
 // resumen, en un <script> que deja lo suyo en bits16Paquete, y el service
 // worker lo guarda con lo demás.
 const codigoDelPaquete = juntar("profesor/paquete_scorm.js", { formato: "iife", global: "bits16Paquete" });
-// La de la carpeta, con lo que no todos usan en trozos aparte (el material
-// del profesor, lo que solo usa predecir): un estudiante no los pide hasta
-// que hacen falta. Sus nombres llevan su resumen: los de otra versión son
-// otros ficheros.
+// La de la carpeta, en sus dos entradas (arranque.js, pequeña, con el
+// panel, y pagina.js) y con lo que no todos usan en trozos aparte (el
+// material del profesor, la predicción y lo que solo usa predecir, lo que
+// lee un enlace): un estudiante no los pide hasta que hacen falta. Sus
+// nombres llevan su resumen: los de otra versión son otros ficheros.
 const { entradas, trozos } = await juntarEnTrozos(["arranque.js", "pagina.js"], {
   integridadWasm: resumen(wasm),
   integridadPaquete: resumen(delPaquete),

@@ -36,8 +36,9 @@ function compilar() {
   });
   return compilado;
 }
-// En cuanto carga la página, mientras se abre el terminal: la primera
-// ejecución ya lo encuentra compilado. Si falla, ella lo vuelve a intentar.
+// En cuanto carga este módulo (en arranque.js, mientras llega el resto de
+// la página): la primera ejecución ya lo encuentra compilado. Si falla, ella
+// lo vuelve a intentar.
 compilar().catch(() => {});
 
 // Lo que Emscripten pide para instanciar un módulo: sobre lo ya compilado;
