@@ -250,13 +250,6 @@ export class Prediccion {
     this.#soltar(juicio.acierto, seguridad, { ...respuesta, ms: performance.now() - this.#actual.desde, pasos });
   }
 
-  // Sin comprobar (ya no se predice): lo retenido se da tal cual.
-  soltar() {
-    if (this.#actual === null) return;
-    this.#seccion.hidden = true;
-    this.#soltar(null);
-  }
-
   #soltar(acierto, seguridad = null, respuesta = null) {
     this.#actual = null;
     this.#alSoltar(acierto, seguridad, respuesta);
