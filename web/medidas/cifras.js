@@ -96,6 +96,7 @@ async function conLoGuardado(navegador, direccion, servidor) {
     await teclear(pagina, "\r");
     await pagina.waitForFunction(() => !document.getElementById("prediccion").hidden, { polling: "raf" });
     prediccion = Date.now() - antes;
+    await pagina.type("#bits-tecleados", "0".repeat(16));
     await pagina.click("#comprobar");
     // Hasta el veredicto, las teclas son de la predicción.
     await pagina.waitForFunction(() => document.getElementById("veredicto").textContent !== "");

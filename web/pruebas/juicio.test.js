@@ -2,7 +2,17 @@
 import assert from "node:assert/strict";
 import test from "node:test";
 
-import { leerBits, leerDecimal, veredictoDeBits, veredictoDecimal } from "../fuente/practica/juicio.js";
+import {
+  FaltaElDecimal,
+  FaltanLosBits,
+  NoEsUnDecimal,
+  NoSonBits,
+  leerBits,
+  leerDecimal,
+  loDado,
+  veredictoDeBits,
+  veredictoDecimal,
+} from "../fuente/practica/juicio.js";
 
 test("un valor en decimal se compara como número", () => {
   for (const [texto, texto_del_veredicto] of [
@@ -55,5 +65,24 @@ test("el veredicto de 16 bits nombra las posiciones distintas, de la 16 a la 1",
   ]) {
     const juicio = veredictoDeBits(bits, resultado);
     assert.deepEqual(juicio, { acierto: distintas.length === 0, distintas, texto }, bits);
+  }
+});
+
+// Solo se juzga lo que el estudiante dio: nada (o solo blancos) pide una
+// respuesta; 16 ceros dados a propósito sí se juzgan.
+test("lo que no es una respuesta no se juzga", () => {
+  for (const [enDecimal, texto, dado] of [
+    [false, "", { falta: FaltanLosBits }],
+    [false, "     ", { falta: FaltanLosBits }],
+    [false, "1111 0000 1111 00001", { falta: NoSonBits }],
+    [false, "0000 0000 0000 0000", { bits: "0000000000000000", predicho: 0n }],
+    [false, "1111000011110000", { bits: "1111000011110000", predicho: 61680n }],
+    [true, "", { falta: FaltaElDecimal }],
+    [true, " \t", { falta: FaltaElDecimal }],
+    [true, "30a", { falta: NoEsUnDecimal }],
+    [true, "0", { predicho: 0n }],
+    [true, "-5", { predicho: -5n }],
+  ]) {
+    assert.deepEqual(loDado(enDecimal, texto), dado, JSON.stringify([enDecimal, texto]));
   }
 });

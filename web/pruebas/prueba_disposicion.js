@@ -175,6 +175,7 @@ async function aLaSegunda(p) {
 }
 async function comprobar(p) {
   await esperarPrediccion(p);
+  await p.type("#bits-tecleados", "0".repeat(16));
   await p.click("#comprobar");
   await esperar(() => p.$eval("#veredicto", (v) => v.textContent !== ""), "el veredicto");
 }

@@ -78,10 +78,9 @@ async function hacerTarea(pagina, tarea, numero, { despiste, tocar }) {
     await texto(pagina, "#tarea"),
     `Ejercicio ${numero} de 8: ${enunciado(tarea)} Prediga el resultado antes de verlo.`,
   );
-  // Los 16 botones empiezan a 0; con Intro, se teclean en su campo.
+  // Los 16 botones empiezan a 0, y eso aún no es una respuesta: se teclea.
   const campo = tarea.opcion === 2 ? "#valor-predicho" : "#bits-tecleados";
-  if (tarea.opcion === 2 || despiste === "Intro")
-    await pagina.type(campo, tarea.opcion === 2 ? "0" : "0000000000000000");
+  await pagina.type(campo, tarea.opcion === 2 ? "0" : "0000000000000000");
   if (despiste === "Intro") {
     await pagina.focus(campo);
     await pagina.keyboard.press("Enter");
@@ -355,6 +354,42 @@ describe("con el teclado solo y un lector de pantalla", () => {
       }
     }
     assert.match(await texto(pagina, "#cuenta-de-aciertos"), /^Ha terminado los 8 ejercicios/);
+    await cerrarPagina(pagina);
+  });
+});
+
+// Solo cuenta lo que el estudiante dio: «Comprobar» sin nada, en una tarea
+// cuyo resultado es 0, pide la predicción y no anota nada; tras una entrada
+// rechazada (17 cifras, que dejaron las 16 primeras en los botones), unos
+// blancos no son una respuesta. 16 ceros tecleados sí lo son.
+describe("solo se juzga lo que el estudiante dio", () => {
+  test("nada, o blancos tras una entrada rechazada, no cuenta; 16 ceros tecleados sí", async () => {
+    const pagina = await abrir("#propias=1%200%3B1%2061680");
+    const dice = async (esperado) => {
+      await esperar(async () => (await texto(pagina, "#veredicto")).startsWith(esperado), `«${esperado}»`);
+    };
+    await esperarPregunta(pagina);
+    for (let vez = 0; vez < 3; ++vez) {
+      await pagina.click("#comprobar");
+      await dice("Aún no ha dado su predicción");
+    }
+    assert.equal(await visible(pagina, "#siguiente"), false);
+    assert.equal(await pagina.evaluate(() => location.hash), "#propias=1%200%3B1%2061680");
+    await pagina.type("#bits-tecleados", "0000 0000 0000 0000");
+    await pagina.click("#comprobar");
+    await dice("Los 16 bits están bien.");
+    await pulsar(pagina, "#siguiente");
+    await esperar(async () => (await texto(pagina, "#tarea")).startsWith("Ejercicio 2"), "la tarea 2");
+    await esperarPregunta(pagina);
+    await pagina.type("#bits-tecleados", "1111 0000 1111 00001");
+    await pagina.click("#comprobar");
+    await dice("Lo tecleado no son 16 bits");
+    await pagina.$eval("#bits-tecleados", (c) => c.select());
+    await pagina.type("#bits-tecleados", "   ");
+    await pagina.click("#comprobar");
+    await dice("Aún no ha dado su predicción");
+    assert.equal(await visible(pagina, "#final"), false);
+    assert.match(await pagina.evaluate(() => location.hash), /hechas=1&aciertos=1&/);
     await cerrarPagina(pagina);
   });
 });

@@ -19,6 +19,7 @@ import {
   teclear,
 } from "./navegador.js";
 import { Telefono, carpeta, leerPantallas } from "./lugares.js";
+import { FaltaElDecimal, NoEsUnDecimal } from "../fuente/practica/juicio.js";
 
 const e = entorno(carpeta);
 const pantallas = leerPantallas();
@@ -195,7 +196,7 @@ describe("lo retenido no se ve en ninguna parte hasta comprobar", () => {
           `se ve «${indicio}» antes de comprobar:\n${visto}`,
         );
       }
-      if (opcion === 2) await pagina.type("#valor-predicho", "0");
+      await pagina.type(opcion === 2 ? "#valor-predicho" : "#bits-tecleados", opcion === 2 ? "0" : "0".repeat(16));
       await pagina.click("#comprobar");
       // Lo pegado sigue en su orden: el resultado, y la pausa lleva al menú.
       await esperar(
@@ -224,6 +225,7 @@ describe("lo retenido no se ve en ninguna parte hasta comprobar", () => {
     await teclear(pagina, "q");
     assert.match(await pagina.$eval("#veredicto", (v) => v.textContent), /^Primero, su predicción/);
     assert.equal(await visible(pagina, "#fin"), false);
+    await pagina.type("#bits-tecleados", "0".repeat(16));
     await pagina.click("#comprobar");
     await esperarTexto(pagina, "0010110001001000");
     assert.deepEqual(await botonesALaVista(), ["Seguir (espacio)"]);
@@ -241,6 +243,7 @@ describe("lo retenido no se ve en ninguna parte hasta comprobar", () => {
     await pagina.focus(".xterm-helper-textarea");
     await teclear(pagina, "z6");
     await esperarPregunta(pagina);
+    await pagina.type("#bits-tecleados", "0".repeat(16));
     await pagina.click("#comprobar");
     await esperarTexto(pagina, "Intercambio");
     assert.equal(await visible(pagina, "#prediccion"), true, "el veredicto se fue antes de tiempo");
@@ -279,8 +282,8 @@ describe("lo retenido no se ve en ninguna parte hasta comprobar", () => {
       ["+301", "Bien: el programa da 301."],
       [" 301 ", "Bien: el programa da 301."],
       ["77", "Ha predicho 77; el programa da 301."],
-      ["30a", null],
-      ["", null],
+      ["30a", { rechazo: NoEsUnDecimal }],
+      ["", { rechazo: FaltaElDecimal }],
     ]) {
       await pagina.focus(".xterm-helper-textarea");
       await teclear(pagina, "2100101101\r");
@@ -299,12 +302,8 @@ describe("lo retenido no se ve en ninguna parte hasta comprobar", () => {
       // Un fallo espera a saber qué error de siempre es (el programa lo busca).
       await esperar(() => pagina.$eval("#veredicto", (v) => v.textContent !== ""), "el veredicto");
       const veredicto = await pagina.$eval("#veredicto", (v) => v.textContent);
-      if (dice === null) {
-        assert.equal(
-          veredicto,
-          "Escriba un número entero, solo con cifras (por ejemplo, 422), y pulse «Comprobar».",
-          JSON.stringify(escrito),
-        );
+      if (dice.rechazo) {
+        assert.equal(veredicto, dice.rechazo, JSON.stringify(escrito));
         assert.ok(!(await filas(pagina)).some((f) => f.includes("Como entero")), "se juzgó lo que no es un número");
         await pagina.$eval("#valor-predicho", (c) => (c.value = "301"));
         await pagina.keyboard.press("Enter");

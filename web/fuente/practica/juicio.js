@@ -18,6 +18,30 @@ export function leerBits(texto) {
   return /^[01]{16}$/.test(limpio) ? limpio : null;
 }
 
+// Lo que el estudiante ha dado como predicción: lo que hay en su campo (los
+// botones de los bits escriben en él los 16 que muestran). Solo eso se
+// juzga: un campo vacío no es una respuesta (16 ceros se dan tecleándolos,
+// o tocando los botones), ni lo que no se lee; entonces, qué decirle, y no
+// se anota nada. { falta } o { predicho } (BigInt) y, con bits, { bits }.
+export function loDado(enDecimal, texto) {
+  const vacio = texto.trim() === "";
+  if (enDecimal) {
+    const predicho = leerDecimal(texto);
+    if (predicho !== null) return { predicho };
+    return { falta: vacio ? FaltaElDecimal : NoEsUnDecimal };
+  }
+  const bits = leerBits(texto);
+  if (bits !== null) return { bits, predicho: BigInt(`0b${bits}`) };
+  return { falta: vacio ? FaltanLosBits : NoSonBits };
+}
+export const FaltaElDecimal = "Aún no ha dado su predicción: escriba el valor en decimal y pulse «Comprobar».";
+export const NoEsUnDecimal =
+  "Escriba un número entero en decimal, con sus cifras y, si quiere, un signo delante (por ejemplo, 422), y pulse «Comprobar».";
+export const FaltanLosBits =
+  "Aún no ha dado su predicción: pulse cada bit que deba ser 1, o teclee los 16 bits, y pulse «Comprobar». Si cree que los 16 son 0, tecléelos.";
+export const NoSonBits =
+  "Lo tecleado no son 16 bits: escriba 16 cifras 0 o 1 (puede separarlas con espacios), o use los botones.";
+
 export function veredictoDecimal(leido, resultado) {
   const acierto = leido === BigInt(resultado);
   const predicho = leido < 0n ? `−${-leido}` : `${leido}`;

@@ -4,7 +4,7 @@
 // bits o, en la opción 2, el valor en decimal. «Comprobar» lo compara con el
 // resultado que anotó el programa, marca lo distinto con forma y palabra, y
 // entonces la página da lo retenido, tal como llegó.
-import { leerBits, leerDecimal, veredictoDeBits, veredictoDecimal } from "./juicio.js";
+import { leerBits, loDado, veredictoDeBits, veredictoDecimal } from "./juicio.js";
 // «Paso a paso» (pasos.js) se pide aparte, la primera vez que hace falta.
 // Si no llega (sin conexión), se vuelve a pedir la vez siguiente.
 let pasos = null;
@@ -82,9 +82,11 @@ export class Prediccion {
       }
       fila.append(byte);
     }
-    // Los 16 bits tecleados ponen los botones en cuanto son 16.
+    // Los 16 bits tecleados ponen los botones en cuanto son 16; con el campo
+    // vacío no hay nada dado, y los botones vuelven a empezar.
     this.#tecleados.addEventListener("input", () => {
-      const bits = leerBits(this.#tecleados.value);
+      const vacio = this.#tecleados.value.trim() === "";
+      const bits = vacio ? "0".repeat(16) : leerBits(this.#tecleados.value);
       if (bits !== null) this.#celdas.forEach((c, i) => this.#poner(c, bits[i] === "1"));
     });
     document.getElementById("comprobar").addEventListener("click", () => this.comprobar());
@@ -194,27 +196,19 @@ export class Prediccion {
     const { anotacion, tarea } = this.#actual;
     const resultado = anotacion.resultado;
     let juicio;
-    let predicho;
     let respuesta;
+    const dado = loDado(anotacion.opcion === 2, (anotacion.opcion === 2 ? this.#decimal : this.#tecleados).value);
+    if (dado.falta) {
+      this.#veredicto.textContent = dado.falta;
+      return;
+    }
+    const predicho = dado.predicho;
     if (anotacion.opcion === 2) {
-      predicho = leerDecimal(this.#decimal.value);
-      if (predicho === null) {
-        this.#veredicto.textContent =
-          "Escriba un número entero, solo con cifras (por ejemplo, 422), y pulse «Comprobar».";
-        return;
-      }
       juicio = veredictoDecimal(predicho, resultado);
       respuesta = { predicho: `${predicho}`, resultado: `${resultado}` };
     } else {
-      if (this.#tecleados.value.trim() !== "" && leerBits(this.#tecleados.value) === null) {
-        this.#veredicto.textContent =
-          "Lo tecleado no son 16 bits: escriba 16 cifras 0 o 1 (puede separarlas con espacios), o use los botones.";
-        return;
-      }
-      const bits = this.#bits();
-      predicho = BigInt(`0b${bits}`);
-      juicio = veredictoDeBits(bits, resultado);
-      respuesta = { predicho: bits, resultado: binario(resultado) };
+      juicio = veredictoDeBits(dado.bits, resultado);
+      respuesta = { predicho: dado.bits, resultado: binario(resultado) };
       // Los bits del programa junto a los suyos: en un teléfono, el
       // terminal que los muestra queda lejos, por encima.
       const delPrograma = document.getElementById("bits-del-programa");
