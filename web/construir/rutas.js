@@ -13,3 +13,17 @@ export function parar(texto) {
   console.error(`construir.js: ${texto}`);
   exit(1);
 }
+
+// Cambia una marca de una plantilla por su valor (con todas, cada vez que
+// está). Si la marca no está, o está más de una vez sin todas, para: el
+// fichero saldría sin lo suyo y nada lo diría.
+export function sustituir(texto, marca, valor, { todas = false } = {}) {
+  const patron =
+    typeof marca === "string"
+      ? new RegExp(marca.replace(/[.*+?^${}()|[\]\\]/g, "\\$&"), "g")
+      : new RegExp(marca.source, `${marca.flags.replace("g", "")}g`);
+  const veces = texto.match(patron)?.length ?? 0;
+  if (veces === 0 || (veces > 1 && !todas))
+    parar(`la plantilla lleva ${marca} ${veces} veces, no ${todas ? "alguna" : "una"}`);
+  return texto.replace(patron, typeof valor === "function" ? valor : () => valor);
+}

@@ -1,5 +1,5 @@
 // El service worker guarda cada fichero de la carpeta con su resumen (el de
-// "./" es el de index.html), en una caché cuyo nombre sale del contenido:
+// "./" es el de index.html) y su tipo, en una caché cuyo nombre sale del contenido:
 // otra construcción, otro nombre. Su primera línea es la marca de la carpeta.
 import { createHash } from "node:crypto";
 import { readFileSync, writeFileSync } from "node:fs";
@@ -7,18 +7,20 @@ import { join } from "node:path";
 
 import { Marca } from "./carpeta.js";
 import { resumen } from "./integridad.js";
-import { fuente, leer } from "./rutas.js";
+import { fuente, leer, sustituir } from "./rutas.js";
+import { tipoDe } from "./tipos.js";
 
 export function escribirTrabajador(carpeta, guardados) {
   const deTodo = createHash("sha256");
   const integridad = (nombre) => resumen(readFileSync(join(carpeta, nombre)));
   for (const nombre of guardados) deTodo.update(nombre).update(readFileSync(join(carpeta, nombre)));
-  const ficheros = [["./", integridad("index.html")], ...guardados.map((nombre) => [nombre, integridad(nombre)])];
-  writeFileSync(
-    join(carpeta, "sw.js"),
-    Marca +
-      leer(join(fuente, "sw.js"))
-        .replace("@VERSION@", deTodo.digest("hex").slice(0, 16))
-        .replace('"@FICHEROS@"', JSON.stringify(ficheros)),
-  );
+  const ficheros = [["./", "index.html"], ...guardados.map((nombre) => [nombre, nombre])].map(([direccion, nombre]) => [
+    direccion,
+    integridad(nombre),
+    tipoDe(direccion),
+  ]);
+  let codigo = leer(join(fuente, "sw.js"));
+  codigo = sustituir(codigo, "@VERSION@", deTodo.digest("hex").slice(0, 16));
+  codigo = sustituir(codigo, '"@FICHEROS@"', JSON.stringify(ficheros));
+  writeFileSync(join(carpeta, "sw.js"), Marca + codigo);
 }

@@ -14,13 +14,18 @@
 // la caché. Lo guardado se comprueba también al servirlo: cualquier página
 // del mismo sitio puede abrir esta caché y cambiar lo que hay, y un fichero
 // que no es el de esta versión no se sirve nunca (se pide otra vez, con su
-// resumen); lo que no es de esta versión no se sirve de la caché.
+// resumen); lo que no es de esta versión no se sirve de la caché. Las
+// cabeceras guardadas tampoco: otra página puede dejar los bytes buenos con
+// las suyas (una redirección, otro tipo, una descarga), y lo servido lleva
+// solo las que pone aquí el service worker.
 const VERSION = "@VERSION@";
-const FICHEROS = "@FICHEROS@"; // [dirección, "sha256-…"] de cada uno
+const FICHEROS = "@FICHEROS@"; // [dirección, "sha256-…", tipo] de cada uno
 
 const ALCANCE = self.registration.scope;
-// El resumen de cada fichero, por su dirección entera ("./" es el alcance).
-const RESUMENES = new Map(FICHEROS.map(([direccion, integridad]) => [new URL(direccion, ALCANCE).href, integridad]));
+// El resumen y el tipo de cada fichero, por su dirección entera ("./" es el alcance).
+const DE_CADA_UNO = new Map(
+  FICHEROS.map(([direccion, integridad, tipo]) => [new URL(direccion, ALCANCE).href, { integridad, tipo }]),
+);
 const PREFIJO = `bits16 ${ALCANCE} `;
 const CACHE = PREFIJO + VERSION;
 // Las de antes, con otro nombre: bits16-<resumen>.
@@ -28,8 +33,10 @@ const NombreAntiguo = /^bits16-[0-9a-f]{16}$/;
 
 // Cada fichero está fijado por su resumen: las cabeceras Vary del servidor
 // (User-Agent, Accept, Origin…) no añaden nada, y con ellas una página sin
-// red no encontraría lo suyo. No crea la caché si falta.
-const guardada = (pedido) => caches.match(pedido, { cacheName: CACHE, ignoreSearch: true, ignoreVary: true });
+// red no encontraría lo suyo. Se busca por la dirección exacta, sin «?…»:
+// una copia plantada con otra no se encuentra antes que la buena (ni hace
+// que se borre la buena). No crea la caché si falta.
+const guardada = (direccion) => caches.match(direccion, { cacheName: CACHE, ignoreVary: true });
 
 // Un fichero de esta construcción, comprobado por su resumen. Un servidor
 // que redirige (…/ a …/index.html, o al revés) da una respuesta redirigida,
@@ -43,18 +50,23 @@ async function recibir([direccion, integridad]) {
   return [direccion, new Response(await respuesta.arrayBuffer(), { status, statusText, headers })];
 }
 
-// Si una respuesta guardada es la de esta versión, por el resumen de sus bytes.
-async function esLaSuya(respuesta, integridad) {
-  const resumen = await crypto.subtle.digest("SHA-256", await respuesta.clone().arrayBuffer());
+// Si unos bytes guardados son los de esta versión, por su resumen.
+async function sonLosSuyos(bytes, integridad) {
+  const resumen = await crypto.subtle.digest("SHA-256", bytes);
   return `sha256-${btoa(String.fromCharCode(...new Uint8Array(resumen)))}` === integridad;
 }
 
-// Lo guardado de esa dirección, si es lo de esta versión; si lo cambió otra
-// página, se borra, y null.
+// Lo guardado de esa dirección, si es lo de esta versión, con las cabeceras
+// de aquí: su tipo y nosniff (la política va en el <meta> de la página); si
+// lo cambió otra página, se borra, y null.
 async function guardadaYComprobada(direccion) {
   const respuesta = await guardada(direccion);
   if (respuesta === undefined) return null;
-  if (await esLaSuya(respuesta, RESUMENES.get(direccion))) return respuesta;
+  const { integridad, tipo } = DE_CADA_UNO.get(direccion);
+  const bytes = await respuesta.arrayBuffer();
+  if (await sonLosSuyos(bytes, integridad)) {
+    return new Response(bytes, { headers: { "Content-Type": tipo, "X-Content-Type-Options": "nosniff" } });
+  }
   await (await caches.open(CACHE)).delete(direccion);
   return null;
 }
@@ -81,7 +93,11 @@ async function instalar() {
 // Si otra aplicación del sitio (o quien usa el navegador) borró la caché o
 // parte de ella, se vuelve a llenar por detrás, con los mismos resúmenes.
 // Lo que otra página cambió se rehace igual.
+// Lo que otra página dejó en la caché con otra dirección (con «?…», o fuera
+// de los ficheros) se quita.
 async function rellenar() {
+  const cache = await caches.open(CACHE);
+  for (const pedido of await cache.keys()) if (!DE_CADA_UNO.has(pedido.url)) await cache.delete(pedido);
   const faltan = [];
   for (const fichero of FICHEROS)
     if ((await guardadaYComprobada(new URL(fichero[0], ALCANCE).href)) === null) faltan.push(fichero);
@@ -124,7 +140,7 @@ self.addEventListener("fetch", (evento) => {
   const url = new URL(pedido.url);
   let direccion = `${url.origin}${url.pathname}`;
   if (pedido.mode === "navigate" && direccion === `${ALCANCE}index.html`) direccion = ALCANCE;
-  if (!RESUMENES.has(direccion)) return;
+  if (!DE_CADA_UNO.has(direccion)) return;
   if (pedido.mode === "navigate") evento.waitUntil(rellenar().catch(() => {}));
   evento.respondWith(
     guardadaYComprobada(direccion).then(

@@ -5,12 +5,22 @@
 // vuelve la red (y su caché sustituye a la vieja), y Chromium la da por
 // instalable.
 import assert from "node:assert/strict";
-import { cpSync, mkdtempSync, rmSync } from "node:fs";
+import { cpSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
 
-import { abrirNavegador, cerrarPagina, esperar, esperarTexto, nuevaPagina, servir, teclear } from "./navegador.js";
+import {
+  abrirNavegador,
+  cerrarPagina,
+  cerrarPestana,
+  esperar,
+  esperarTexto,
+  nuevaPagina,
+  otraPestana,
+  servir,
+  teclear,
+} from "./navegador.js";
 import { Version, carpeta } from "./lugares.js";
 import { actualizar, cachesDe, empieza, otraVersion, sinRed, versionDe, visitar } from "./sitio.js";
 
@@ -176,6 +186,76 @@ test("lo que otra página del sitio planta en la caché no se sirve nunca", asyn
   });
   // El 404 de a/, el aviso sin red y lo que no llegó sin red son de esperar.
   await cerrarPagina(pagina, { conErrores: true });
+});
+
+// Otra aplicación, en otra carpeta del mismo sitio, vuelve a guardar en la
+// caché de bits16 sus propios bytes (que pasan su resumen) con cabeceras
+// suyas, o copias con «?…» que no son las suyas. Tras cada ataque la página
+// no deja su dirección, no se ve como texto ni se descarga, y su programa
+// funciona, con red y sin ella; la caché no crece.
+test("las cabeceras y las copias con «?…» que planta otra aplicación del sitio no se sirven", async () => {
+  mkdirSync(join(raiz, "otra"), { recursive: true });
+  writeFileSync(
+    join(raiz, "otra", "index.html"),
+    '<!doctype html><link rel=icon href="data:,"><title>Otra</title><p>Sesión caducada</p>',
+  );
+  const faltas = [];
+  for (const [ataque, cabeceras, conConsulta] of [
+    ["Refresh a otra página", { "./": { Refresh: `0; url=${direccion("otra/")}` } }],
+    ["la página como text/plain", { "./": { "Content-Type": "text/plain" } }],
+    ["la página como descarga", { "./": { "Content-Disposition": "attachment; filename=x.html" } }],
+    [
+      "pagina.js como text/plain y nosniff",
+      { "pagina.js": { "Content-Type": "text/plain", "X-Content-Type-Options": "nosniff" } },
+    ],
+    ["una política que no deja ejecutar nada", { "./": { "Content-Security-Policy": "script-src 'none'" } }],
+    ["copias con «?…» de la página y de pagina.js", {}, ["./?x", "pagina.js?otra"]],
+  ]) {
+    const ruta = publicar();
+    const pagina = await visitar(await nuevaPagina(navegador), direccion(`${ruta}/`));
+    const guardados = () =>
+      pagina.evaluate(async () => {
+        const nombres = (await caches.keys()).filter((n) => n.startsWith("bits16 "));
+        return (await Promise.all(nombres.map(async (n) => (await caches.open(n)).keys()))).flat().length;
+      });
+    const llena = await guardados();
+    const otra = await otraPestana(pagina);
+    await otra.goto(direccion("otra/"));
+    await otra.evaluate(
+      async (alcance, cabeceras, copias) => {
+        const [nombre] = (await caches.keys()).filter((n) => n.startsWith(`bits16 ${alcance} `));
+        const cache = await caches.open(nombre);
+        for (const [fichero, suyas] of Object.entries(cabeceras)) {
+          const url = new URL(fichero, alcance).href;
+          const bytes = await (await cache.match(url)).arrayBuffer();
+          await cache.put(url, new Response(bytes, { headers: suyas }));
+        }
+        for (const copia of copias) await cache.put(new URL(copia, alcance).href, new Response("plantada"));
+      },
+      direccion(`${ruta}/`),
+      cabeceras,
+      conConsulta ?? [],
+    );
+    await cerrarPestana(otra);
+    for (const [red, conRed] of [
+      ["con red", (hacer) => hacer()],
+      ["sin red", (hacer) => sinRed(servidor, hacer)],
+      ["con red otra vez", (hacer) => hacer()],
+    ]) {
+      await conRed(async () => {
+        await pagina.goto(direccion(`${ruta}/`));
+        await empieza(pagina);
+        // Un Refresh de 0 s se iría en cuanto carga la página.
+        await new Promise((listo) => setTimeout(listo, 300));
+        assert.equal(pagina.url(), direccion(`${ruta}/`));
+        assert.ok(await pagina.$("#terminal .xterm-rows"), "sin terminal");
+      }).catch((error) => faltas.push(`${ataque}, ${red}: ${error.message}`));
+    }
+    const ahora = await guardados().catch(() => -1);
+    if (ahora !== llena) faltas.push(`${ataque}: la caché tiene ${ahora} ficheros, no ${llena}`);
+    await cerrarPagina(pagina, { conErrores: true });
+  }
+  assert.deepEqual(faltas, []);
 });
 
 // Otra construcción publicada con una ejecución abierta: la página abierta

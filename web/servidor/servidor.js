@@ -9,15 +9,7 @@ import { argv } from "node:process";
 import { fileURLToPath } from "node:url";
 import { gzipSync } from "node:zlib";
 
-const tipos = {
-  ".html": "text/html; charset=utf-8",
-  ".js": "text/javascript; charset=utf-8",
-  ".css": "text/css; charset=utf-8",
-  ".wasm": "application/wasm",
-  ".webmanifest": "application/manifest+json",
-  ".png": "image/png",
-  ".svg": "image/svg+xml",
-};
+import { Tipos } from "../construir/tipos.js";
 
 // Solo los ficheros de la carpeta y de sus subcarpetas, por su nombre (una
 // ruta que acaba en / es su index.html): nada de «..». Con una ETag, como
@@ -71,7 +63,7 @@ export function servir(carpeta, { puerto = 0, comprimir = false, retraso = 0, en
     if (valido && !existsSync(join(carpeta, nombre)) && servidor.enLugarDeLoQueFalta !== null) {
       nombre = servidor.enLugarDeLoQueFalta;
     }
-    const tipo = tipos[extname(nombre)];
+    const tipo = Tipos[extname(nombre)];
     if (!valido || tipo === undefined || !existsSync(join(carpeta, nombre))) {
       respuesta.writeHead(404).end();
       return;
