@@ -2,11 +2,7 @@
 // pantalla del programa (el menú, como lo escribe) y el guardián de las
 // teclas pulsadas mientras tanto (fuente/tempranas.js), en línea; su
 // resumen va en la política, que no deja ejecutar ningún otro en línea.
-import { join } from "node:path";
-
-import { transformSync } from "esbuild";
-
-import { fuente, leer } from "./rutas.js";
+import { juntar } from "./juntar.js";
 import { primeraPantalla } from "./primera_pantalla.js";
 import { resumen } from "./integridad.js";
 
@@ -14,8 +10,7 @@ const html = (texto) => texto.replaceAll("&", "&amp;").replaceAll("<", "&lt;").r
 
 // La plantilla con las dos cosas dentro, y el resumen del <script> en línea.
 export async function conLaPrimeraPantalla(plantilla, programa, wasm) {
-  const { code } = transformSync(leer(join(fuente, "tempranas.js")), { minify: true, target: "es2020" });
-  const tempranas = code.trim();
+  const tempranas = juntar("tempranas.js", { formato: "iife" }).trim();
   const pantalla = await primeraPantalla(programa, wasm);
   for (const marca of ["@PRIMERA_PANTALLA@", "@TEMPRANAS@"]) {
     if (plantilla.split(marca).length !== 2) throw new Error(`index.html no lleva ${marca} una vez`);

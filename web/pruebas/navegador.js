@@ -4,7 +4,8 @@
 // como lo haría un usuario, con teclas de verdad.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { existsSync } from "node:fs";
+import { existsSync, mkdtempSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { delimiter, join } from "node:path";
 
 import { after, before } from "node:test";
@@ -28,7 +29,28 @@ function buscarChromium() {
   throw new Error("No se encuentra chromium: instálelo o diga dónde está con CHROMIUM");
 }
 
-export async function abrirNavegador() {
+// Con monoespaciada, Chromium toma esa letra por «monospace» (con un
+// fichero de fontconfig que la pone delante): la de cada equipo es otra.
+function conLaLetra(monoespaciada) {
+  const carpeta = mkdtempSync(join(tmpdir(), "bits16-letra-"));
+  const fichero = join(carpeta, "fonts.conf");
+  writeFileSync(
+    fichero,
+    `<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig>
+  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
+  <match target="pattern">
+    <test name="family"><string>monospace</string></test>
+    <edit name="family" mode="prepend" binding="strong"><string>${monoespaciada}</string></edit>
+  </match>
+</fontconfig>
+`,
+  );
+  return { ...process.env, FONTCONFIG_FILE: fichero };
+}
+
+export async function abrirNavegador({ monoespaciada = null } = {}) {
   const opciones = [
     "--disable-gpu",
     "--disable-quic",
@@ -39,7 +61,8 @@ export async function abrirNavegador() {
   ];
   // Como root, Chromium no arranca con su aislamiento.
   if (process.getuid?.() === 0) opciones.push("--no-sandbox");
-  return puppeteer.launch({ executablePath: buscarChromium(), headless: true, args: opciones });
+  const env = monoespaciada === null ? process.env : conLaLetra(monoespaciada);
+  return puppeteer.launch({ executablePath: buscarChromium(), headless: true, args: opciones, env });
 }
 
 // El servidor de la carpeta y el navegador de las pruebas de un fichero: se

@@ -6,11 +6,11 @@
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
-import { test } from "node:test";
+import { after, test } from "node:test";
 import { pathToFileURL } from "node:url";
 
 import { Telefono, carpeta, unFichero } from "./lugares.js";
-import { cerrarPagina, entorno, esperar, nuevaPagina } from "./navegador.js";
+import { abrirNavegador, cerrarPagina, entorno, esperar, nuevaPagina } from "./navegador.js";
 import { grabar } from "./grabadora.js";
 
 const e = entorno(carpeta);
@@ -39,9 +39,15 @@ test("el HTML trae la primera pantalla del programa, tal como la escribe", () =>
 // pide con ese final, y con enlace, la página abierta con él.
 async function conLaPaginaRetenida(
   pantalla,
-  { bloquearWasm = false, retener = /\/pagina\.js$/, enlace = "", esperarPantalla = true } = {},
+  {
+    bloquearWasm = false,
+    retener = /\/pagina\.js$/,
+    enlace = "",
+    esperarPantalla = true,
+    navegador = e.navegador,
+  } = {},
 ) {
-  const pagina = await nuevaPagina(e.navegador);
+  const pagina = await nuevaPagina(navegador);
   await pagina.setViewport(pantalla);
   let soltar;
   const retenido = new Promise((r) => (soltar = r));
@@ -56,6 +62,26 @@ async function conLaPaginaRetenida(
   return { pagina, soltar: () => (soltar(), cargada) };
 }
 
+// Un Chromium por letra, que se cierra al acabar.
+const conLetra = new Map();
+const letra = async (monoespaciada) => {
+  if (!conLetra.has(monoespaciada)) conLetra.set(monoespaciada, await abrirNavegador({ monoespaciada }));
+  return conLetra.get(monoespaciada);
+};
+after(() => Promise.all([...conLetra.values()].map((n) => n.close())));
+
+// La letra con la que Chromium dibuja la primera pantalla.
+async function laMonoespaciada(pagina) {
+  const cdp = await pagina.createCDPSession();
+  await cdp.send("DOM.enable");
+  await cdp.send("CSS.enable");
+  const { root } = await cdp.send("DOM.getDocument");
+  const { nodeId } = await cdp.send("DOM.querySelector", { nodeId: root.nodeId, selector: "#primera-pantalla" });
+  const { fonts } = await cdp.send("CSS.getPlatformFontsForNode", { nodeId });
+  await cdp.detach();
+  return fonts.map((f) => f.familyName).join(", ");
+}
+
 const caja = (pagina) =>
   pagina.$eval("#terminal", (t) => {
     const { top, left, width, height } = t.getBoundingClientRect();
@@ -66,16 +92,23 @@ const filasDelTerminal = (pagina) =>
 const sinLaPrimera = (pagina) =>
   esperar(() => pagina.$eval("body", () => document.getElementById("primera-pantalla") === null), "el terminal");
 
-test("el terminal ocupa su sitio sin moverlo, con un solo menú", async () => {
-  for (const pantalla of [{ width: 1280, height: 800 }, { width: 1024, height: 768 }, Telefono]) {
-    const { pagina, soltar } = await conLaPaginaRetenida(pantalla);
-    const que = `${pantalla.width} x ${pantalla.height}`;
+// Con la letra monoespaciada que tenga el equipo: cada una mide distinto.
+test("el terminal ocupa su sitio sin moverlo, con un solo menú, con cada letra", async () => {
+  for (const [monoespaciada, pantalla] of ["DejaVu Sans Mono", "Liberation Mono"].flatMap((letra) =>
+    [{ width: 1280, height: 800 }, { width: 1024, height: 768 }, Telefono].map((p) => [letra, p]),
+  )) {
+    const navegador = await letra(monoespaciada);
+    const { pagina, soltar } = await conLaPaginaRetenida(pantalla, { navegador });
+    const que = `${monoespaciada}, ${pantalla.width} x ${pantalla.height}`;
+    assert.equal(await laMonoespaciada(pagina), monoespaciada, que);
     const antes = await caja(pagina);
+    const letraAntes = await pagina.$eval("#primera-pantalla", (p) => getComputedStyle(p).fontSize);
     assert.equal(await pagina.$eval("#primera-pantalla", (p) => p.textContent), delPrograma(), que);
     await soltar();
     await sinLaPrimera(pagina);
     await esperar(async () => (await filasDelTerminal(pagina)).join("\n").includes("terminar"), "el menú");
     assert.deepEqual(await caja(pagina), antes, que);
+    assert.equal(await pagina.$eval("#terminal .xterm-rows", (f) => getComputedStyle(f).fontSize), letraAntes, que);
     const filas = await filasDelTerminal(pagina);
     assert.equal(filas.filter((f) => f.startsWith("1. Digite decimal")).length, 1, que);
     // Donde caben las 80 columnas, fila por fila lo mismo.

@@ -1,14 +1,13 @@
 // El terminal de xterm.js de la página y su tamaño: como uno de 80 x 24
 // mientras quepa; en una pantalla estrecha, las columnas que quepan con una
-// letra que aún se lee, y las líneas largas siguen en la fila de abajo.
-import { FitAddon } from "@xterm/addon-fit";
+// letra que aún se lee, y las líneas largas siguen en la fila de abajo. La
+// letra y las columnas, por la regla de medida.js, la misma de la primera
+// pantalla del HTML.
 import { Terminal } from "@xterm/xterm";
 
-const Columnas = 80;
-const Filas = 24;
-// La letra, entre estas dos; con letra grande (para proyectar), más grande.
-const Letras = { normal: [15, 12], grande: [22, 16] };
-let [LetraMayor, LetraMenor] = Letras.normal;
+import { Columnas, Familia, Filas, FilasAlMenos, anchoPorDentro, medidas } from "./medida.js";
+
+let grande = false;
 
 // El nombre de su caja de texto, el que dice un lector de pantalla.
 Terminal.strings.promptLabel = "Terminal de bits16: las teclas van al programa";
@@ -26,13 +25,11 @@ export const terminal = new Terminal({
   rows: Filas,
   convertEol: true, // "\n" es un fin de línea entero, como en un terminal
   cursorBlink: true,
-  fontFamily: "monospace",
-  fontSize: LetraMayor,
+  fontFamily: Familia,
+  fontSize: 15,
   scrollback: 0, // cada pantalla empieza limpia: sin barra que quite sitio
   linkHandler: { activate: abrirEnlace },
 });
-const ajuste = new FitAddon();
-terminal.loadAddon(ajuste);
 const caja = document.getElementById("terminal");
 terminal.open(caja);
 
@@ -68,20 +65,13 @@ terminal.attachCustomKeyEventHandler((evento) => {
   return true;
 });
 
-// La letra más grande con la que caben las 80 columnas, o la menor que se
-// lee bien y las columnas que entren con ella.
+// La letra y las columnas de la regla, para el ancho de ahora.
 export function ajustar() {
   // Sin caja que medir (escondida, al imprimir) no hay nada que ajustar.
   if (caja.clientWidth === 0) return;
-  let columnas = 0;
-  for (let letra = LetraMayor; letra >= LetraMenor; --letra) {
-    if (terminal.options.fontSize !== letra) terminal.options.fontSize = letra;
-    columnas = ajuste.proposeDimensions()?.cols;
-    if (!Number.isFinite(columnas)) columnas = Columnas;
-    if (columnas >= Columnas) break;
-  }
-  const cols = Math.max(1, Math.min(Columnas, columnas));
-  if (cols !== terminal.cols) terminal.resize(cols, Filas);
+  const { letra, columnas } = medidas(anchoPorDentro(caja), { grande, ppp: devicePixelRatio });
+  if (terminal.options.fontSize !== letra) terminal.options.fontSize = letra;
+  if (columnas !== terminal.cols) terminal.resize(columnas, Filas);
 }
 ajustar();
 new ResizeObserver(ajustar).observe(caja);
@@ -90,7 +80,6 @@ new ResizeObserver(ajustar).observe(caja);
 // pantalla más larga a 80 columnas: las de abajo, vacías, no quitan sitio
 // al panel ni a la predicción. El alto de una fila sale del que xterm.js
 // da a su pantalla, sin medir nada.
-const FilasAlMenos = 12;
 const pantalla = caja.querySelector(".xterm-screen");
 function recortar() {
   const alto = parseFloat(pantalla.style.height);
@@ -124,7 +113,7 @@ terminal.onCursorMove(() => {
 });
 new ResizeObserver(recortar).observe(pantalla);
 
-export function ponerLetraGrande(grande) {
-  [LetraMayor, LetraMenor] = grande ? Letras.grande : Letras.normal;
+export function ponerLetraGrande(siONo) {
+  grande = siONo;
   ajustar();
 }
