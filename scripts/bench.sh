@@ -8,6 +8,8 @@ t=$(mktemp -d)
 trap 'rm -rf "$t"' EXIT
 
 printf q > "$t/q"
+# Una tecla leída con 50 MB de línea a medio tomar: el resto se aparta.
+{ printf '17 '; head -c 50000000 /dev/zero | tr '\0' a; printf '\nz2x'; } > "$t/larga"
 for n in 10 10000 100000; do "$r/bench/guion" $n > "$t/guion$n"; done
 "$r/bits16" < "$t/guion100000" > "$t/salida100000"
 
@@ -36,6 +38,7 @@ for programa in build/bits16 build-paquete/bits16; do
     cien=$1 gato=$2 diez=$3
     mem_10=$(memoria sh -c "exec $programa < $t/guion10")
     mem_100k=$(memoria sh -c "exec $programa < $t/guion100000")
+    mem_larga=$(memoria sh -c "exec $programa < $t/larga")
     strace -f -c -o "$t/strace" "$programa" < "$t/guion100000" > /dev/null
     llamadas() { awk -v s="$1" '$NF == s { print $4 }' "$t/strace"; }
     bibliotecas=$(ldd "$programa")
@@ -49,6 +52,7 @@ for programa in build/bits16 build-paquete/bits16; do
     fila "100 000 frente a 10 000 opciones" "$cien" "$diez" ms
     fila "memoria, 10 opciones frente al suelo" "$mem_10" "$mem_suelo" KiB
     fila "memoria, 100 000 frente a 10 opciones" "$mem_100k" "$mem_10" KiB
+    fila "memoria, 50 MB apartados frente a 10 opciones" "$mem_larga" "$mem_10" KiB
     printf '%-44s %12s %12s\n' "write / read en 100 000 opciones" "$(llamadas write)" "$(llamadas read)"
 done
 printf '%-44s %12s %12s\n' "bytes de salida / de entrada" "$(wc -c < "$t/salida100000")" \

@@ -70,6 +70,12 @@ bool EscribirBytes(const char* bytes, std::size_t cuantos) {
     return true;
 }
 
+void EscribirAviso(std::string_view texto) {
+    PlataformaFalsa& f = Falsa();
+    if (f.enModoTecla) f.errorDeContrato = true;
+    f.avisos.append(texto);
+}
+
 bool AnotacionesQueSirven() {
     return true;
 }

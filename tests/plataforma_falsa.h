@@ -44,6 +44,7 @@ struct PlataformaFalsa {
 
     // Lo que se ve después.
     std::string salida;
+    std::string avisos;  // lo escrito en la salida de errores
     int escrituras = 0;
     int lecturas = 0;
     int esperasBreves = 0;  // las veces que se preguntó si llegan más pronto

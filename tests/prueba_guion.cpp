@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <string>
 #include <thread>
 #include <vector>
@@ -195,6 +196,33 @@ TEST(Guion, UnaLineaDeDiezMillonesDeCaracteresNoHaceCrecerLaMemoria) {
     EXPECT_TRUE(TerminoBien(cadena));
     // Se lee a trozos: la línea pasa sin quedarse en memoria.
     for (long memoria : {numero.memoriaEnKb, cadena.memoriaEnKb}) {
+        EXPECT_LT(memoria - base, 1024) << "base " << base << " KiB";
+    }
+}
+
+// Una tecla leída con una línea enorme a medio tomar: el resto se aparta
+// para la lectura siguiente sin ocupar lo que ocupa, y da lo mismo. «17 »
+// y la línea; luego la pausa y la opción 2 (o la 1), que leen lo apartado.
+TEST(Guion, LoQueUnaTeclaApartaDeUnaLineaEnormeNoHaceCrecerLaMemoria) {
+    const std::size_t largo = 50'000'000;
+    const long base = EjecutarConLineaLarga("17 ", 'a', 0, "\nx").memoriaEnKb;
+    const Ejecucion letras = EjecutarConLineaLarga("17 ", 'a', largo, "\nz2x");
+    // 16 «a», cada una 49 por su peso: 49 × 65535, en 16 bits.
+    EXPECT_EQ(SinEscapes(letras.salida),
+              Transcripcion({Decimal + "0000000000000111\n", Binario + "65487"}));
+    EXPECT_TRUE(TerminoBien(letras));
+    const Ejecucion cifras = EjecutarConLineaLarga("17 ", '1', largo, "\nz1x");
+    // 111…1, 50 millones de unos, en 32 bits que dan la vuelta, cifra a cifra.
+    uint32_t suma = 0;
+    for (std::size_t i = 0; i < largo; ++i)
+        suma = suma * 10 + 1;
+    std::string bits(16, '0');
+    for (int b = 0; b < 16; ++b)
+        if ((suma >> b) & 1u) bits[static_cast<std::size_t>(15 - b)] = '1';
+    EXPECT_EQ(SinEscapes(cifras.salida),
+              Transcripcion({Decimal + "0000000000000111\n", Decimal + bits + "\n"}));
+    EXPECT_TRUE(TerminoBien(cifras));
+    for (long memoria : {letras.memoriaEnKb, cifras.memoriaEnKb}) {
         EXPECT_LT(memoria - base, 1024) << "base " << base << " KiB";
     }
 }

@@ -85,26 +85,31 @@ TEST(Sistema, UnaSalidaQueNoBloqueaLlegaEnteraAUnLectorLento) {
     EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << estado;
 }
 
-// Sin memoria para apartar el resto de una línea enorme, el programa acaba
-// con el estado de un fallo, no con una violación de segmento.
+// Sin memoria para apartar el resto de una línea enorme (sin tramos
+// repetidos, que no ocupan), el programa lo dice en la salida de errores y
+// acaba con el estado de un fallo, no con una violación de segmento.
 TEST(Sistema, SinMemoriaParaUnaLineaEnormeAcabaConEstadoUno) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "AddressSanitizer no funciona con un límite de memoria virtual";
 #endif
     const int guion = memfd_create("guion", MFD_CLOEXEC);
     EscribirTodo(guion, "15 ");
-    const std::string trozo(1 << 20, '1');
+    std::string trozo;
+    while (trozo.size() < (1 << 20))
+        trozo += "12";
     for (int i = 0; i < 60; ++i)
         EscribirTodo(guion, trozo);
     EscribirTodo(guion, "\nxq");
     lseek(guion, 0, SEEK_SET);
     const int salida = memfd_create("salida", MFD_CLOEXEC);
+    const int errores = memfd_create("errores", MFD_CLOEXEC);
     const pid_t hijo = fork();
     if (hijo == 0) {
         const rlimit memoria{60'000 << 10, 60'000 << 10};  // ulimit -v 60000
         setrlimit(RLIMIT_AS, &memoria);
         dup2(guion, 0);
         dup2(salida, 1);
+        dup2(errores, 2);
         LimitarLaSalida();
         execl(BITS16, BITS16, nullptr);
         _exit(127);
@@ -113,6 +118,8 @@ TEST(Sistema, SinMemoriaParaUnaLineaEnormeAcabaConEstadoUno) {
     const Ejecucion e = Esperar(hijo, salida);
     EXPECT_TRUE(WIFEXITED(e.estado) && WEXITSTATUS(e.estado) == 1) << e.estado;
     EXPECT_NE(SinEscapes(e.salida).find(Decimal + "0000000000000101\n"), std::string::npos);
+    EXPECT_EQ(LeerTodo(errores), "bits16: no queda memoria para seguir.\n");
+    close(errores);
 }
 
 }  // namespace

@@ -66,3 +66,9 @@ void AcabarConFallo() {
     CerrarPlataforma();
     TerminarProceso(1);
 }
+
+void AcabarSinMemoria() {
+    CerrarPlataforma();
+    EscribirAviso("bits16: no queda memoria para seguir.\n");
+    TerminarProceso(1);
+}

@@ -3,13 +3,12 @@
 // La entrada pasa por un solo búfer, Bufer. Las teclas se toman de él; los
 // números y las cadenas toman líneas enteras, como las entrega un terminal en
 // modo línea. Si una tecla llega a leerse con una línea a medio tomar, el
-// resto de esa línea se aparta en Linea y espera allí a la próxima lectura de
-// número o cadena: nunca llega a una tecla.
-#include <algorithm>
+// resto de esa línea se aparta (apartado.h) y espera allí a la próxima
+// lectura de número o cadena: nunca llega a una tecla.
 #include <cassert>
-#include <cstdlib>
 #include <cstring>
 
+#include "console/apartado.h"
 #include "console/consola.h"
 #include "console/nucleo.h"
 #include "console/plataforma.h"
@@ -23,12 +22,6 @@ unsigned char Bufer[1 << 16];
 std::size_t Inicio = 0;  // primer byte aún no tomado
 std::size_t Fin = 0;     // tras el último byte leído
 
-// El resto apartado de la línea a medio tomar. Casi siempre es corto; solo
-// crece, y nunca más que la línea, si un guion trae una línea enorme.
-char* Linea = nullptr;
-std::size_t LargoLinea = 0;
-std::size_t CapacidadLinea = 0;
-std::size_t PosLinea = 0;   // lo que ya se tomó de Linea
 bool LineaAbierta = false;  // se tomó una línea de Bufer y no se llegó a su fin
 
 EstadoEntrada Estado = EstadoEntrada::Buena;
@@ -60,21 +53,9 @@ bool HayBytes(std::size_t cuantos, bool breve) {
     return true;
 }
 
-void AnadirALinea(const unsigned char* bytes, std::size_t cuantos) {
-    if (LargoLinea + cuantos > CapacidadLinea) {
-        const std::size_t capacidad = std::max<std::size_t>(4096, 2 * (LargoLinea + cuantos));
-        void* nueva = std::realloc(Linea, capacidad);
-        if (nueva == nullptr) AcabarConFallo();
-        Linea = static_cast<char*>(nueva);
-        CapacidadLinea = capacidad;
-    }
-    std::memcpy(Linea + LargoLinea, bytes, cuantos);
-    LargoLinea += cuantos;
-}
-
-// Antes de tomar teclas, el resto de la línea empezada pasa a Linea.
+// Antes de tomar teclas, el resto de la línea empezada se aparta.
 void ApartarLinea() {
-    LargoLinea = PosLinea = 0;  // ya se tomó entera: la línea abierta viene después
+    VaciarApartado();  // ya se tomó entero: la línea abierta viene después
     while (LineaAbierta) {
         if (Inicio == Fin) {
             // Un terminal entrega la línea entera en una lectura.
@@ -83,7 +64,7 @@ void ApartarLinea() {
         const unsigned char* desde = Bufer + Inicio;
         const auto* fin = static_cast<const unsigned char*>(std::memchr(desde, '\n', Fin - Inicio));
         const std::size_t cuantos = fin ? static_cast<std::size_t>(fin - desde) + 1 : Fin - Inicio;
-        AnadirALinea(desde, cuantos);
+        Apartar(desde, cuantos);
         Inicio += cuantos;
         LineaAbierta = fin == nullptr;
     }
@@ -128,7 +109,8 @@ int TomarTecla() {
 
 void ReiniciarEntrada(bool entradaEsTerminal) {
     EntradaEsTerminal = entradaEsTerminal;
-    Inicio = Fin = PosLinea = LargoLinea = 0;
+    Inicio = Fin = 0;
+    VaciarApartado();
     LineaAbierta = false;
     Estado = EstadoEntrada::Buena;
     SegundoCodigo = -1;
@@ -157,7 +139,7 @@ int LeerTecla() {
 }
 
 int VerCaracter() {
-    if (PosLinea < LargoLinea) return static_cast<unsigned char>(Linea[PosLinea]);
+    if (QuedaApartado()) return VerApartado();
     if (Inicio == Fin && !Leer()) {
         if (Estado == EstadoEntrada::Buena) Estado = EstadoEntrada::Terminada;
         return -1;
@@ -168,9 +150,9 @@ int VerCaracter() {
 
 void Avanzar() {
     // Solo tras un VerCaracter que dio un carácter: si no, Inicio pasaría de Fin.
-    assert(PosLinea < LargoLinea || Inicio < Fin);
-    if (PosLinea < LargoLinea) {
-        ++PosLinea;
+    assert(QuedaApartado() || Inicio < Fin);
+    if (QuedaApartado()) {
+        AvanzarApartado();
     } else if (Inicio < Fin) {
         LineaAbierta = Bufer[Inicio] != '\n';
         ++Inicio;
@@ -185,8 +167,7 @@ bool QuedaAlgoEnLaLinea() {
         }
         return true;
     };
-    const auto* apartado = reinterpret_cast<const unsigned char*>(Linea);
-    if (PosLinea < LargoLinea) return !blancaHastaSuFin(apartado + PosLinea, apartado + LargoLinea);
+    if (QuedaApartado()) return !ApartadoEnBlanco();
     return LineaAbierta && !blancaHastaSuFin(Bufer + Inicio, Bufer + Fin);
 }
 

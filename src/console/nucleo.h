@@ -13,6 +13,8 @@ void VaciarSalida();
 // Sin salida posible o sin memoria: deja el terminal como estaba y acaba con
 // el estado 1, el de un fallo.
 [[noreturn]] void AcabarConFallo();
+// Sin memoria: lo dice en la salida de errores, y acaba con fallo.
+[[noreturn]] void AcabarSinMemoria();
 
 // Los blancos que separan números y cadenas: los códigos 9 a 13 y el espacio.
 constexpr bool EsBlanco(int c) {

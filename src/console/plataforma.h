@@ -65,6 +65,13 @@ constexpr std::string_view SecuenciaDeLimpiar = "\x1b[H\x1b[2J\x1b[3J";
 // que se fue). Nunca en modo tecla: el núcleo vacía su salida antes.
 bool EscribirBytes(const char* bytes, std::size_t cuantos);
 
+// Escribe un aviso para quien ejecuta el programa en la salida de errores
+// (la estándar de errores), fuera de lo que muestra el programa; en ASCII,
+// con su fin de línea. No espera ni falla: si nadie puede leerlo, se
+// pierde. Una plataforma sin salida de errores no hace nada. Nunca en modo
+// tecla.
+void EscribirAviso(std::string_view texto);
+
 // Lo que muestra la pantalla, para explicarlo al lado: una lista de hechos
 // con nombre (hechos.h), que la plataforma no interpreta. No escribe nada en
 // la salida ni cambia lo que el programa hace: una consola no hace nada con

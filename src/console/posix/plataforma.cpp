@@ -225,6 +225,15 @@ void CerrarPlataforma() {
     TerminalGuardado = 0;
 }
 
+void EscribirAviso(std::string_view texto) {
+    while (!texto.empty()) {
+        const ssize_t n = write(STDERR_FILENO, texto.data(), texto.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        texto.remove_prefix(static_cast<std::size_t>(n));
+    }
+}
+
 void TerminarProceso(int estado) {
     _exit(estado);
 }

@@ -125,6 +125,10 @@ void CerrarPlataforma() {
     AvisarFin();
 }
 
+// La página no tiene salida de errores. Tampoco le hace falta: sus líneas
+// las edita el editor, y nunca se aparta más que un búfer.
+void EscribirAviso(std::string_view) {}
+
 // Sin proceso que acabar: el estado no llega a nadie. CerrarPlataforma ya
 // avisó a la página.
 void TerminarProceso(int) {

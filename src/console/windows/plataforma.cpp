@@ -204,6 +204,13 @@ void CerrarPlataforma() {
     if (EntradaEsConsola || SalidaEsConsola) SetConsoleCtrlHandler(AlControl, FALSE);
 }
 
+void EscribirAviso(std::string_view texto) {
+    const HANDLE errores = GetStdHandle(STD_ERROR_HANDLE);
+    if (errores == nullptr || errores == INVALID_HANDLE_VALUE) return;
+    DWORD escritos = 0;
+    WriteFile(errores, texto.data(), static_cast<DWORD>(texto.size()), &escritos, nullptr);
+}
+
 void TerminarProceso(int estado) {
     ExitProcess(static_cast<UINT>(estado));
 }
