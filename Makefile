@@ -30,6 +30,8 @@ test:
 	ctest --preset default -j $(NUCLEOS)
 	./scripts/comprobar_node.sh
 	node --test web/pruebas/*.test.js
+	# Cada equivalente de las pruebas de mutación es aún de un mutante.
+	node tests/mutacion/mutar.mjs --equivalentes
 
 # Las mismas pruebas con AddressSanitizer y UndefinedBehaviorSanitizer.
 test-asan:

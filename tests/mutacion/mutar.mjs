@@ -4,6 +4,7 @@
 // programa anota). Al final, la tabla por fichero y los que sobreviven.
 //
 //   node tests/mutacion/mutar.mjs [--copias N] [--muestra N --semilla S] [--vivos] [--tabla] [fichero...]
+//   node tests/mutacion/mutar.mjs --equivalentes
 //
 // Un mutante que sobrevive a las pruebas de siempre pasa también por las de
 // AddressSanitizer y UndefinedBehaviorSanitizer (las de make test-asan):
@@ -12,9 +13,12 @@
 // solo la tabla del informe anterior (tras añadir un equivalente).
 //
 // Un mutante que sobrevive y que ninguna prueba puede notar (hace lo mismo
-// que el original) va en equivalentes.txt, con su porqué: no cuenta.
+// que el original) va en equivalentes.txt, con su porqué: no cuenta. Uno de
+// la lista que ya no casa con ningún mutante (su línea cambió o ya no está)
+// para la herramienta antes de empezar; --equivalentes solo mira eso (lo
+// hace CTest).
 import { execFileSync, spawn } from "node:child_process";
-import { existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { existsSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
 import { cpus } from "node:os";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -33,14 +37,16 @@ const { values: opciones, positionals } = parseArgs({
     semilla: { type: "string", default: "1" },
     vivos: { type: "boolean", default: false },
     tabla: { type: "boolean", default: false },
+    equivalentes: { type: "boolean", default: false },
   },
 });
 
 // Lo que se muta: el núcleo, su plataforma de Linux, las operaciones, los
 // diálogos y el menú (las plataformas de Windows y de la web tienen sus
 // propias pruebas, fuera de CTest en Linux).
-const Ficheros = execFileSync("git", ["ls-files", "src"], { cwd: raiz, encoding: "utf8" })
-  .split("\n")
+const Ficheros = readdirSync(join(raiz, "src"), { recursive: true })
+  .map((f) => `src/${f}`)
+  .sort()
   .filter((f) => /\.(cpp|h)$/.test(f) && !/console\/(windows|web)\/|^src\/web\/|main\.cpp$/.test(f));
 const ficheros = positionals.length > 0 ? positionals : Ficheros;
 
@@ -57,11 +63,24 @@ const equivalentes = new Map(
     }),
 );
 
-let todos = ficheros.flatMap((fichero) => {
+const mutantesDe = (fichero) => {
   const texto = readFileSync(join(raiz, fichero), "utf8");
   const suyos = mutantes(texto);
   return suyos.map((m) => ({ fichero, ...m, ...dondeEsta(texto, m, suyos) }));
-});
+};
+const deTodos = new Set(Ficheros.flatMap(mutantesDe).map((m) => `${m.fichero}\t${m.clave}`));
+const sinMutante = [...equivalentes.keys()].filter((e) => !deTodos.has(e));
+if (sinMutante.length > 0) {
+  console.error(`equivalentes.txt tiene ${sinMutante.length} que ya no son de ningún mutante:`);
+  for (const e of sinMutante) console.error(`  ${e.replaceAll("\t", " | ")}`);
+  process.exit(1);
+}
+if (opciones.equivalentes) {
+  console.log(`Los ${equivalentes.size} equivalentes son de mutantes de ahora.`);
+  process.exit(0);
+}
+
+let todos = ficheros.flatMap(mutantesDe);
 if (opciones.muestra !== undefined) todos = muestra(todos, Number(opciones.muestra), Number(opciones.semilla));
 // Con --vivos o con ficheros, los demás resultados del informe anterior
 // siguen como eran: así la tabla es siempre la de todos.
