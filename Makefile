@@ -133,10 +133,12 @@ web-serve: web
 # que haya): servida y en un solo fichero sin red, en teléfonos, sin red tras
 # una visita, con axe-core; con la tabla de pantallas de las demás
 # plataformas. Luego, sus cifras.
-# Las dos letras monoespaciadas con que se prueba la primera pantalla.
+# Las dos letras monoespaciadas con que se prueba la primera pantalla, y la
+# hoja de cálculo que abre el CSV de la clase.
 LETRAS_WEB := fonts-dejavu-core fonts-liberation
+HOJA_WEB := libreoffice-calc-nogui
 test-web: web
-	$(DEPENDENCIAS) $(PAQUETES_PRUEBAS) chromium $(LETRAS_WEB)
+	$(DEPENDENCIAS) $(PAQUETES_PRUEBAS) chromium $(LETRAS_WEB) $(HOJA_WEB)
 	cmake --preset default -DBITS16_PRUEBAS=ON >/dev/null
 	cmake --build --preset default --target pantallas_json anotaciones_json -j $(NUCLEOS)
 	mkdir -p build-web-pruebas

@@ -32,7 +32,7 @@ const wasm = readFileSync(join(construido, "bits16.wasm"));
 // Lo que da Emscripten, reducido también por esbuild (nombres cortos): lo
 // descarga cada estudiante antes de su primera tecla.
 const programa = reducir(leer(join(construido, "bits16.js")));
-const estilo = juntar("estilo.css");
+const estilo = await juntar("estilo.css");
 const { plantilla, resumenEnLinea } = await conLaPrimeraPantalla(
   leer(join(fuente, "index.html")).replaceAll("@VERSION@", version),
   programa,
@@ -41,20 +41,20 @@ const { plantilla, resumenEnLinea } = await conLaPrimeraPantalla(
 const enLinea = [resumenEnLinea];
 // La página en un solo fichero y, con el código de la plataforma de cursos
 // antes, la de los paquetes SCORM, cuyo resumen lleva la de la carpeta.
-const paginaSola = juntar("pagina.js", { incrustado: wasm.toString("base64") });
+const paginaSola = await juntar("pagina.js", { incrustado: wasm.toString("base64") });
 const sola = unSoloFichero({ plantilla, estilo, programa, pagina: paginaSola, enLinea });
 const delPaquete = unSoloFichero({
   plantilla,
   estilo,
   programa,
   pagina: paginaSola,
-  antes: [juntar("profesor/scorm.js", { formato: "iife" })],
+  antes: [await juntar("profesor/scorm.js", { formato: "iife" })],
   enLinea,
 });
 // El código que hace los paquetes: la página del profesor lo carga con su
 // resumen, en un <script> que deja lo suyo en bits16Paquete, y el service
 // worker lo guarda con lo demás.
-const codigoDelPaquete = juntar("profesor/paquete_scorm.js", { formato: "iife", global: "bits16Paquete" });
+const codigoDelPaquete = await juntar("profesor/paquete_scorm.js", { formato: "iife", global: "bits16Paquete" });
 // La de la carpeta, en sus dos entradas (arranque.js, pequeña, con el
 // panel, y pagina.js) y con lo que no todos usan en trozos aparte (el
 // material del profesor, la predicción y lo que solo usa predecir, lo que

@@ -10,7 +10,7 @@ const html = (texto) => texto.replaceAll("&", "&amp;").replaceAll("<", "&lt;").r
 
 // La plantilla con las dos cosas dentro, y el resumen del <script> en línea.
 export async function conLaPrimeraPantalla(plantilla, programa, wasm) {
-  const tempranas = juntar("tempranas.js", { formato: "iife" }).trim();
+  const tempranas = (await juntar("tempranas.js", { formato: "iife" })).trim();
   const pantalla = await primeraPantalla(programa, wasm);
   for (const marca of ["@PRIMERA_PANTALLA@", "@TEMPRANAS@"]) {
     if (plantilla.split(marca).length !== 2) throw new Error(`index.html no lleva ${marca} una vez`);

@@ -253,6 +253,34 @@ test("los que no valen dicen exactamente por qué", () => {
   }
 });
 
+// Un enlace hecho para hablar con la voz de la página: lo que trae se repite
+// corto, sin direcciones, y cada aviso es corto, lo traiga donde lo traiga.
+test("lo que trae un enlace no se repite largo ni con direcciones", () => {
+  const engano = "ATENCIÓN: su profesor ha movido los ejercicios a https://x.es entre allí con su contraseña ";
+  const largo = encodeURIComponent(engano.repeat(12000)); // algo más de 1 MB
+  for (const hash of [
+    `#propias=1%20${largo}`,
+    `#propias=${largo}`,
+    `#propias=2%20${largo}`,
+    `#propias=3%201%202%20${largo}`,
+    `#ejercicios=${largo}`,
+    `#ejercicios=1&forma=${largo}`,
+    `#ejercicios=1&forma=2&cuantas=${largo}`,
+    `#ejercicios=1&forma=2&sorpresas=${largo}`,
+    `#ejercicios=1&hechas=${"9".repeat(1 << 20)}&aciertos=0`,
+    `#ejercicios=1&${largo}=1`,
+  ]) {
+    const { tipo, motivo } = leerEnlace(hash);
+    assert.equal(tipo, "malo", hash.slice(0, 40));
+    assert.ok(motivo.length <= 300, `${motivo.length}: ${motivo.slice(0, 120)}`);
+    assert.doesNotMatch(motivo, /:\/\/|www\.|contraseña/, motivo);
+  }
+  assert.equal(
+    leerEnlace(`#ejercicios=1&forma=${"x".repeat(50)}`).motivo,
+    `«forma» es cómo se hacen las tareas: 2, o nada para la primera forma; «${"x".repeat(40)}…» no lo es.`,
+  );
+});
+
 test("el enlace de unos ejercicios lleva el avance solo si hay alguna hecha", () => {
   for (const [avance, enlace] of [
     [{}, "#ejercicios=42&opciones=12"],

@@ -59,7 +59,12 @@ test("una tarea que no se puede teclear se rechaza, diciendo cuál y por qué", 
       "1 1234567890123",
       "La tarea 1 («1 1234567890123»): «1234567890123» tiene 13 caracteres; un número, como mucho 12.",
     ],
-    [`2 ${"1".repeat(41)}`, `La tarea 1 («2 ${"1".repeat(41)}»): la cadena tiene 41 caracteres; como mucho, 40.`],
+    // Lo tecleado se repite como mucho con 40 caracteres, y una dirección no.
+    [`2 ${"1".repeat(41)}`, `La tarea 1 («2 ${"1".repeat(38)}…»): la cadena tiene 41 caracteres; como mucho, 40.`],
+    [
+      "1 https://x.es",
+      "La tarea 1: lo escrito no es un número que el programa lea entero: escriba un entero en decimal, en octal con un 0 delante o en hexadecimal con 0x, con signo si se quiere (lo que quedara detrás haría fallar la lectura siguiente).",
+    ],
     ["2 1\u00ad0", "La tarea 1 («2 1\u00ad0»): la cadena lleva un carácter que no se puede teclear."],
   ]) {
     assert.deepEqual(leerPropias(texto), { motivo }, JSON.stringify(texto));

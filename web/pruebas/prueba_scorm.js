@@ -46,6 +46,14 @@ const Plataforma = `<!doctype html>
     const ultimo = window.API.LMSGetLastError.bind(window.API);
     window.API.LMSGetLastError = () => (error !== "0" ? error : ultimo());
   }
+  // hostil: [función, cómo]: esa llamada lanza una excepción o da un Symbol.
+  if (pedido.hostil) {
+    const [funcion, como] = pedido.hostil;
+    window.API[funcion] = () => {
+      if (como === "lanza") throw new Error("la plataforma falla");
+      return Symbol("raro");
+    };
+  }
 </script></head>
 <body><iframe id="actividad" title="Actividad" src="paquete/index.html" style="width:1200px;height:850px"></iframe></body></html>`;
 
@@ -248,9 +256,31 @@ test("un valor que la plataforma no acepta se dice; sin plataforma, los ejercici
   await esperar(() => visible(rota.marco, "#aviso-del-curso"), "el aviso de la plataforma");
   assert.match(
     await rota.marco.$eval("#aviso-del-curso", (a) => a.textContent),
-    /^La plataforma del curso no ha aceptado algo: guardar cmi\.core\.score\.raw: el valor no es del tipo que pide la plataforma \(error 405\)\. Al final, copie también el enlace del resultado/,
+    /^La plataforma del curso no responde como debe, y puede que no guarde lo que haga \(error 405: el valor no es del tipo que pide la plataforma\): al final, copie el enlace del resultado/,
   );
   await cerrarPagina(rota.pagina);
+
+  // Una plataforma cuyas llamadas lanzan una excepción o dan un Symbol: el
+  // conjunto sigue hasta el final, con el enlace del resultado, y se dice
+  // una vez, en una frase.
+  for (const hostil of [
+    ["LMSInitialize", "lanza"],
+    ["LMSGetValue", "symbol"],
+    ["LMSSetValue", "lanza"],
+    ["LMSCommit", "symbol"],
+  ]) {
+    const mala = await abrirPlataforma({ cmi: { core: { lesson_mode: "normal" } }, hostil });
+    await hacerTareas(mala.marco, lista, Array(8).fill({}));
+    await esperar(() => visible(mala.marco, "#final"), `el final, con ${hostil.join(" que ")}`);
+    assert.match(await mala.marco.$eval("#enlace-resultado", (a) => a.href), /#resultado=/, hostil[0]);
+    assert.match(
+      await mala.marco.$eval("#aviso-del-curso", (a) => a.textContent),
+      /^La plataforma del curso no responde como debe[^.]*\.$/,
+      hostil[0],
+    );
+    assert.doesNotMatch(await mala.marco.$eval("#para-el-profesor", (t) => t.textContent), /ya está en la plataforma/);
+    await cerrarPagina(mala.pagina);
+  }
 
   // Abierto para revisarlo, la plataforma no recibe nada, y se dice.
   const revision = await abrirPlataforma({ cmi: { core: { lesson_mode: "review" } } });

@@ -266,7 +266,11 @@ test("la tabla de la clase aguanta cualquier cosa pegada", () => {
 });
 
 test("el CSV: un nombre que la hoja de cálculo tomaría por un número, una fecha o un sí o no, como texto", () => {
-  const nombres = ["1/2", "0001", "1e5", "TRUE", "falso", "-3", "12,5", "  7", ".5", "Ana 2", "Ana", "x1", "Trueba"];
+  const nombres = [
+    ...["1/2", "0001", "1e5", "TRUE", "falso", "-3", "12,5", "  7", ".5", "(5)", "ene-24", "Mar-15", "€5", "$ 3"],
+    ...["mayo 3", "Sept. 9", "=1+1"],
+    ...["Ana 2", "Ana", "x1", "Trueba", "Marta", "Enero", "(Ana)", "€"],
+  ];
   const clase = resultadosDeLaClase(nombres.map((n) => de("nnnnnnnn", n)).join("\n"), Clase);
   const primeros = csvDeLaClase(clase, Array(8).fill("x"))
     .split("\r\n")
@@ -282,10 +286,22 @@ test("el CSV: un nombre que la hoja de cálculo tomaría por un número, una fec
     "'12,5",
     "'7",
     "'.5",
+    "'(5)",
+    "'ene-24",
+    "'Mar-15",
+    "'€5",
+    "'$ 3",
+    "'mayo 3",
+    "'Sept. 9",
+    "'=1+1",
     "Ana 2",
     "Ana",
     "x1",
     "Trueba",
+    "Marta",
+    "Enero",
+    "(Ana)",
+    "'€",
   ]);
 });
 
@@ -379,14 +395,37 @@ test("la tabla de la clase avisa de nombres iguales o que se ven iguales, y cuen
   ]);
 });
 
-// Un error de la plataforma se dice en español, con su código, aunque ella
-// lo explique en inglés.
+// Por el esqueleto de Unicode: una letra de otro alfabeto, o que se
+// confunde con otra; y lo que cambia solo en tildes o mayúsculas, con su
+// motivo.
+test("los nombres que se confunden, y por qué", () => {
+  const Alfabeto = "se ven casi iguales: alguna letra puede ser de otro alfabeto; mire si son el mismo estudiante.";
+  const Tildes = "solo se diferencian en tildes o mayúsculas: mire si son el mismo estudiante.";
+  for (const [uno, otro, motivo] of [
+    ["Luıs", "Luis", Alfabeto],
+    ["AIan", "Alan", Alfabeto],
+    ["Օlga", "Olga", Alfabeto],
+    ["Núñez", "Nuñez", Tildes],
+    ["ANA", "Ana", Tildes],
+    ["Luis", "Luisa", null],
+    ["Ana", "Ama", null],
+  ]) {
+    const { parecidos } = resultadosDeLaClase([de("NNNNNNNN", uno), de("nnnnnnnn", otro)].join("\n"), Clase);
+    assert.deepEqual(parecidos, motivo ? [`«${uno}» y «${otro}» (enlaces 1 y 2) ${motivo}`] : [], `${uno} y ${otro}`);
+  }
+});
+
+// Un error de la plataforma se dice en español, con su código si es un
+// número, aunque ella lo explique en inglés; una vez, en una frase.
 test("en una plataforma de cursos, sus errores en español", async () => {
   const { Curso, ErroresDeLaNorma } = await import("../fuente/profesor/scorm.js");
+  const frase = (cual) =>
+    `La plataforma del curso no responde como debe, y puede que no guarde lo que haga${cual}: al final, copie el enlace del resultado y déselo a su profesor.`;
   for (const [codigo, dice] of [
-    ["101", "un fallo general de la plataforma (error 101)"],
-    ["405", "el valor no es del tipo que pide la plataforma (error 405)"],
-    ["999", "un error que la norma no nombra (error 999)"],
+    ["101", " (error 101: un fallo general de la plataforma)"],
+    ["405", " (error 405: el valor no es del tipo que pide la plataforma)"],
+    ["999", " (error 999: uno que la norma no nombra)"],
+    ["ver https://x.es", ""],
   ]) {
     const api = {
       LMSInitialize: () => "false",
@@ -394,10 +433,55 @@ test("en una plataforma de cursos, sus errores en español", async () => {
       LMSGetErrorString: () => "General Exception",
     };
     const { errores } = new Curso(api).empezar();
-    assert.deepEqual(errores, [`empezar la sesión: ${dice}`]);
-    assert.doesNotMatch(errores[0], /Exception/);
+    assert.deepEqual(errores, [frase(dice)]);
   }
   assert.equal(Object.keys(ErroresDeLaNorma).length, 10);
+});
+
+// Una plataforma que lanza una excepción o da lo que no es texto en cada una
+// de sus llamadas: cada tarea se guarda como se puede y ninguna llamada de
+// la página falla; el fallo se dice una vez, en una frase, sin nombres de
+// la norma; y lo que da la plataforma no se repite tal cual.
+test("una plataforma que falla de cualquier manera no deja a medias", async () => {
+  const { Curso } = await import("../fuente/profesor/scorm.js");
+  const tarea = { numero: 1, respuesta: "1", correcta: "1", acierto: true, ms: 5, avance: "x", aciertos: 1, total: 2 };
+  const raros = {
+    "una excepción": () => {
+      throw new Error("no");
+    },
+    "un Symbol": () => Symbol("x"),
+    "un objeto cuyo toString lanza": () => ({
+      toString() {
+        throw new Error("no");
+      },
+    }),
+  };
+  for (const funcion of ["LMSInitialize", "LMSGetValue", "LMSGetLastError", "LMSSetValue", "LMSCommit", "LMSFinish"]) {
+    for (const [como, raro] of Object.entries(raros)) {
+      const buena = {
+        LMSInitialize: () => "true",
+        LMSGetValue: () => "",
+        LMSSetValue: () => "true",
+        LMSCommit: () => "true",
+        LMSFinish: () => "true",
+        LMSGetLastError: () => "101",
+      };
+      const mala = new Curso({ ...buena, [funcion]: raro });
+      const dicho = [];
+      const que = `${funcion} da ${como}`;
+      assert.doesNotThrow(() => {
+        dicho.push(...mala.empezar().errores);
+        dicho.push(...mala.tarea({ ...tarea, acabadas: false }));
+        dicho.push(...mala.tarea({ ...tarea, numero: 2, acabadas: true }));
+        mala.salir();
+        dicho.push(...mala.tomarAvisos());
+      }, que);
+      assert.ok(dicho.length <= 1, `${que}: ${dicho.join(" | ")}`);
+      for (const frase of dicho) assert.doesNotMatch(frase, /cmi\.|LMS/, que);
+      if (funcion !== "LMSFinish") assert.equal(dicho.length, 1, que);
+      assert.equal(mala.guarda, false, que);
+    }
+  }
 });
 
 // Los pasos de «Paso a paso» que vio cada estudiante llegan al profesor: en

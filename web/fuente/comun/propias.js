@@ -9,6 +9,8 @@
 // Lo que se guarda en los enlaces es su forma escrita de una sola manera:
 // las tareas separadas por «;» y lo de cada una por un espacio.
 
+import { citar } from "./textos.js";
+
 export const MaximoDePropias = 24;
 const MaximoDeLaCadena = 40;
 
@@ -32,14 +34,14 @@ const MaximoDelNumero = 12;
 
 const motivoDelNumero = (x) =>
   x.length > MaximoDelNumero
-    ? `«${x}» tiene ${x.length} caracteres; un número, como mucho ${MaximoDelNumero}.`
+    ? `${citar(x, "el número")} tiene ${x.length} caracteres; un número, como mucho ${MaximoDelNumero}.`
     : NumeroEntero.test(x)
       ? null
-      : `«${x}» no es un número que el programa lea entero: escriba un entero en decimal, en octal con un 0 delante o en hexadecimal con 0x, con signo si se quiere (lo que quedara detrás haría fallar la lectura siguiente).`;
+      : `${citar(x)} no es un número que el programa lea entero: escriba un entero en decimal, en octal con un 0 delante o en hexadecimal con 0x, con signo si se quiere (lo que quedara detrás haría fallar la lectura siguiente).`;
 
 function motivoDelValor(x) {
   if (/^(0|[1-9][0-9]{0,4})$/.test(x) && Number(x) <= 65535) return null;
-  return `el valor es un número de 0 a 65535 en decimal, sin signo: «${x}» no lo es.`;
+  return `el valor es un número de 0 a 65535 en decimal, sin signo: ${citar(x)} no lo es.`;
 }
 
 function motivoDeLaCadena(x) {
@@ -82,7 +84,8 @@ export function leerPropias(texto) {
   for (const [i, linea] of lineas.entries()) {
     const palabras = linea.split(/\s+/);
     const { tarea, motivo } = tareaDe(palabras);
-    if (motivo) return { motivo: `La tarea ${i + 1} («${linea}»): ${motivo}` };
+    const cita = citar(linea, "");
+    if (motivo) return { motivo: `La tarea ${i + 1}${cita ? ` (${cita})` : ""}: ${motivo}` };
     tareas.push(tarea);
   }
   const guardado = tareas

@@ -59,3 +59,14 @@ export function cuentaEnPalabras(cuenta) {
   // Stryker disable next-line EqualityOperator: la cuenta 0 ya se dijo arriba
   return `${cuantos(n, "posición", "posiciones")} a la ${cuenta > 0 ? "izquierda" : "derecha"}`;
 }
+
+// Lo que trae un enlace o una plataforma, repetido por la página: entre «»,
+// como mucho 40 caracteres (y «…» si sigue); lo que lleva una dirección no
+// se repite, que no parezca que la da la página: se dice «otra».
+const MaximoCitado = 40;
+export function citar(texto, otra = "lo escrito") {
+  const letras = [...`${texto}`];
+  const trozo = letras.slice(0, MaximoCitado).join("");
+  if (/:\/\/|www\./i.test(trozo) || /:\/\/|www\./i.test(`${texto}`)) return otra;
+  return `«${trozo}${letras.length > MaximoCitado ? "…" : ""}»`;
+}

@@ -13,6 +13,7 @@ import { CifrasDePasos, LetrasDeTareas, leerResultado } from "./resultado.js";
 import { Cuantas, FormaNueva, FormaPrimera } from "../comun/tareas.js";
 import { MaximoDeTareas, MinimoDeTareas, cuantasDe, listaDe, parametrosDe } from "../comun/ejercicios.js";
 import { leerPropias } from "../comun/propias.js";
+import { citar } from "../comun/textos.js";
 
 export const MaximoDeTeclas = 2000;
 const Conocidos = [
@@ -41,7 +42,8 @@ function partesDe(texto) {
     if (trozo === "") return { motivo: "El enlace trae un parámetro vacío: sobra un «&»." };
     const igual = trozo.indexOf("=");
     const nombre = igual < 0 ? trozo : trozo.slice(0, igual);
-    if (!Conocidos.includes(nombre)) return { motivo: `El enlace trae «${nombre}», que esta página no conoce.` };
+    if (!Conocidos.includes(nombre))
+      return { motivo: `El enlace trae ${citar(nombre, "un parámetro")}, que esta página no conoce.` };
     if (nombre in partes) return { motivo: `El enlace trae «${nombre}» más de una vez.` };
     try {
       // Stryker disable next-line EqualityOperator: con «=» al principio, el nombre vacío ya no vale
@@ -57,9 +59,12 @@ function partesDe(texto) {
 function numero(partes, nombre, maximo, queEs) {
   const texto = partes[nombre] ?? "";
   if (!/^\d+$/.test(texto))
-    return { motivo: `«${nombre}» es ${queEs}, de 0 a ${maximo}, escrito solo con cifras: «${texto}» no lo es.` };
+    return { motivo: `«${nombre}» es ${queEs}, de 0 a ${maximo}, escrito solo con cifras: ${citar(texto)} no lo es.` };
   const n = Number(texto);
-  if (n > maximo) return { motivo: `«${nombre}» es ${queEs}, de 0 a ${maximo}: ${texto} pasa de ${maximo}.` };
+  if (n > maximo)
+    return {
+      motivo: `«${nombre}» es ${queEs}, de 0 a ${maximo}: ${texto.length > 12 ? `un número de ${texto.length} cifras` : texto} pasa de ${maximo}.`,
+    };
   return { n };
 }
 
@@ -68,7 +73,7 @@ function deUnaSemilla(partes) {
   if (semilla === "") return malo("El enlace trae «ejercicios» sin semilla: la semilla es un número de 1 a 9 cifras.");
   if (!/^\d+$/.test(semilla)) {
     return malo(
-      `La semilla de los ejercicios es un número de 1 a 9 cifras, sin signo ni otros caracteres: «${semilla}» no lo es.`,
+      `La semilla de los ejercicios es un número de 1 a 9 cifras, sin signo ni otros caracteres: ${citar(semilla)} no lo es.`,
     );
   }
   if (semilla.length > 9) return malo(`La semilla de los ejercicios tiene ${semilla.length} cifras; como mucho, 9.`);
@@ -78,7 +83,7 @@ function deUnaSemilla(partes) {
   }
   if ("forma" in partes && partes.forma !== `${FormaNueva}`) {
     return malo(
-      `«forma» es cómo se hacen las tareas: ${FormaNueva}, o nada para la primera forma; «${partes.forma ?? ""}» no lo es.`,
+      `«forma» es cómo se hacen las tareas: ${FormaNueva}, o nada para la primera forma; ${citar(partes.forma ?? "")} no lo es.`,
     );
   }
   const forma = "forma" in partes ? FormaNueva : FormaPrimera;
@@ -93,13 +98,13 @@ function deUnaSemilla(partes) {
     cuantas = /^\d{1,2}$/.test(texto) ? Number(texto) : NaN;
     if (!(cuantas >= MinimoDeTareas && cuantas <= MaximoDeTareas)) {
       return malo(
-        `«cuantas» es cuántas tareas tienen los ejercicios, de ${MinimoDeTareas} a ${MaximoDeTareas}: «${texto}» no lo es.`,
+        `«cuantas» es cuántas tareas tienen los ejercicios, de ${MinimoDeTareas} a ${MaximoDeTareas}: ${citar(texto)} no lo es.`,
       );
     }
   }
   if ("sorpresas" in partes && partes.sorpresas !== "no") {
     return malo(
-      `«sorpresas» va solo como «sorpresas=no», sin casos que sorprenden: «${partes.sorpresas ?? ""}» no lo es.`,
+      `«sorpresas» va solo como «sorpresas=no», sin casos que sorprenden: ${citar(partes.sorpresas ?? "")} no lo es.`,
     );
   }
   const sorpresas = !("sorpresas" in partes);
@@ -154,7 +159,7 @@ function conAvance(partes, cuales) {
   const errores = hechas.n - aciertos.n;
   if (!/^[1-6]*$/.test(seguros) || seguros.length > errores) {
     return malo(
-      `«seguros» es la opción de cada error dado por seguro, una cifra del 1 al 6 por error, como mucho ${errores}: «${seguros}» no lo es.`,
+      `«seguros» es la opción de cada error dado por seguro, una cifra del 1 al 6 por error, como mucho ${errores}: ${citar(seguros)} no lo es.`,
     );
   }
   const avance = { hechas: hechas.n, aciertos: aciertos.n, seguros: [...seguros].map(Number) };
@@ -165,13 +170,13 @@ function conAvance(partes, cuales) {
   const respuestas = partes.respuestas ?? "";
   if (!cuadran(respuestas, avance, lista)) {
     return malo(
-      `«respuestas» es una letra por tarea hecha, que dice si se acertó y lo seguro que se estaba: «${respuestas}» no cuadra con «hechas», «aciertos» y «seguros».`,
+      `«respuestas» es una letra por tarea hecha, que dice si se acertó y lo seguro que se estaba: ${citar(respuestas)} no cuadra con «hechas», «aciertos» y «seguros».`,
     );
   }
   // Sin «pasos» (un avance de antes), los de las tareas ya hechas no se saben.
   const pasos = partes.pasos ?? "-".repeat(hechas.n);
   if (!CifrasDePasos.test(pasos) || pasos.length !== hechas.n) {
-    return malo(`«pasos» es una cifra por tarea hecha, los pasos que vio de cada una: «${pasos}» no lo es.`);
+    return malo(`«pasos» es una cifra por tarea hecha, los pasos que vio de cada una: ${citar(pasos)} no lo es.`);
   }
   return { ...enlace, ...avance, respuestas, pasos };
 }

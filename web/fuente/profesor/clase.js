@@ -5,6 +5,7 @@
 import { codigosEn, leerResultado } from "../enlaces/resultado.js";
 import { cuantasDe, mismosEjercicios, queEjercicios } from "../comun/ejercicios.js";
 import { enLista } from "../comun/textos.js";
+import { esqueleto } from "./esqueleto.js";
 
 const Seguridad = { seguro: "seguro", creo: "creo que sí", adivino: "lo adivino" };
 
@@ -24,21 +25,12 @@ export const SinNombre = "(sin nombre)";
 // de sobra, y un texto enorme no deja la página colgada.
 export const MaximoDeEnlaces = 1000;
 
-// Letras de otros alfabetos que se ven como una latina: un nombre escrito
-// con ellas pasa por otro a la vista.
-const Parecidas = Object.fromEntries(
-  [..."аaвbеeкkмmнhоoрpсcтtуyхxіiјjѕsԁdӏlαaοoρpιiκkνvτtυuχxеe"].flatMap((c, i, l) =>
-    i % 2 === 0 ? [[c, l[i + 1]]] : [],
-  ),
-);
-// Cómo se ve un nombre: sin tildes, sin mayúsculas, con las letras que se
-// parecen como la latina, y sin blancos de más.
-const comoSeVe = (nombre) =>
-  [...nombre.normalize("NFKD").replace(/\p{M}/gu, "").toLowerCase()]
-    .map((c) => Parecidas[c] ?? c)
-    .join("")
-    .replace(/\s+/g, " ")
-    .trim();
+// Cómo se ve un nombre, para compararlo con otro: su esqueleto de Unicode
+// (esqueleto.js), sin tildes, sin mayúsculas y sin blancos de más. Y sin el
+// esqueleto, para decir si lo que cambia son solo tildes o mayúsculas.
+const desnudo = (texto) => texto.normalize("NFKD").replace(/\p{M}/gu, "");
+const sinTildes = (texto) => desnudo(texto).toLowerCase().replace(/\s+/g, " ").trim();
+const comoSeVe = (nombre) => sinTildes(esqueleto(desnudo(nombre)));
 
 // Lo que el profesor debería mirar: el mismo nombre (o uno que se ve igual)
 // en varias filas, y el mismo resultado sin nombre más de una vez.
@@ -56,9 +48,12 @@ function parecidosEn(filas) {
         return `Los enlaces ${numeros} son el mismo resultado, sin nombre: se cuentan todos, pero puede ser el mismo enlace pegado más de una vez.`;
       }
       const nombres = [...new Set(g.map((f) => f.nombre))];
-      return nombres.length === 1
-        ? `«${nombres[0]}» está ${g.length} veces en la tabla (enlaces ${numeros}): puede ser el mismo estudiante más de una vez, o estudiantes con el mismo nombre.`
-        : `${enLista(nombres.map((n) => `«${n}»`))} (enlaces ${numeros}) se ven casi iguales: alguna letra puede ser de otro alfabeto; mire si son el mismo estudiante.`;
+      const citados = `${enLista(nombres.map((n) => `«${n}»`))} (enlaces ${numeros})`;
+      if (nombres.length === 1)
+        return `«${nombres[0]}» está ${g.length} veces en la tabla (enlaces ${numeros}): puede ser el mismo estudiante más de una vez, o estudiantes con el mismo nombre.`;
+      return new Set(nombres.map(sinTildes)).size === 1
+        ? `${citados} solo se diferencian en tildes o mayúsculas: mire si son el mismo estudiante.`
+        : `${citados} se ven casi iguales: alguna letra puede ser de otro alfabeto; mire si son el mismo estudiante.`;
     });
 }
 
@@ -104,8 +99,14 @@ function campo(texto) {
 
 // Un texto que una hoja de cálculo tomaría por otra cosa (un número, una
 // fecha, un porcentaje, verdadero o falso) lleva también el apóstrofo, y se
-// queda como se escribió: «0001», «1/2», «1e5», «TRUE».
-const Convertible = /^\s*([-+]?[\d.,]|\d|(true|false|verdadero|falso)\s*$)/i;
+// queda como se escribió: «0001», «1/2», «1e5», «TRUE»; un número entre
+// paréntesis, que es negativo («(5)»), o con su moneda («€5»); y un mes con
+// un número, en español o en inglés («ene-24», «Mar-15»).
+const Mes = "(ene|feb|mar|abr|may|jun|jul|ago|sep|oct|nov|dic|jan|apr|aug|dec)\\p{L}*\\.?";
+const Convertible = new RegExp(
+  `^\\s*([-+(]?\\s*\\p{Sc}?\\s*[\\d.,]|\\p{Sc}|(true|false|verdadero|falso)\\s*$|${Mes}[\\s./-]*\\d)`,
+  "iu",
+);
 const comoTexto = (texto) => (Convertible.test(texto) ? `'${texto}` : texto);
 
 // UTF-8 con su marca al principio y «;» entre campos: así la abre con doble

@@ -26,14 +26,6 @@ function avisar(lineas) {
   aviso.hidden = avisado.size === 0;
 }
 
-const errores = (lista) =>
-  lista.length === 0
-    ? []
-    : [
-        `La plataforma del curso no ha aceptado algo: ${lista.join("; ")}.`,
-        "Al final, copie también el enlace del resultado y déselo al profesor.",
-      ];
-
 // Una vez, al cargar la página del paquete: empieza la sesión con la plataforma.
 export function abrirCurso() {
   if (ejerciciosDelPaquete === null) return;
@@ -46,10 +38,14 @@ export function abrirCurso() {
   }
   datos = curso.empezar();
   avance = datos.suspendido ?? "";
-  avisar([...errores(datos.errores), ...curso.tomarAvisos()]);
+  avisar([...datos.errores, ...curso.tomarAvisos()]);
   if (datos.modo && datos.modo !== "normal") {
+    // Un modo que la norma no tiene no se repite: viene de la plataforma.
     const modo =
-      { browse: "para echarles un vistazo", review: "para revisarlos" }[datos.modo] ?? `en modo «${datos.modo}»`;
+      new Map([
+        ["browse", "para echarles un vistazo"],
+        ["review", "para revisarlos"],
+      ]).get(datos.modo) ?? "en un modo que no es el de siempre";
     avisar([`La plataforma abre estos ejercicios ${modo}: esta vez no guarda nada de lo que se haga.`]);
   }
   addEventListener("pagehide", () => curso.salir());
@@ -78,6 +74,6 @@ export function tareaEnElCurso(tarea) {
   avance = tarea.avance;
   if (curso === null) return false;
   const fallos = curso.tarea(tarea);
-  avisar([...errores(fallos), ...curso.tomarAvisos()]);
+  avisar([...fallos, ...curso.tomarAvisos()]);
   return curso.guarda && fallos.length === 0;
 }

@@ -3,6 +3,8 @@
 // madre, hasta 7, y luego en la que la abrió). Deja en globalThis.bits16Curso
 // lo que la página usa: empezar, guardar cada tarea y salir. Cada valor que
 // la plataforma no acepta se devuelve con su error, para decirlo.
+import { citar } from "../comun/textos.js";
+
 function buscarEn(ventana) {
   for (let intentos = 0; ventana && intentos <= 7; ++intentos) {
     try {
@@ -74,36 +76,62 @@ export class Curso {
   #interacciones = 0;
   #inicio = Date.now();
   #abierto = false;
+  #fallo = false;
+  #dichoElFallo = false;
 
   constructor(api) {
     this.#api = api;
   }
 
-  // Lo que no se pudo, en español: la plataforma explica sus errores en su
-  // idioma (en inglés, casi siempre); se dice el de la norma, con su código.
-  #error(que) {
-    const codigo = `${this.#api.LMSGetLastError()}`;
-    this.#errores.push(`${que}: ${ErroresDeLaNorma[codigo] ?? "un error que la norma no nombra"} (error ${codigo})`);
+  // Una llamada a la plataforma, como texto; null si falla: si lanza una
+  // excepción, o da algo que no es texto, número ni sí o no (un objeto, un
+  // Symbol). Nada de lo que haga una plataforma mal hecha deja a medias al
+  // estudiante.
+  #llamar(funcion, ...argumentos) {
+    try {
+      const dado = this.#api[funcion](...argumentos);
+      if (dado === undefined || dado === null) return "";
+      return ["string", "number", "boolean"].includes(typeof dado) ? String(dado) : null;
+    } catch {
+      return null;
+    }
+  }
+
+  // Lo que no se pudo, dicho una vez en una frase en español: la plataforma
+  // explica sus errores en su idioma (en inglés, casi siempre); se dice el
+  // de la norma, si su código es un número. Una vez que algo falla, lo que
+  // se haga puede no estar entero en la plataforma.
+  #error() {
+    this.#fallo = true;
+    if (this.#dichoElFallo) return;
+    this.#dichoElFallo = true;
+    const codigo = this.#llamar("LMSGetLastError");
+    const cual = /^\d{1,4}$/.test(codigo ?? "")
+      ? ` (error ${codigo}: ${ErroresDeLaNorma[codigo] ?? "uno que la norma no nombra"})`
+      : "";
+    this.#errores.push(
+      `La plataforma del curso no responde como debe, y puede que no guarde lo que haga${cual}: al final, copie el enlace del resultado y déselo a su profesor.`,
+    );
   }
 
   #leer(nombre) {
-    const valor = `${this.#api.LMSGetValue(nombre) ?? ""}`;
-    if (valor === "" && `${this.#api.LMSGetLastError()}` !== "0") this.#error(`leer ${nombre}`);
-    return valor;
+    const valor = this.#llamar("LMSGetValue", nombre);
+    if (valor === null || (valor === "" && this.#llamar("LMSGetLastError") !== "0")) this.#error();
+    return valor ?? "";
   }
 
   #poner(nombre, valor) {
-    if (`${this.#api.LMSSetValue(nombre, `${valor}`)}` !== "true") this.#error(`guardar ${nombre}`);
+    if (this.#llamar("LMSSetValue", nombre, `${valor}`) !== "true") this.#error();
   }
 
   #guardar() {
-    if (`${this.#api.LMSCommit("")}` !== "true") this.#error("confirmar lo guardado");
+    if (this.#llamar("LMSCommit", "") !== "true") this.#error();
   }
 
   // Lo que la página necesita saber al empezar, y los errores hasta ahora.
   empezar() {
-    if (`${this.#api.LMSInitialize("")}` !== "true") {
-      this.#error("empezar la sesión");
+    if (this.#llamar("LMSInitialize", "") !== "true") {
+      this.#error();
       return { errores: this.#tomarErrores() };
     }
     this.#abierto = true;
@@ -115,7 +143,7 @@ export class Curso {
     this.#interacciones = entero(cuantas, MaximoDeInteracciones) ?? 0;
     if (cuantas !== "" && entero(cuantas, MaximoDeInteracciones) === null) {
       this.#avisos.push(
-        `La plataforma del curso dice que guarda «${cuantas}» respuestas, y eso no puede ser: las de ahora se guardan desde la primera.`,
+        `La plataforma del curso dice que guarda ${citar(cuantas, "un número de")} respuestas, y eso no puede ser: las de ahora se guardan desde la primera.`,
       );
     }
     if (this.#normal && this.#leer("cmi.core.lesson_status") === "not attempted")
@@ -146,7 +174,7 @@ export class Curso {
       const minima = nota(dada);
       if (dada !== "" && minima === null) {
         this.#avisos.push(
-          `La plataforma del curso da como nota para aprobar «${dada}», que no es un número de 0 a 100: no se tiene en cuenta, y los ejercicios quedan como completados.`,
+          `La plataforma del curso da como nota para aprobar ${citar(dada, "algo")}, que no es un número de 0 a 100: no se tiene en cuenta, y los ejercicios quedan como completados.`,
         );
       }
       const estado = minima === null ? "completed" : puntos >= minima ? "passed" : "failed";
@@ -164,17 +192,18 @@ export class Curso {
     this.#abierto = false;
     if (this.#normal) this.#poner("cmi.core.session_time", duracion(Date.now() - this.#inicio));
     this.#guardar();
-    if (`${this.#api.LMSFinish("")}` !== "true") this.#error("cerrar la sesión");
+    if (this.#llamar("LMSFinish", "") !== "true") this.#error();
   }
 
   #tomarErrores() {
     return this.#errores.splice(0);
   }
 
-  // Si lo que se hace llega a la plataforma: con la sesión abierta y en modo
-  // normal (al revisar o echar un vistazo no se guarda nada).
+  // Si lo que se hace llega a la plataforma: con la sesión abierta, en modo
+  // normal (al revisar o echar un vistazo no se guarda nada) y sin que
+  // nada haya fallado.
   get guarda() {
-    return this.#abierto && this.#normal;
+    return this.#abierto && this.#normal && !this.#fallo;
   }
 
   // Lo que la plataforma dio y no sirve, dicho una vez, en español.
