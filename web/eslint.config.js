@@ -3,6 +3,19 @@
 import js from "@eslint/js";
 import globals from "globals";
 
+// Las capas de fuente/, de la que más usa a la que menos.
+const Capas = ["profesor", "practica", "panel", "enlaces", "programa", "comun"];
+
+// Lo que importan las pruebas sin navegador (pruebas/*.test.js).
+const SinPagina = [
+  "fuente/comun/{crc32,ejercicios,errores_nombrados,giro,propias,tareas,textos}.js",
+  "fuente/enlaces/*.js",
+  "fuente/panel/{anuncio,contexto,explicacion_campo,explicacion_rotacion,explicaciones,filas,lecturas}.js",
+  "fuente/practica/{errores_de_siempre,juicio,leccion,pasos,pregunta,tanda}.js",
+  "fuente/profesor/{clase,esqueleto,hoja_de_calculo,resumen}.js",
+  "fuente/programa/{cola,solo_del_programa}.js",
+];
+
 export default [
   { ignores: ["node_modules/"] },
   js.configs.recommended,
@@ -15,8 +28,30 @@ export default [
       "no-control-regex": "off",
     },
   },
-  // La página, en el navegador; su service worker, en el suyo.
-  { files: ["fuente/**/*.js"], languageOptions: { globals: globals.browser } },
+  // La página, en el navegador; su service worker, en el suyo. Sus reglas,
+  // sin página: lo que importan las pruebas sin navegador no usa el
+  // documento ni la ventana, solo lo que tienen también Node y el navegador.
+  { files: ["fuente/**/*.js"], ignores: SinPagina, languageOptions: { globals: globals.browser } },
+  { files: SinPagina, languageOptions: { globals: globals["shared-node-browser"] } },
+  // Cada carpeta usa solo las de debajo (doc/desarrollo.md): de arriba
+  // abajo, lo que junta la página, profesor/, practica/, panel/, enlaces/,
+  // programa/ y comun/.
+  ...Capas.map((carpeta, i) => ({
+    files: [`fuente/${carpeta}/**/*.js`],
+    rules: {
+      "no-restricted-imports": [
+        "error",
+        {
+          patterns: [
+            {
+              group: ["../*.js", ...Capas.slice(0, i).map((arriba) => `../${arriba}/*`)],
+              message: `${carpeta}/ no usa nada de más arriba.`,
+            },
+          ],
+        },
+      ],
+    },
+  })),
   { files: ["fuente/sw.js"], languageOptions: { globals: globals.serviceworker } },
   // Lo demás corre en Node (lo que evalúan las pruebas en la página lleva
   // también los nombres del navegador).

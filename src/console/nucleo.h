@@ -1,8 +1,6 @@
 // Lo que se dicen entre sí los ficheros del núcleo de la consola.
 #pragma once
 
-#include "console/consola.h"
-
 // La entrada y la salida vuelven a empezar, sobre lo que diga la plataforma.
 void ReiniciarEntrada(bool entradaEsTerminal);
 void ReiniciarSalida(bool salidaEsTerminal);

@@ -3,7 +3,7 @@
 // ninguno más puede ejecutarse.
 import { createHash } from "node:crypto";
 
-import { parar } from "./rutas.js";
+import { parar, sustituir } from "./rutas.js";
 
 const seguro = (codigo) =>
   codigo.replace(/\n\/\/# sourceMappingURL=\S*\s*$/, "\n").replaceAll("</script", "<\\/script");
@@ -31,14 +31,16 @@ export function unSoloFichero({ plantilla, estilo, programa, pagina, antes = [],
   const politica =
     `default-src 'none'; script-src ${resumenes.join(" ")} 'wasm-unsafe-eval'; ` +
     "style-src 'unsafe-inline'; img-src data:; base-uri 'none'; form-action 'none'";
-  const sola = plantilla
-    .replace(/ *<link rel="manifest"[^>]*>\n/, "")
-    .replace(/ *<link rel="preload"[^>]*>\n/, "")
-    .replace('<link rel="stylesheet" href="estilo.css">', () => `<style>${estilo}</style>`)
+  // Cada cambio, en su sitio, una vez: si la plantilla ya no lo lleva, para.
+  const sola = [
+    [/ *<link rel="manifest"[^>]*>\n/, ""],
+    [/ *<link rel="preload"[^>]*>\n/, ""],
+    ['<link rel="stylesheet" href="estilo.css">', () => `<style>${estilo}</style>`],
     // En un solo fichero no hay nada que pedir: los <script>, tras la página.
-    .replace(/ *<!-- El programa y la página[\s\S]*?<script type="module" src="pagina.js"><\/script>\n/, "")
-    .replace("</body>", () => cuerpo)
-    .replace(/content="default-src[^"]*"/, `content="${politica}"`);
+    [/ *<!-- El programa y la página[\s\S]*?<script type="module" src="pagina.js"><\/script>\n/, ""],
+    ["</body>", () => cuerpo],
+    [/content="default-src[^"]*"/, `content="${politica}"`],
+  ].reduce((texto, [marca, valor]) => sustituir(texto, marca, valor), plantilla);
   // Nada de lo que se pediría por la red queda en ella.
   for (const pedido of [
     'src="bits16.js"',

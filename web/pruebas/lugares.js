@@ -41,3 +41,7 @@ export const telefono = (width, height) => ({ ...Telefono, width, height });
 // La versión, del único sitio donde se escribe (debian/changelog, por
 // scripts/version.sh): ninguna prueba la escribe a mano.
 export const Version = execFileSync(join(raiz, "scripts", "version.sh"), { encoding: "utf8" }).trim();
+
+// Otra versión, para publicar encima una construcción nueva: la de ahora con
+// una cifra más, que nunca es ella.
+export const OtraVersion = `${Version}.1`;

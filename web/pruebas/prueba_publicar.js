@@ -21,7 +21,7 @@ import {
   servir,
   teclear,
 } from "./navegador.js";
-import { Version, carpeta, unFichero } from "./lugares.js";
+import { OtraVersion, Version, carpeta, unFichero } from "./lugares.js";
 import { actualizar, cachesDe, empieza, otraVersion, sinRed, versionDe, visitar } from "./sitio.js";
 
 let raiz, servidor, navegador;
@@ -54,7 +54,7 @@ test("otra aplicación del sitio y otra copia en otra carpeta conservan sus cach
   const deDos = antes.find((n) => n.includes("/dos/"));
   assert.ok(deDos, antes.join(" | "));
 
-  const nueva = otraVersion("9.9.9");
+  const nueva = otraVersion(OtraVersion);
   cpSync(nueva, join(raiz, "uno"), { recursive: true });
   assert.equal(await actualizar(uno), "activated");
   const despues = await cachesDe(uno);
@@ -74,7 +74,7 @@ test("otra aplicación del sitio y otra copia en otra carpeta conservan sus cach
 
   await sinRed(servidor, async () => {
     for (const [pagina, esperada] of [
-      [uno, "bits16 9.9.9"],
+      [uno, `bits16 ${OtraVersion}`],
       [dos, `bits16 ${Version}`],
     ]) {
       await pagina.bringToFront(); // una pestaña de atrás no dibuja el terminal
@@ -96,7 +96,7 @@ test("una versión publicada a medias no se instala: sigue la que había, y la e
   const antes = await cachesDe(pagina);
 
   // Primero solo sw.js: los demás ficheros aún son los de antes.
-  const nueva = otraVersion("9.9.9");
+  const nueva = otraVersion(OtraVersion);
   copyFileSync(join(nueva, "sw.js"), join(raiz, "tres", "sw.js"));
   assert.equal(await actualizar(pagina), "redundant");
   assert.deepEqual(await cachesDe(pagina), antes);
@@ -114,7 +114,7 @@ test("una versión publicada a medias no se instala: sigue la que había, y la e
   assert.notEqual(despues[0], antes[0]);
   await pagina.reload();
   await esperarTexto(pagina, "terminar");
-  assert.equal(await versionDe(pagina), "bits16 9.9.9");
+  assert.equal(await versionDe(pagina), `bits16 ${OtraVersion}`);
   await cerrarPagina(pagina);
   rmSync(join(nueva, ".."), { recursive: true, force: true });
 });
@@ -196,7 +196,7 @@ test("una versión nueva borra la caché de antes de su copia, y no la de otra c
       await cache.put(`${sitio}${carpeta}/pagina.js`, new Response("de antes"));
     }
   }, direccion(""));
-  const nueva = otraVersion("9.9.9");
+  const nueva = otraVersion(OtraVersion);
   cpSync(nueva, join(raiz, "seis"), { recursive: true });
   assert.equal(await actualizar(pagina), "activated");
   const despues = await cachesDe(pagina);
