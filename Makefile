@@ -22,13 +22,16 @@ build:
 
 # Construye y pasa todas las pruebas: las del programa y, sin navegador, las
 # reglas de la página sobre lo que anota este programa (web/pruebas/*.test.js,
-# todas las que haya).
+# todas las que haya), con las bibliotecas que la página lleva dentro (las
+# de npm que no son de desarrollo, fijadas por web/package-lock.json).
 test:
 	$(DEPENDENCIAS) $(PAQUETES_PRUEBAS) nodejs
 	cmake --preset default -DBITS16_PRUEBAS=ON
 	cmake --build --preset default -j $(NUCLEOS)
 	ctest --preset default -j $(NUCLEOS)
 	./scripts/comprobar_node.sh
+	command -v npm >/dev/null || ./scripts/dependencias.sh nodejs npm
+	cd web && npm ci --omit=dev --no-audit --no-fund
 	node --test web/pruebas/*.test.js
 	# Cada equivalente de las pruebas de mutación es aún de un mutante.
 	node tests/mutacion/mutar.mjs --equivalentes

@@ -30,31 +30,45 @@ test("los enlaces que valen", () => {
     ["#ejercicios=42", ejercicios(42)],
     ["#ejercicios=000000007", ejercicios(7)],
     ["#ejercicios=999999999&opciones=52", ejercicios(999999999, { opciones: [5, 2] })],
-    ["#ejercicios=42&hechas=3&aciertos=2", ejercicios(42, { hechas: 3, aciertos: 2, respuestas: null, pasos: null })],
+    [
+      "#ejercicios=42&hechas=3&aciertos=2",
+      ejercicios(42, { hechas: 3, aciertos: 2, respuestas: null, pasos: null, errores: null }),
+    ],
     // Un avance de antes, sin «pasos»: los de las tareas hechas no se saben.
     [
       "#ejercicios=1&opciones=5&hechas=2&aciertos=1&respuestas=Nn",
-      ejercicios(1, { opciones: [5], hechas: 2, aciertos: 1, respuestas: "Nn", pasos: "--" }),
+      ejercicios(1, { opciones: [5], hechas: 2, aciertos: 1, respuestas: "Nn", pasos: "--", errores: "__" }),
     ],
     [
       "#ejercicios=1&opciones=5&hechas=2&aciertos=1&respuestas=Nn&pasos=30",
-      ejercicios(1, { opciones: [5], hechas: 2, aciertos: 1, respuestas: "Nn", pasos: "30" }),
+      ejercicios(1, { opciones: [5], hechas: 2, aciertos: 1, respuestas: "Nn", pasos: "30", errores: "__" }),
     ],
-    ["#ejercicios=42&hechas=8&aciertos=8", ejercicios(42, { hechas: 8, aciertos: 8, respuestas: null, pasos: null })],
+    // Con el error de siempre que nombró el programa en cada fallada.
+    [
+      "#ejercicios=1&opciones=5&hechas=3&aciertos=1&respuestas=Nnn&pasos=300&errores=-c-",
+      ejercicios(1, { opciones: [5], hechas: 3, aciertos: 1, respuestas: "Nnn", pasos: "300", errores: "-c-" }),
+    ],
+    [
+      "#ejercicios=42&hechas=8&aciertos=8",
+      ejercicios(42, { hechas: 8, aciertos: 8, respuestas: null, pasos: null, errores: null }),
+    ],
     ["#ejercicios=42&profesor", ejercicios(42, { profesor: true })],
     // La forma de hacer las tareas: sin «forma», la primera, la de antes.
     ["#ejercicios=42&forma=2", ejercicios(42, { forma: 2 })],
     ["#ejercicios=42&opciones=52&forma=2&profesor", ejercicios(42, { opciones: [5, 2], forma: 2, profesor: true })],
     ["#profesor&ejercicios=42", ejercicios(42, { profesor: true })],
     ["#ejercicios=42&profesor=", ejercicios(42, { profesor: true })],
-    ["#ejercicios=42&hechas=03&aciertos=1", ejercicios(42, { hechas: 3, aciertos: 1, respuestas: null, pasos: null })],
+    [
+      "#ejercicios=42&hechas=03&aciertos=1",
+      ejercicios(42, { hechas: 3, aciertos: 1, respuestas: null, pasos: null, errores: null }),
+    ],
     [
       "#ejercicios=42&hechas=3&aciertos=1&seguros=31",
-      ejercicios(42, { hechas: 3, aciertos: 1, seguros: [3, 1], respuestas: null, pasos: null }),
+      ejercicios(42, { hechas: 3, aciertos: 1, seguros: [3, 1], respuestas: null, pasos: null, errores: null }),
     ],
     [
       "#ejercicios=42&hechas=3&aciertos=1&seguros=",
-      ejercicios(42, { hechas: 3, aciertos: 1, respuestas: null, pasos: null }),
+      ejercicios(42, { hechas: 3, aciertos: 1, respuestas: null, pasos: null, errores: null }),
     ],
     // Sin «#» delante, igual.
     ["ejercicios=42", ejercicios(42)],
@@ -64,14 +78,17 @@ test("los enlaces que valen", () => {
     ["#ejercicios=42&forma=2&cuantas=06&sorpresas=no", ejercicios(42, { forma: 2, cuantas: 6, sorpresas: false })],
     [
       "#ejercicios=42&forma=2&cuantas=12&hechas=12&aciertos=3",
-      ejercicios(42, { forma: 2, cuantas: 12, hechas: 12, aciertos: 3, respuestas: null, pasos: null }),
+      ejercicios(42, { forma: 2, cuantas: 12, hechas: 12, aciertos: 3, respuestas: null, pasos: null, errores: null }),
     ],
     // Los propios, guardados de una sola manera.
     [
       "#propias=1%20017%3B%203%204048%20%204%20%E2%88%928%0A%0A6%2065535&profesor",
       propios("1 017;3 4048 4 -8;6 65535", { profesor: true }),
     ],
-    ["#propias=2%20%C3%A1&hechas=1&aciertos=0", propios("2 á", { hechas: 1, respuestas: null, pasos: null })],
+    [
+      "#propias=2%20%C3%A1&hechas=1&aciertos=0",
+      propios("2 á", { hechas: 1, respuestas: null, pasos: null, errores: null }),
+    ],
   ]) {
     assert.deepEqual(leerEnlace(hash), esperado, hash);
   }
@@ -90,6 +107,15 @@ test("los que no valen dicen exactamente por qué", () => {
     [
       "#ejercicios=1&opciones=5&hechas=2&aciertos=1&respuestas=Nn&pasos=3",
       "«pasos» es una cifra por tarea hecha, los pasos que vio de cada una: «3» no lo es.",
+    ],
+    // Un error nombrado solo en una tarea fallada, y de los de su opción.
+    ...["b", "---", "-bb", "-o", "b-", "-."].map((errores) => [
+      `#ejercicios=1&opciones=5&hechas=2&aciertos=1&respuestas=Nn&pasos=30&errores=${errores}`,
+      `«errores» es un carácter por tarea hecha, el error de siempre que nombró el programa en una fallada, o «-»: «${errores}» no cuadra con «respuestas».`,
+    ]),
+    [
+      "#ejercicios=1&opciones=5&hechas=2&aciertos=1&errores=-b",
+      "«errores» va con «respuestas»: un carácter por tarea hecha.",
     ],
     [
       "#ejercicios=1&opciones=5&hechas=2&aciertos=1&pasos=30",
@@ -292,6 +318,10 @@ test("el enlace de unos ejercicios lleva el avance solo si hay alguna hecha", ()
       { hechas: 2, aciertos: 1, respuestas: "Sn", pasos: "03" },
       "#ejercicios=42&opciones=12&hechas=2&aciertos=1&respuestas=Sn&pasos=03",
     ],
+    [
+      { hechas: 2, aciertos: 1, respuestas: "Sn", pasos: "03", errores: "-o" },
+      "#ejercicios=42&opciones=12&hechas=2&aciertos=1&respuestas=Sn&pasos=03&errores=-o",
+    ],
     [{ profesor: true }, "#ejercicios=42&opciones=12&profesor"],
   ]) {
     assert.equal(enlaceDeEjercicios({ semilla: 42, opciones: [1, 2] }, avance), enlace, JSON.stringify(avance));
@@ -316,8 +346,9 @@ test("el enlace de unos ejercicios lleva el avance solo si hay alguna hecha", ()
 test("el enlace de unos ejercicios se lee como se escribió", () => {
   for (const [semilla, opciones, avance] of [
     [42, [1, 2, 3, 4, 5, 6], {}],
-    [7, [5], { hechas: 3, aciertos: 1, respuestas: "nCa", pasos: "-02" }],
-    [7, [5, 2], { hechas: 3, aciertos: 0, seguros: [5, 2], respuestas: "ssc", pasos: "910" }],
+    [7, [5], { hechas: 3, aciertos: 1, respuestas: "nCa", pasos: "-02", errores: "__-" }],
+    [7, [5], { hechas: 3, aciertos: 1, respuestas: "nCa", pasos: "-02", errores: "b-c" }],
+    [7, [5, 2], { hechas: 3, aciertos: 0, seguros: [5, 2], respuestas: "ssc", pasos: "910", errores: "---" }],
     [123456789, [6, 1], { profesor: true }],
   ]) {
     for (const como of [{ forma: 1 }, { forma: 2 }, { forma: 2, cuantas: 6, sorpresas: false }]) {

@@ -148,6 +148,7 @@ test("unos ejercicios: la página teclea cada tarea en el menú, y el estudiante
     seguros: [3],
     respuestas: "SSSnnnSs",
     pasos: "0120-939",
+    errores: "______--",
   });
   assert.match(
     tanda.cuenta,

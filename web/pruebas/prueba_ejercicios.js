@@ -125,6 +125,15 @@ async function hacerTarea(pagina, tarea, numero, { despiste, tocar }) {
   return resultado;
 }
 
+// El avance en la dirección: lo de siempre y, tras ello, el error de siempre
+// que nombró el programa en cada tarea: una letra solo en una fallada.
+function conSusErrores(hash, antes, letras) {
+  assert.ok(hash.startsWith(`${antes}&errores=`), hash);
+  const errores = hash.slice(`${antes}&errores=`.length);
+  assert.match(errores, new RegExp(`^[-a-z]{${letras.length}}$`), hash);
+  [...errores].forEach((c, i) => assert.ok(c === "-" || letras[i] === "n", `${hash}: ${i + 1}`));
+}
+
 // Los resultados del programa para la semilla 42, como los vio un estudiante.
 const vistos = {};
 
@@ -149,9 +158,10 @@ describe("un conjunto entero, pulse lo que pulse el estudiante tras cada veredic
         );
         assert.equal(await visible(pagina, "#siguiente"), false);
         const letras = resultados.map((r) => (r === 0 ? "N" : "n")).join("");
-        assert.equal(
+        conSusErrores(
           await pagina.evaluate(() => location.hash),
           `#ejercicios=42&opciones=123456&hechas=8&aciertos=${aciertos}&respuestas=${letras}&pasos=00000000`,
+          letras,
         );
         vistos[semilla] = resultados;
         // Acabados los ejercicios, el programa es del estudiante.
@@ -174,9 +184,10 @@ describe("el conjunto sigue donde iba", () => {
     await esperarPregunta(pagina);
     const aciertos = resultados.filter((r) => r === 0).length;
     const letras = resultados.map((r) => (r === 0 ? "N" : "n")).join("");
-    assert.equal(
+    conSusErrores(
       await pagina.evaluate(() => location.hash),
       `#ejercicios=42&opciones=123456&hechas=3&aciertos=${aciertos}&respuestas=${letras}&pasos=000`,
+      letras,
     );
     await pagina.reload();
     await esperarPregunta(pagina);

@@ -248,7 +248,7 @@ test("los errores dados por seguros siguen en la cuenta tras recargar", async ()
   await esperar(() => pagina.$eval("#cuenta-de-aciertos", (c) => c.textContent !== ""), "la cuenta");
   assert.equal(
     await pagina.evaluate(() => location.hash),
-    "#ejercicios=1&opciones=5&hechas=1&aciertos=0&seguros=5&respuestas=s&pasos=0",
+    "#ejercicios=1&opciones=5&hechas=1&aciertos=0&seguros=5&respuestas=s&pasos=0&errores=-",
   );
   await pagina.reload();
   await esperar(() => pagina.$eval("#prediccion", (s) => !s.hidden), "la pregunta tras recargar");

@@ -11,7 +11,9 @@ import { join } from "node:path";
 import { test } from "node:test";
 import { pathToFileURL } from "node:url";
 
-import { enlaceDeResultado } from "../fuente/enlaces/resultado.js";
+import { enlaceDeResultado, leerResultado } from "../fuente/enlaces/resultado.js";
+import { casilla as casillaDeLaClase } from "../fuente/profesor/clase.js";
+import { letrasDeErrores } from "../fuente/comun/errores_nombrados.js";
 import { enunciado, tareas } from "../fuente/comun/tareas.js";
 import { aciertosDe as aciertos, casilla, hacerElConjunto, hojaDeRespuestas, visible } from "./conjunto.js";
 import { cerrarPagina, entorno, esperar, nuevaPagina } from "./navegador.js";
@@ -103,7 +105,7 @@ test("dos estudiantes hasta el final, y sus enlaces en la tabla de la clase del 
     browserContextId: profesor.browserContext().id,
   });
   const dañado = enlaceDeAna.replace(
-    /(resultado=3\.42%2D123456%2D1%2D8%2Ds\.)./,
+    /(resultado=4\.42%2D123456%2D1%2D8%2Ds\.)./,
     (_, antes) => `${antes}${deAna[0] === "S" ? "N" : "S"}`,
   );
   const deOtros = `${e.direccion}${enlaceDeResultado({ semilla: 43, opciones: [1, 2, 3, 4, 5, 6], respuestas: "NNNNNNNN", nombre: "Carla" })}`;
@@ -121,10 +123,15 @@ test("dos estudiantes hasta el final, y sus enlaces en la tabla de la clase del 
   const tabla = await profesor.$$eval("#tabla-de-la-clase tr", (filas) =>
     filas.map((f) => [...f.cells].map((c) => c.textContent)),
   );
+  // Cada casilla, con el error de siempre que nombró el programa, si lo
+  // nombró: el que lleva el enlace de cada una.
+  const tareasDe = (enlace) =>
+    leerResultado(decodeURIComponent(new URL(enlace).hash.slice("#resultado=".length))).tareas;
+  const casillas = (enlace) => tareasDe(enlace).map((t, i) => casillaDeLaClase(t, lista[i].opcion));
   assert.deepEqual(tabla, [
     ["Estudiante", "Aciertos", ...lista.map((_, i) => `Ejercicio ${i + 1}`)],
-    ["Ana Núñez", `${aciertos(deAna)} de 8`, ...deAna.map(casilla)],
-    ["(sin nombre)", `${aciertos(deBea)} de 8`, ...deBea.map(casilla)],
+    ["Ana Núñez", `${aciertos(deAna)} de 8`, ...casillas(enlaceDeAna)],
+    ["(sin nombre)", `${aciertos(deBea)} de 8`, ...casillas(enlaceDeBea)],
     [
       "Aciertos de la clase",
       "",
@@ -150,10 +157,13 @@ test("dos estudiantes hasta el final, y sus enlaces en la tabla de la clase del 
   assert.equal(lineas.length, 4, csv);
   assert.equal(
     lineas[0],
-    `\uFEFFEstudiante;Aciertos;De;${lista.map((t, i) => `Ejercicio ${i + 1}: ${enunciado(t)}`).join(";")}`,
+    `\uFEFFEstudiante;Aciertos;De;${lista.map((t, i) => `Ejercicio ${i + 1}: ${enunciado(t)}`).join(";")};` +
+      lista.map((_, i) => `Ejercicio ${i + 1}: acierto (1 o 0);Ejercicio ${i + 1}: pasos vistos`).join(";"),
   );
-  assert.equal(lineas[1], ["Ana Núñez", aciertos(deAna), 8, ...deAna.map(casilla)].join(";"));
-  assert.equal(lineas[2], ["(sin nombre)", aciertos(deBea), 8, ...deBea.map(casilla)].join(";"));
+  // Tras las columnas de siempre, las que se suman: 1 o 0, y los pasos.
+  const sumables = (letras) => letras.flatMap((l) => [l === l.toUpperCase() ? 1 : 0, 0]);
+  assert.equal(lineas[1], ["Ana Núñez", aciertos(deAna), 8, ...deAna.map(casilla), ...sumables(deAna)].join(";"));
+  assert.equal(lineas[2], ["(sin nombre)", aciertos(deBea), 8, ...deBea.map(casilla), ...sumables(deBea)].join(";"));
   assert.equal(lineas[3], "");
   rmSync(descargas, { recursive: true });
   await cerrarPagina(profesor);
@@ -191,9 +201,96 @@ test("dos estudiantes hasta el final, y sus enlaces en la tabla de la clase del 
       `Ana Núñez: ${aciertos(deAna)} de 8 aciertos en los ejercicios (semilla 42, opciones 1, 2, 3, 4, 5, 6).`,
     );
     const celdas = await pagina.$$eval("#tabla-del-resultado tbody td", (c) => c.map((x) => x.textContent));
-    assert.deepEqual(celdas, [`${aciertos(deAna)} de 8`, ...deAna.map(casilla)]);
+    assert.deepEqual(celdas, [`${aciertos(deAna)} de 8`, ...casillas(enlaceDeAna)]);
     await cerrarPagina(pagina);
   }
+});
+
+// Un error de siempre, de principio a fin: el estudiante rota al revés; el
+// programa lo nombra; en la tabla del profesor, la casilla y el resumen lo
+// dicen; y al imprimir sale la tabla con su resumen, sin el terminal ni el
+// panel.
+test("el error que nombró el programa llega al profesor, y se imprime con la tabla", async () => {
+  const propias = "4 1 3;5 1";
+  const alumno = await abrir(`#propias=${encodeURIComponent(propias)}`);
+  const lista = [
+    { opcion: 4, valor: 1, entradas: ["3"] },
+    { opcion: 5, valor: 1, entradas: [] },
+  ];
+  // 1 rotado 3 a la derecha, en vez de a la izquierda: 0010 0000 0000 0000.
+  await hacerElConjunto(alumno, lista, [{ respuesta: "0010000000000000", seguridad: "seguro" }, {}]);
+  const enlace = await enlaceDe(alumno);
+  await cerrarPagina(alumno);
+  const profesor = await abrir(`#propias=${encodeURIComponent(propias)}&profesor`);
+  await profesor.$eval(
+    "#enlaces-de-la-clase",
+    (caja, t) => {
+      caja.value = t;
+      caja.dispatchEvent(new Event("input"));
+    },
+    enlace,
+  );
+  await esperar(async () => (await texto(profesor, "#cuenta-de-la-clase")) !== "", "la tabla leída");
+  const celdas = await profesor.$$eval("#tabla-de-la-clase tbody td", (c) => c.map((x) => x.textContent));
+  assert.equal(celdas[1], "✗ (giró al revés; seguro)");
+  const resumen = await texto(profesor, "#resumen-de-la-clase");
+  assert.match(resumen, /1 de 1 giró al revés: tarea 1\./);
+  assert.match(resumen, /\(sin nombre\): 0 de 2 aciertos; 1 error dado por seguro\./);
+  await sinFaltas(profesor, "la tabla y su resumen");
+  // Al imprimir, lo que mira el profesor: la tabla y su resumen.
+  await profesor.emulateMediaType("print");
+  const seVe = (selector) =>
+    profesor.$eval(selector, (el) => el.getClientRects().length > 0 && getComputedStyle(el).visibility !== "hidden");
+  for (const [selector, visto] of [
+    ["#terminal", false],
+    ["#panel", false],
+    ["#enlaces-de-la-clase", false],
+    ["#tabla-de-la-clase table", true],
+    ["#resumen-de-la-clase", true],
+  ]) {
+    assert.equal(await seVe(selector), visto, selector);
+  }
+  await cerrarPagina(profesor);
+});
+
+// Una clase de 30, con cada error de siempre alguna vez: el resumen, al
+// imprimir en A4, cabe en una hoja.
+test("el resumen de una clase de 30 cabe en una hoja A4", async () => {
+  const enlaces = Array.from({ length: 30 }, (_, k) => {
+    const respuestas = lista.map((_, i) => ((i + k) % 3 === 0 ? "s" : "N")).join("");
+    const errores = lista
+      .map((t, i) => {
+        const letras = letrasDeErrores(t.opcion);
+        return respuestas[i] === "s" ? letras[(i + k) % letras.length] : "-";
+      })
+      .join("");
+    return (
+      e.direccion +
+      enlaceDeResultado({
+        semilla: Semilla,
+        opciones: [1, 2, 3, 4, 5, 6],
+        respuestas,
+        pasos: "12345678",
+        errores,
+        nombre: `Estudiante ${k + 1}`,
+      })
+    );
+  });
+  const profesor = await abrir(`#ejercicios=${Semilla}&profesor`, { width: 794, height: 1123 });
+  await profesor.$eval(
+    "#enlaces-de-la-clase",
+    (caja, t) => {
+      caja.value = t;
+      caja.dispatchEvent(new Event("input"));
+    },
+    enlaces.join("\n"),
+  );
+  await esperar(async () => (await texto(profesor, "#cuenta-de-la-clase")).startsWith("30 estudiantes"), "la clase");
+  await profesor.emulateMediaType("print");
+  const alto = await profesor.$eval("#resumen-de-la-clase", (r) => r.getBoundingClientRect().height);
+  // A4 son 1123 px de alto a 96 ppp; con los márgenes de la impresión, menos.
+  assert.ok(alto < 1000, `el resumen mide ${alto} px`);
+  await cerrarPagina(profesor);
 });
 
 test("un enlace de resultado dañado no muestra nada: dice por qué", async () => {

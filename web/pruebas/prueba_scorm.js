@@ -24,6 +24,7 @@ const e = entorno(carpeta);
 const Semilla = 42;
 const Opciones = [2, 5];
 const lista = tareas(Semilla, Opciones);
+const NotaParaAprobar = 60;
 const scormAgain = createRequire(import.meta.url).resolve("scorm-again/scorm12/min");
 
 // La página de la plataforma: su entorno SCORM 1.2 en window.API, con los
@@ -75,6 +76,8 @@ async function paqueteDelProfesor() {
     browserContextId: pagina.browserContext().id,
   });
   await pagina.goto(`${e.direccion}#ejercicios=${Semilla}&opciones=${Opciones.join("")}&profesor`);
+  await pagina.$eval("#nota-para-aprobar", (c) => (c.value = ""));
+  await pagina.type("#nota-para-aprobar", `${NotaParaAprobar}`);
   await pagina.click("#paquete-scorm");
   await esperar(() => readdirSync(descargas).some((f) => f.endsWith(".zip")), "el paquete descargado");
   const nombre = readdirSync(descargas).find((f) => f.endsWith(".zip"));
@@ -106,7 +109,7 @@ async function servirElPaquete() {
 
 // Lo que exigen las plataformas del manifiesto de SCORM 1.2, leído con el
 // analizador de XML del navegador.
-async function comprobarManifiesto(ficheros) {
+async function comprobarManifiesto(ficheros, notaParaAprobar) {
   assert.deepEqual(Object.keys(ficheros).sort(), ["imsmanifest.xml", "index.html"]);
   const pagina = await nuevaPagina(e.navegador);
   const leido = await pagina.evaluate((texto) => {
@@ -118,6 +121,7 @@ async function comprobarManifiesto(ficheros) {
     const recursos = [...raiz.getElementsByTagName("resource")];
     const item = raiz.getElementsByTagName("item")[0];
     return {
+      notaParaAprobar: item.getElementsByTagNameNS(adl, "masteryscore")[0]?.textContent,
       raiz: raiz.localName,
       espacio: raiz.namespaceURI,
       schema: raiz.getElementsByTagName("schema")[0]?.textContent,
@@ -138,6 +142,7 @@ async function comprobarManifiesto(ficheros) {
   }, strFromU8(ficheros["imsmanifest.xml"]));
   await cerrarPagina(pagina);
   assert.deepEqual(leido, {
+    notaParaAprobar,
     raiz: "manifest",
     espacio: "http://www.imsproject.org/xsd/imscp_rootv1p1p2",
     schema: "ADL SCORM",
@@ -165,12 +170,17 @@ const cmi = (pagina) => pagina.evaluate(() => JSON.parse(JSON.stringify(window.A
 
 test("el paquete del profesor, en una plataforma: un conjunto entero queda en ella, y otro día sigue donde iba", async () => {
   await preparar();
-  await comprobarManifiesto(p.ficheros);
-  // El de la construcción, de los ejercicios de siempre, cumple lo mismo.
-  await comprobarManifiesto(unzipSync(readFileSync(join(raiz, "bits16-scorm.zip"))));
+  // La nota para aprobar que eligió el profesor, en el manifiesto.
+  await comprobarManifiesto(p.ficheros, `${NotaParaAprobar}`);
+  // El de la construcción, de los ejercicios de siempre, cumple lo mismo, con 50.
+  await comprobarManifiesto(unzipSync(readFileSync(join(raiz, "bits16-scorm.zip"))), "50");
 
   const hoja = await hojaDeRespuestas(e.navegador, e.direccion, Semilla, Opciones);
-  const datos = { core: { student_name: "Núñez, Ana", lesson_mode: "normal" }, student_data: { mastery_score: "50" } };
+  // Como una plataforma, la nota para aprobar sale del manifiesto.
+  const datos = {
+    core: { student_name: "Núñez, Ana", lesson_mode: "normal" },
+    student_data: { mastery_score: `${NotaParaAprobar}` },
+  };
   const { pagina, marco, pedidos } = await abrirPlataforma({ cmi: datos });
   // Las cinco primeras con la hoja, «Seguro»; las otras, 0.
   const letras = await hacerTareas(
@@ -192,7 +202,7 @@ test("el paquete del profesor, en una plataforma: un conjunto entero queda en el
       max: guardado.core.score.max,
       estado: guardado.core.lesson_status,
     },
-    { raw: `${nota}`, min: "0", max: "100", estado: nota >= 50 ? "passed" : "failed" },
+    { raw: `${nota}`, min: "0", max: "100", estado: nota >= NotaParaAprobar ? "passed" : "failed" },
   );
   const interacciones = Object.values(guardado.interactions);
   assert.equal(interacciones.length, 8);
@@ -203,10 +213,15 @@ test("el paquete del profesor, en una plataforma: un conjunto entero queda en el
     assert.equal(x.correct_responses[0].pattern, hoja[i]);
     assert.equal(x.student_response, i < 5 ? hoja[i] : lista[i].opcion === 2 ? "0" : "0".repeat(16));
     assert.match(x.latency, /^\d{2,4}:\d{2}:\d{2}(\.\d{1,2})?$/);
+    // Los pasos, lo seguro que estaba y el error que nombró el programa.
+    const [pasos, seguridad, error] = Object.values(x.objectives).map((o) => o.id);
+    assert.match(pasos, /^pasos-\d$/);
+    assert.equal(seguridad, i < 5 ? "seguridad-seguro" : "seguridad-no-dicha");
+    assert.match(error, x.result === "correct" ? /^error-ninguno$/ : /^error-(ninguno|[25][a-z])$/);
   });
   assert.match(
     guardado.suspend_data,
-    /^ejercicios=42&opciones=25&hechas=8&aciertos=\d&(seguros=\d+&)?respuestas=[NSCAnsca]{8}&pasos=\d{8}$/,
+    /^ejercicios=42&opciones=25&hechas=8&aciertos=\d&(seguros=\d+&)?respuestas=[NSCAnsca]{8}&pasos=\d{8}&errores=[-a-z]{8}$/,
   );
   assert.ok((await pagina.evaluate(() => window.registro.commits)) >= 8);
   // Pulsar el enlace del resultado, ya acabados, no vuelve a empezar los

@@ -44,10 +44,10 @@ test("un resultado se lee del enlace como se escribió, con cualquier nombre", (
   ]) {
     const n = ejercicios.cuantas ?? 6;
     const resultado = { ...ejercicios, respuestas: "Ns".repeat(n / 2), nombre: "A.B" };
-    const { tareas, aciertos, pasos, tipo, ...leido } = leerEnlace(enlaceDeResultado(resultado));
+    const { tareas, aciertos, pasos, errores, tipo, ...leido } = leerEnlace(enlaceDeResultado(resultado));
     assert.equal(tipo, "resultado", JSON.stringify(resultado));
     assert.deepEqual(leido, resultado);
-    assert.deepEqual([tareas.length, aciertos, pasos], [n, n / 2, "-".repeat(n)]);
+    assert.deepEqual([tareas.length, aciertos, pasos, errores], [n, n / 2, "-".repeat(n), "_".repeat(n)]);
   }
 });
 
@@ -64,7 +64,7 @@ test("la letra de cada tarea dice si acertó y lo seguro que estaba", () => {
   ]) {
     assert.equal(letraDe(acierto, seguridad), letra);
     const codigo = codigoDeResultado({ semilla: 1, opciones: [1], respuestas: letra.repeat(8), pasos: "20000009" });
-    assert.deepEqual(leerResultado(codigo).tareas[0], { acierto, seguridad, pasos: 2 }, letra);
+    assert.deepEqual(leerResultado(codigo).tareas[0], { acierto, seguridad, pasos: 2, error: null }, letra);
     assert.deepEqual(leerResultado(codigo).tareas[7].pasos, 9, letra);
   }
   // Sin pasos (un avance de antes), en cada tarea no se sabe.
@@ -106,13 +106,24 @@ test("un código bien comprobado con lo que no puede ser no se lee", () => {
     [dos.forma, dos.cuantas, dos.sorpresas, dos.nombre, dos.tareas.map((t) => t.pasos)],
     [2, 8, true, "Eva", [0, 1, 2, 3, null, 5, 6, 7]],
   );
-  const ahora = leerResultado(conSuma("3.7-5-2-8-s.NNNNnnnn.0123-567.Eva"));
+  const tres = leerResultado(conSuma("3.7-5-2-8-s.NNNNnnnn.0123-567.Eva"));
   assert.deepEqual(
-    [ahora.forma, ahora.nombre, ahora.tareas.map((t) => t.pasos)],
-    [2, "Eva", [0, 1, 2, 3, null, 5, 6, 7]],
+    [tres.forma, tres.nombre, tres.tareas.map((t) => t.pasos), tres.tareas.map((t) => t.error)],
+    [2, "Eva", [0, 1, 2, 3, null, 5, 6, 7], Array(8).fill(null)],
+  );
+  // El de ahora sabe además qué error nombró el programa en cada fallada.
+  const ahora = leerResultado(conSuma("4.7-5-2-8-s.NNNNnnnn.0123-567.----b-c_.Eva"));
+  assert.deepEqual(
+    [ahora.forma, ahora.nombre, ahora.tareas.map((t) => t.pasos), ahora.tareas.map((t) => t.error)],
+    [2, "Eva", [0, 1, 2, 3, null, 5, 6, 7], ["", "", "", "", "b", "", "c", null]],
   );
   for (const [texto, motivo] of [
-    ["4.7.5.NNNNnnnn.Eva", "Este resultado es de otra versión de la página: no se puede leer aquí."],
+    ["5.7.5.NNNNnnnn.Eva", "Este resultado es de otra versión de la página: no se puede leer aquí."],
+    // El error nombrado: uno por tarea, solo en una fallada y de su opción.
+    ["4.7-5-2-8-s.NNNNnnnn.--------.bbbbcccc.Eva", Roto],
+    ["4.7-5-2-8-s.NNNNnnnn.--------.----ooo-.Eva", Roto],
+    ["4.7-5-2-8-s.NNNNnnnn.--------.-------.Eva", Roto],
+    ["4.7-5-2-8-s.NNNNnnnn.--------.Eva", Roto],
     // El de ahora: cuántas tareas, de 6 a 24, y de la primera forma solo 8
     // con sorpresas; unos propios, escritos como se guardan.
     ["3.7-5-2-5-s.NNNNn.-----.Eva", Roto],
@@ -210,9 +221,12 @@ test("el CSV: UTF-8 con su marca, «;», comillas donde hacen falta, y ningún n
     csv,
     "\uFEFF" +
       'Estudiante;Aciertos;De;"Ejercicio 1: Opción 1 con ""07""";Ejercicio 2: Opción 2;Ejercicio 3: Opción 1;Ejercicio 4: Opción 2;' +
-      "Ejercicio 5: Opción 1;Ejercicio 6: Opción 2;Ejercicio 7: Opción 1;Ejercicio 8: Opción 2\r\n" +
-      '"Núñez; Ana";4;8;✓;✓ (seguro);✓ (creo que sí);✓ (lo adivino);✗;✗ (seguro);✗ (creo que sí);✗ (lo adivino)\r\n' +
-      "'=SUMA(A1);0;8;✗;✗;✗;✗;✗;✗;✗;✗\r\n",
+      "Ejercicio 5: Opción 1;Ejercicio 6: Opción 2;Ejercicio 7: Opción 1;Ejercicio 8: Opción 2" +
+      [1, 2, 3, 4, 5, 6, 7, 8].map((i) => `;Ejercicio ${i}: acierto (1 o 0);Ejercicio ${i}: pasos vistos`).join("") +
+      "\r\n" +
+      '"Núñez; Ana";4;8;✓;✓ (seguro);✓ (creo que sí);✓ (lo adivino);✗;✗ (seguro);✗ (creo que sí);✗ (lo adivino)' +
+      ";1;;1;;1;;1;;0;;0;;0;;0;\r\n" +
+      "'=SUMA(A1);0;8;✗;✗;✗;✗;✗;✗;✗;✗;0;;0;;0;;0;;0;;0;;0;;0;\r\n",
   );
 });
 
@@ -499,10 +513,10 @@ test("los pasos vistos, en la tabla, el CSV y la plataforma", async () => {
   const enlace = `https://x.es/${enlaceDeResultado({ semilla: 5, opciones: [1, 2], respuestas: "NnNnNnNn", pasos: "20000001", nombre: "Ana" })}`;
   const clase = resultadosDeLaClase(enlace, Clase);
   const linea = csvDeLaClase(clase, Array(8).fill("x")).split("\r\n")[1];
-  assert.equal(linea, "Ana;4;8;✓ (2 pasos);✗;✓;✗;✓;✗;✓;✗ (1 paso)");
+  assert.equal(linea, "Ana;4;8;✓ (2 pasos);✗;✓;✗;✓;✗;✓;✗ (1 paso);1;2;0;0;1;0;0;0;1;0;0;0;1;0;0;1");
   const { curso, puesto } = plataforma();
   curso.empezar();
-  curso.tarea({
+  const tarea1 = {
     numero: 1,
     respuesta: "1",
     correcta: "1",
@@ -512,8 +526,23 @@ test("los pasos vistos, en la tabla, el CSV y la plataforma", async () => {
     avance: "x",
     aciertos: 1,
     total: 8,
-  });
+  };
+  curso.tarea(tarea1);
   assert.equal(puesto["cmi.interactions.0.objectives.0.id"], "pasos-4");
+  // Lo seguro que estaba y el error de siempre, con su opción y su letra.
+  for (const [datos, seguridad, error] of [
+    [{ acierto: true }, "seguridad-no-dicha", "error-ninguno"],
+    [{ acierto: false, seguridad: "seguro", error: "g" }, "seguridad-seguro", "error-4g"],
+    [{ acierto: false, seguridad: "adivino", error: "" }, "seguridad-adivino", "error-ninguno"],
+  ]) {
+    const otra = plataforma();
+    otra.curso.empezar();
+    otra.curso.tarea({ ...tarea1, opcion: 4, ...datos });
+    assert.deepEqual(
+      [otra.puesto["cmi.interactions.0.objectives.1.id"], otra.puesto["cmi.interactions.0.objectives.2.id"]],
+      [seguridad, error],
+    );
+  }
 });
 
 // Unos de 12 tareas sin sorpresas, y unos propios: cada clase cuenta solo
@@ -547,7 +576,7 @@ test("la clase de unos ejercicios de otro tamaño o propios cuenta solo los suyo
     [["Carla", 3, [0, 1, 2, 3, 4, 5]]],
   );
   const csv = csvDeLaClase(dePropios, ["a", "b", "c", "d", "e", "f"]).split("\r\n")[1];
-  assert.equal(csv, "Carla;3;6;✓;✗ (1 paso);✓ (2 pasos);✗ (3 pasos);✓ (4 pasos);✗ (5 pasos)");
+  assert.equal(csv, "Carla;3;6;✓;✗ (1 paso);✓ (2 pasos);✗ (3 pasos);✓ (4 pasos);✗ (5 pasos);1;0;0;1;1;2;0;3;1;4;0;5");
   assert.match(
     resultadosDeLaClase(enlaces, { ...doce, sorpresas: true }).fuera[0].motivo,
     /^Es de otros ejercicios \(semilla 5, opciones 1, 2, 12 tareas, sin casos que sorprenden\)/,

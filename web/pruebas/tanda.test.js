@@ -38,7 +38,7 @@ test("una tarea: se teclea en el menú, su resultado pide predecir, y tras el ve
   );
   assert.equal(tanda.recordatorio, PulseSiguiente);
   assert.equal(tanda.cuenta, "Aciertos: 0 de 1. Un error con «Seguro».");
-  assert.deepEqual(tanda.avance, { hechas: 1, aciertos: 0, seguros: [5], respuestas: "s", pasos: "9" });
+  assert.deepEqual(tanda.avance, { hechas: 1, aciertos: 0, seguros: [5], respuestas: "s", pasos: "9", errores: "-" });
   // «Siguiente ejercicio»: una vez; la pausa de antes, otra tecla.
   assert.equal(tanda.siguiente(), true);
   assert.equal(tanda.siguiente(), false);
@@ -57,22 +57,22 @@ test("hasta el final: la cuenta de cada momento, y después el programa queda li
   const tanda = new Tanda(leerEnlace("#ejercicios=3&opciones=52"));
   const decisiones = [
     [true, null, 0],
-    [false, "seguro", 2],
+    [false, "seguro", 2, "r"],
     [false, "creo", 1],
-    [true, "seguro", 0],
-    [false, "seguro", 3],
+    [true, "seguro", 0, "d"], // un acierto no tiene error
+    [false, "seguro", 3, "c"],
     [true, "adivino", 0],
     [true, null, 0],
     [true, null, 0],
   ];
-  for (const [i, [acierto, seguridad, pasos]] of decisiones.entries()) {
+  for (const [i, [acierto, seguridad, pasos, error]] of decisiones.entries()) {
     if (i > 0) {
       assert.equal(tanda.vistasDeSuOpcion, Math.floor(i / 2));
       tanda.siguiente();
     }
     tanda.alAnotar("menu");
     tanda.pide(resultadoDe(tanda.tarea));
-    tanda.comprobado(acierto, seguridad, pasos);
+    tanda.comprobado(acierto, seguridad, pasos, error);
   }
   assert.deepEqual([tanda.estado, tanda.enCurso], ["acabadas", false]);
   assert.deepEqual(tanda.avance, {
@@ -81,6 +81,7 @@ test("hasta el final: la cuenta de cada momento, y después el programa queda li
     seguros: [2, 5],
     respuestas: "NscSsANN",
     pasos: "02103000",
+    errores: "-r--c---",
   });
   assert.equal(
     tanda.cuenta,
@@ -101,7 +102,14 @@ test("un avance de antes, sin letras ni pasos, sigue sin ellos; uno acabado empi
   const tanda = new Tanda(leerEnlace("#ejercicios=3&opciones=5&hechas=2&aciertos=1"));
   tanda.alAnotar("menu");
   tanda.comprobado(false, "seguro", 4);
-  assert.deepEqual(tanda.avance, { hechas: 3, aciertos: 1, seguros: [5], respuestas: null, pasos: null });
+  assert.deepEqual(tanda.avance, {
+    hechas: 3,
+    aciertos: 1,
+    seguros: [5],
+    respuestas: null,
+    pasos: null,
+    errores: null,
+  });
   assert.equal(tanda.cuenta, "Aciertos: 1 de 3. Un error con «Seguro».");
   const acabada = new Tanda(leerEnlace("#ejercicios=3&opciones=5&hechas=8&aciertos=8"));
   assert.deepEqual([acabada.estado, acabada.enCurso], ["acabadas", false]);
@@ -151,5 +159,12 @@ test("las opciones que repasar, en orden; sin letras ni pasos, se guardan desde 
   const desdeCero = new Tanda({ semilla: 3, opciones: [5], hechas: 0, aciertos: 0, seguros: [] });
   desdeCero.alAnotar("menu");
   desdeCero.comprobado(false, "creo", 12);
-  assert.deepEqual(desdeCero.avance, { hechas: 1, aciertos: 0, seguros: [], respuestas: "c", pasos: "9" });
+  assert.deepEqual(desdeCero.avance, {
+    hechas: 1,
+    aciertos: 0,
+    seguros: [],
+    respuestas: "c",
+    pasos: "9",
+    errores: "-",
+  });
 });

@@ -9,7 +9,7 @@
 // cifra por tarea hecha, los de «Paso a paso» que vio>), o profesor,
 // el material del profesor; o resultado=<código>, el de un estudiante. Un
 // enlace que no es así no ejecuta nada: se dice exactamente por qué.
-import { CifrasDePasos, LetrasDeTareas, leerResultado } from "./resultado.js";
+import { CifrasDePasos, LetrasDeTareas, erroresQueCuadran, leerResultado } from "./resultado.js";
 import { Cuantas, FormaNueva, FormaPrimera } from "../comun/tareas.js";
 import { MaximoDeTareas, MinimoDeTareas, cuantasDe, listaDe, parametrosDe } from "../comun/ejercicios.js";
 import { leerPropias } from "../comun/propias.js";
@@ -29,6 +29,7 @@ const Conocidos = [
   "seguros",
   "respuestas",
   "pasos",
+  "errores",
   "profesor",
   "resultado",
 ];
@@ -142,7 +143,9 @@ function conAvance(partes, cuales) {
     respuestas: "",
     profesor: false,
   };
-  const conAvance = ["hechas", "aciertos", "seguros", "respuestas", "pasos"].some((nombre) => nombre in partes);
+  const conAvance = ["hechas", "aciertos", "seguros", "respuestas", "pasos", "errores"].some(
+    (nombre) => nombre in partes,
+  );
   if ("profesor" in partes) {
     if (partes.profesor !== null && partes.profesor !== "") return malo("«profesor» va solo, sin valor.");
     if (conAvance) return malo("El enlace del profesor no lleva el avance de un estudiante («hechas» y «aciertos»).");
@@ -165,7 +168,8 @@ function conAvance(partes, cuales) {
   const avance = { hechas: hechas.n, aciertos: aciertos.n, seguros: [...seguros].map(Number) };
   if (!("respuestas" in partes)) {
     if ("pasos" in partes) return malo("«pasos» va con «respuestas»: una cifra por tarea hecha.");
-    return { ...enlace, ...avance, respuestas: null, pasos: null };
+    if ("errores" in partes) return malo("«errores» va con «respuestas»: un carácter por tarea hecha.");
+    return { ...enlace, ...avance, respuestas: null, pasos: null, errores: null };
   }
   const respuestas = partes.respuestas ?? "";
   if (!cuadran(respuestas, avance, lista)) {
@@ -178,7 +182,14 @@ function conAvance(partes, cuales) {
   if (!CifrasDePasos.test(pasos) || pasos.length !== hechas.n) {
     return malo(`«pasos» es una cifra por tarea hecha, los pasos que vio de cada una: ${citar(pasos)} no lo es.`);
   }
-  return { ...enlace, ...avance, respuestas, pasos };
+  // Sin «errores» (un avance de antes), los de las tareas hechas no se saben.
+  const nombrados = partes.errores ?? "_".repeat(hechas.n);
+  if (!erroresQueCuadran(nombrados, respuestas, lista)) {
+    return malo(
+      `«errores» es un carácter por tarea hecha, el error de siempre que nombró el programa en una fallada, o «-»: ${citar(nombrados)} no cuadra con «respuestas».`,
+    );
+  }
+  return { ...enlace, ...avance, respuestas, pasos, errores: nombrados };
 }
 
 // Si las letras de las tareas dicen lo mismo que la cuenta: tantas como
@@ -219,12 +230,14 @@ export function leerEnlace(hash) {
 // lleva, o el del profesor.
 export function enlaceDeEjercicios(
   ejercicios,
-  { hechas = 0, aciertos = 0, seguros = [], respuestas = null, pasos = null, profesor = false } = {},
+  { hechas = 0, aciertos = 0, seguros = [], respuestas = null, pasos = null, errores = null, profesor = false } = {},
 ) {
   const base = `#${parametrosDe(ejercicios)}`;
   if (profesor) return `${base}&profesor`;
   if (hechas === 0) return base;
   const conSeguros = seguros.length > 0 ? `&seguros=${seguros.join("")}` : "";
-  const conRespuestas = respuestas ? `&respuestas=${respuestas}${pasos ? `&pasos=${pasos}` : ""}` : "";
+  const conRespuestas = respuestas
+    ? `&respuestas=${respuestas}${pasos ? `&pasos=${pasos}` : ""}${errores ? `&errores=${errores}` : ""}`
+    : "";
   return `${base}&hechas=${hechas}&aciertos=${aciertos}${conSeguros}${conRespuestas}`;
 }

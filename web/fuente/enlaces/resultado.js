@@ -4,9 +4,10 @@
 // una comprobación al final. Un código mal copiado no se lee mal: no se lee.
 // No es una prueba contra trampas: quien sepa el formato puede escribirlo.
 import { FormaNueva, FormaPrimera } from "../comun/tareas.js";
-import { MaximoDeTareas, MinimoDeTareas, cuantasDe, ejerciciosDe, sonPropios } from "../comun/ejercicios.js";
+import { MaximoDeTareas, MinimoDeTareas, cuantasDe, ejerciciosDe, listaDe, sonPropios } from "../comun/ejercicios.js";
 import { crc32 } from "../comun/crc32.js";
 import { leerPropias } from "../comun/propias.js";
+import { letrasDeErrores } from "../comun/errores_nombrados.js";
 
 // La letra de cada tarea: mayúscula si acertó, minúscula si no; n, no dijo
 // lo seguro que estaba; s, «Seguro»; c, «Creo que sí»; a, «Lo adivino».
@@ -31,9 +32,28 @@ export const MaximoDelNombre = 60;
 // antes no los llevaba). "3", el de ahora: en lugar de semilla, opciones y
 // forma, un campo con los ejercicios: «semilla-opciones-forma-cuántas-s»
 // (s, con casos que sorprenden; n, sin ellos), o «p» y los propios,
-// codificados sin puntos. Uno de antes se lee como era.
-const Version = "3";
+// codificados sin puntos. "4", el de ahora: tras los pasos, un carácter
+// por tarea, el error de siempre que nombró el programa (errores_nombrados.js):
+// su letra, «-» si no nombró ninguno, «_» si no se sabe. Uno de antes se
+// lee como era, sin saber los errores.
+const Version = "4";
+const Versiones = ["1", "2", "3", Version];
 export const CifrasDePasos = /^[0-9-]*$/;
+
+// Si los errores de unas tareas cuadran con ellas: uno por tarea, y una
+// letra de error solo en una fallada, y de las de su opción.
+export function erroresQueCuadran(errores, respuestas, lista) {
+  return (
+    typeof errores === "string" &&
+    errores.length === respuestas.length &&
+    [...errores].every(
+      (c, i) =>
+        c === "-" ||
+        c === "_" ||
+        (respuestas[i] !== respuestas[i].toUpperCase() && letrasDeErrores(lista[i].opcion).includes(c)),
+    )
+  );
+}
 
 // El nombre, sin espacios de más ni caracteres de control, y no muy largo;
 // sin mitades sueltas de un par UTF-16, que no se pueden codificar.
@@ -91,19 +111,24 @@ function deCampo(campo) {
   };
 }
 
-export function codigoDeResultado({ respuestas, pasos = null, nombre = "", ...ejercicios }) {
+export function codigoDeResultado({ respuestas, pasos = null, errores = null, nombre = "", ...ejercicios }) {
   const cifras = pasos ?? "-".repeat(respuestas.length);
-  const texto = [Version, campoDe(ejercicios), respuestas, cifras, limpiarNombre(nombre)].join(".");
+  const suyos = errores ?? "_".repeat(respuestas.length);
+  const texto = [Version, campoDe(ejercicios), respuestas, cifras, suyos, limpiarNombre(nombre)].join(".");
   return `${texto}.${crc32(texto)}`;
 }
 
-// Los campos de un código de antes, como los de ahora: siempre de 8 tareas
-// con sorpresas.
+// Los campos de un código de antes, como los de ahora: los de la versión 1
+// y la 2, siempre de 8 tareas con sorpresas; ninguno sabe los errores.
 function comoAhora(version, campos) {
   if (version === Version) return campos.slice(1);
+  if (version === "3") {
+    const [campo, respuestas, pasos, ...resto] = campos.slice(1);
+    return [campo, respuestas, pasos, null, ...resto];
+  }
   const [semilla, opciones, forma, respuestas, pasos, ...resto] =
     version === "1" ? [campos[1], campos[2], `${FormaPrimera}`, campos[3], null, ...campos.slice(4)] : campos.slice(1);
-  return [`${semilla}-${opciones}-${forma}-8-s`, respuestas, pasos, ...resto];
+  return [`${semilla}-${opciones}-${forma}-8-s`, respuestas, pasos, null, ...resto];
 }
 
 // El resultado del código, o por qué no se lee.
@@ -119,9 +144,9 @@ export function leerResultado(codigo) {
   if (codigo.slice(ultimo + 1) !== crc32(texto)) return roto;
   const campos = texto.split(".");
   const version = campos[0];
-  if (version !== "1" && version !== "2" && version !== Version)
+  if (!Versiones.includes(version))
     return { motivo: "Este resultado es de otra versión de la página: no se puede leer aquí." };
-  const [campo, respuestas, pasos, ...resto] = comoAhora(version, campos);
+  const [campo, respuestas, pasos, leidos, ...resto] = comoAhora(version, campos);
   // Stryker disable next-line StringLiteral: sin campo, ningún texto vale
   const ejercicios = deCampo(campo ?? "");
   const nombre = resto.join(".");
@@ -134,18 +159,23 @@ export function leerResultado(codigo) {
     LetrasDeTareas.test(respuestas) &&
     respuestas.length === cuantas &&
     (pasos === null || (CifrasDePasos.test(pasos) && pasos.length === cuantas)) &&
+    (leidos === null || erroresQueCuadran(leidos, respuestas, listaDe(ejercicios))) &&
     resto.length > 0 && // el campo del nombre está siempre, aunque vacío
     nombre === limpiarNombre(nombre);
   if (!valido) return roto;
-  // Sin los pasos (un código de antes), null en cada tarea: no se sabe.
+  const errores = leidos ?? "_".repeat(cuantas);
+  // Sin los pasos (un código de antes), null en cada tarea: no se sabe; lo
+  // mismo con el error: su letra, "" si no se nombró ninguno, o null.
   const tareas = [...respuestas].map((letra, i) => ({
     ...tareaDeLetra(letra),
     pasos: pasos === null || pasos[i] === "-" ? null : Number(pasos[i]),
+    error: errores[i] === "_" ? null : errores[i] === "-" ? "" : errores[i],
   }));
   return {
     ...ejercicios,
     respuestas,
     pasos,
+    errores,
     tareas,
     aciertos: tareas.filter((t) => t.acierto).length,
     nombre,

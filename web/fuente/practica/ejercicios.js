@@ -38,16 +38,20 @@ export class Ejercicios {
   // respuesta: lo predicho, lo que dio el programa y los ms que tardó.
   comprobado(acierto, seguridad = null, respuesta = null) {
     const tanda = this.#tanda;
-    tanda.comprobado(acierto, seguridad, respuesta?.pasos ?? 0);
+    const { opcion } = tanda.tarea;
+    tanda.comprobado(acierto, seguridad, respuesta?.pasos ?? 0, respuesta?.error ?? "");
     const enlace = enlaceDeEjercicios(tanda.ejercicios, tanda.avance);
     history.replaceState(null, "", location.pathname + location.search + enlace);
     const enLaPlataforma = this.#alComprobar({
       numero: tanda.avance.hechas,
+      opcion,
       respuesta: respuesta?.predicho ?? "",
       correcta: respuesta?.resultado ?? "",
       acierto,
       ms: respuesta?.ms ?? 0,
       pasos: respuesta?.pasos ?? 0,
+      seguridad,
+      error: respuesta?.error ?? "",
       avance: enlace.slice(1),
       aciertos: tanda.avance.aciertos,
       total: tanda.total,
@@ -84,7 +88,7 @@ export class Ejercicios {
 
   #acabar(como = {}) {
     const { ejercicios } = this.#tanda;
-    const { respuestas, pasos } = this.#tanda.avance;
-    mostrarFinal({ ...ejercicios, respuestas, pasos }, this.#nombre, como);
+    const { respuestas, pasos, errores } = this.#tanda.avance;
+    mostrarFinal({ ...ejercicios, respuestas, pasos, errores }, this.#nombre, como);
   }
 }

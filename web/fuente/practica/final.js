@@ -28,7 +28,7 @@ async function copiar(enlace) {
 // al nombre, que en un teléfono abriría el teclado sin pedirlo.
 // enLaPlataforma: la nota ya llegó a la plataforma del curso.
 export function mostrarFinal(
-  { respuestas, pasos, ...ejercicios },
+  { respuestas, pasos, errores, ...ejercicios },
   nombreDado = "",
   { enfocar = false, enLaPlataforma = false } = {},
 ) {
@@ -42,7 +42,7 @@ export function mostrarFinal(
   if (respuestas === null) return;
   const poner = () => {
     enlace.href = new URL(
-      enlaceDeResultado({ ...ejercicios, respuestas, pasos, nombre: nombre.value }),
+      enlaceDeResultado({ ...ejercicios, respuestas, pasos, errores, nombre: nombre.value }),
       location.href,
     ).href;
     enlace.textContent = enlace.href;

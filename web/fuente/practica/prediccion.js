@@ -38,8 +38,9 @@ export class Prediccion {
   // lo retenido se puede dar; acierto es null si se suelta sin comprobar; seguridad, lo que se
   // marcó («seguro», «creo», «adivino»), o null; respuesta, lo predicho y lo
   // que da el programa (16 bits, o el decimal de la opción 2) y los ms que
-  // se tardó en contestar. queError(anotacion, predicho, tarea): la
-  // frase del error que da lo predicho, o null.
+  // se tardó en contestar, los pasos vistos y la letra del error de
+  // siempre que es, o "". queError(anotacion, predicho, tarea): el error
+  // que da lo predicho ({ letra, frase }), o null.
   constructor(alSoltar, queError = async () => null) {
     this.#alSoltar = alSoltar;
     this.#queError = queError;
@@ -239,9 +240,10 @@ export class Prediccion {
     const seguridad = document.querySelector('input[name="seguridad"]:checked')?.value ?? null;
     // Un error dicho con seguridad es de los que mejor se corrigen al verlo.
     const confiado = !juicio.acierto && seguridad === "seguro" ? [Confiado] : [];
-    this.#veredicto.textContent = [...(error ? [error] : []), juicio.texto, ...confiado].join(" ");
+    this.#veredicto.textContent = [...(error ? [error.frase] : []), juicio.texto, ...confiado].join(" ");
     const pasos = document.getElementById("pasos").childElementCount;
-    this.#soltar(juicio.acierto, seguridad, { ...respuesta, ms: performance.now() - this.#actual.desde, pasos });
+    const ms = performance.now() - this.#actual.desde;
+    this.#soltar(juicio.acierto, seguridad, { ...respuesta, ms, pasos, error: error?.letra ?? "" });
   }
 
   #soltar(acierto, seguridad = null, respuesta = null) {

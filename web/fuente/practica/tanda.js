@@ -36,10 +36,14 @@ export class Tanda {
   // Una cifra por tarea hecha: cuántos pasos de «Paso a paso» vio (9, nueve
   // o más); null si el avance llegó sin ellos.
   #pasos;
+  // Un carácter por tarea hecha: la letra del error de siempre que nombró el
+  // programa, «-» si no nombró ninguno, «_» si no se sabe (un avance de
+  // antes); null si el avance llegó sin letras.
+  #errores;
 
   // enlace: los ejercicios (ejercicios.js) con el avance.
   constructor(enlace) {
-    const { hechas, aciertos, seguros, respuestas = "", pasos = "" } = enlace;
+    const { hechas, aciertos, seguros, respuestas = "", pasos = "", errores = null } = enlace;
     // Cuáles son, como los nombran los enlaces y los resultados.
     this.ejercicios = ejerciciosDe(enlace);
     this.#lista = listaDe(enlace);
@@ -48,6 +52,7 @@ export class Tanda {
     this.#confiados = [...seguros];
     this.#respuestas = respuestas;
     this.#pasos = pasos;
+    this.#errores = respuestas === null ? null : (errores ?? "_".repeat(hechas));
     if (this.#hechas === this.#lista.length) this.#estado = "acabadas";
   }
 
@@ -95,6 +100,7 @@ export class Tanda {
       seguros: this.#confiados,
       respuestas: this.#respuestas,
       pasos: this.#pasos,
+      errores: this.#errores,
     };
   }
 
@@ -137,8 +143,8 @@ export class Tanda {
 
   // La tarea en curso, comprobada; seguridad: lo seguro que estaba
   // («seguro», «creo», «adivino»), o null; pasos: cuántos de «Paso a paso»
-  // vio.
-  comprobado(acierto, seguridad = null, pasos = 0) {
+  // vio; error: la letra del error de siempre que nombró el programa, o "".
+  comprobado(acierto, seguridad = null, pasos = 0, error = "") {
     this.#hechas += 1;
     if (acierto) this.#aciertos += 1;
     else if (seguridad === "seguro") this.#confiados.push(this.#lista[this.#hechas - 1].opcion);
@@ -146,6 +152,7 @@ export class Tanda {
     if (this.#respuestas !== null) {
       this.#respuestas += letraDe(acierto, seguridad);
       this.#pasos += `${Math.min(9, pasos)}`;
+      this.#errores += !acierto && error ? error : "-";
     }
     this.#estado = this.#hechas === this.#lista.length ? "acabadas" : "comprobada";
   }

@@ -5,14 +5,19 @@
 import { codigosEn, leerResultado } from "../enlaces/resultado.js";
 import { cuantasDe, mismosEjercicios, queEjercicios } from "../comun/ejercicios.js";
 import { enLista } from "../comun/textos.js";
+import { errorDeLetra } from "../comun/errores_nombrados.js";
 import { esqueleto } from "./esqueleto.js";
 
 const Seguridad = { seguro: "seguro", creo: "creo que sí", adivino: "lo adivino" };
 
-// Lo que dice la casilla de una tarea: ✓ o ✗, lo seguro que estaba si lo
-// dijo, y los pasos de «Paso a paso» que vio, si vio alguno.
-export function casilla({ acierto, seguridad, pasos = null }) {
+// Lo que dice la casilla de una tarea: ✓ o ✗, el error de siempre que
+// nombró el programa (con la opción de la tarea; sin ella, como en el CSV
+// de antes, no), lo seguro que estaba si lo dijo, y los pasos de «Paso a
+// paso» que vio, si vio alguno.
+export function casilla({ acierto, seguridad, pasos = null, error = null }, opcion = null) {
+  const nombrado = opcion !== null && error ? errorDeLetra(opcion, error) : null;
   const detalles = [
+    ...(nombrado ? [nombrado.profesor[0]] : []),
     ...(seguridad ? [Seguridad[seguridad]] : []),
     ...(pasos > 0 ? [pasos === 1 ? "1 paso" : pasos === 9 ? "9 pasos o más" : `${pasos} pasos`] : []),
   ];
@@ -111,9 +116,26 @@ const comoTexto = (texto) => (Convertible.test(texto) ? `'${texto}` : texto);
 
 // UTF-8 con su marca al principio y «;» entre campos: así la abre con doble
 // clic una hoja de cálculo en español, con las tildes bien.
+// Tras las columnas de siempre, las que se suman: de cada tarea, 1 si
+// acertó y 0 si no, y los pasos que vio (vacío si no se sabe).
 export function csvDeLaClase({ filas }, enunciados) {
   const de = `${enunciados.length}`;
-  const cabecera = ["Estudiante", "Aciertos", "De", ...enunciados.map((e, i) => `Ejercicio ${i + 1}: ${e}`)];
-  const lineas = [cabecera, ...filas.map((f) => [comoTexto(f.nombre), `${f.aciertos}`, de, ...f.tareas.map(casilla)])];
+  const cabecera = [
+    "Estudiante",
+    "Aciertos",
+    "De",
+    ...enunciados.map((e, i) => `Ejercicio ${i + 1}: ${e}`),
+    ...enunciados.flatMap((_, i) => [`Ejercicio ${i + 1}: acierto (1 o 0)`, `Ejercicio ${i + 1}: pasos vistos`]),
+  ];
+  const lineas = [
+    cabecera,
+    ...filas.map((f) => [
+      comoTexto(f.nombre),
+      `${f.aciertos}`,
+      de,
+      ...f.tareas.map((t) => casilla(t)),
+      ...f.tareas.flatMap((t) => [t.acierto ? "1" : "0", t.pasos === null ? "" : `${t.pasos}`]),
+    ]),
+  ];
   return `\uFEFF${lineas.map((l) => l.map(campo).join(";")).join("\r\n")}\r\n`;
 }

@@ -22,7 +22,11 @@ const Marcado = `
         <div id="tabla-de-la-clase" class="tabla-desplazable"></div>
         <ul id="parecidos-de-la-clase"></ul>
         <ul id="fuera-de-la-clase"></ul>
+        <div id="resumen-de-la-clase"></div>
+        <button id="descargar-hoja" type="button" hidden>Descargar la hoja de cálculo (.xlsx)</button>
         <button id="descargar-csv" type="button" hidden>Descargar la tabla (CSV)</button>
+        <p id="estado-de-la-hoja" role="status" aria-live="polite"></p>
+        <button id="imprimir-clase" type="button" hidden>Imprimir la tabla y el resumen</button>
       </section>
       <section id="preparar" aria-labelledby="titulo-de-preparar">
         <h3 id="titulo-de-preparar">Preparar otros ejercicios</h3>
@@ -59,6 +63,8 @@ const Marcado = `
       <section id="paquete" aria-labelledby="titulo-del-paquete">
         <h3 id="titulo-del-paquete">Para la plataforma del curso</h3>
         <p>Estos ejercicios en un paquete SCORM 1.2, para subirlo como actividad a la plataforma del curso: la nota de cada estudiante llega a su libro de calificaciones.</p>
+        <p><label for="nota-para-aprobar">Nota para aprobar, de 0 a 100 (la plataforma deja cada intento aprobado o suspenso con ella):</label>
+          <input id="nota-para-aprobar" type="number" min="0" max="100" step="1" value="50" size="4"></p>
         <button id="paquete-scorm" type="button">Paquete SCORM</button>
         <p id="estado-del-paquete" role="status" aria-live="polite"></p>
       </section>

@@ -14,7 +14,14 @@ const xml = (texto) =>
 export const tituloDelPaquete = (ejercicios) =>
   `bits16: ejercicios ${sonPropios(ejercicios) ? "" : "de la "}${queEjercicios(ejercicios)}`;
 
-export function manifiesto(ejercicios, version) {
+// La nota para aprobar, de 0 a 100, si el profesor no elige otra: la
+// plataforma la da a la página, que deja los ejercicios aprobados o
+// suspensos con ella.
+export const NotaParaAprobar = 50;
+
+export function manifiesto(ejercicios, version, notaParaAprobar = NotaParaAprobar) {
+  if (!Number.isInteger(notaParaAprobar) || notaParaAprobar < 0 || notaParaAprobar > 100)
+    throw new Error(`nota para aprobar: ${notaParaAprobar}`);
   const id = `bits16-${enUnIdentificador(ejercicios)}`;
   const titulo = xml(tituloDelPaquete(ejercicios));
   return `<?xml version="1.0" encoding="UTF-8"?>
@@ -32,6 +39,7 @@ export function manifiesto(ejercicios, version) {
       <title>${titulo}</title>
       <item identifier="${id}-ejercicios" identifierref="${id}-pagina" isvisible="true">
         <title>${titulo}</title>
+        <adlcp:masteryscore>${notaParaAprobar}</adlcp:masteryscore>
       </item>
     </organization>
   </organizations>
@@ -56,11 +64,11 @@ export function paginaDelPaquete(plantilla, ejercicios) {
 // escribe zip): los mismos ejercicios dan los mismos bytes.
 const Fecha = new Date(1980, 0, 1, 12, 0, 0);
 
-export function paqueteScorm(plantilla, ejercicios, version) {
+export function paqueteScorm(plantilla, ejercicios, version, notaParaAprobar = NotaParaAprobar) {
   const opcionesDeZip = { mtime: Fecha, level: 9 };
   return zipSync(
     {
-      "imsmanifest.xml": [strToU8(manifiesto(ejercicios, version)), opcionesDeZip],
+      "imsmanifest.xml": [strToU8(manifiesto(ejercicios, version, notaParaAprobar)), opcionesDeZip],
       "index.html": [strToU8(paginaDelPaquete(plantilla, ejercicios)), opcionesDeZip],
     },
     opcionesDeZip,

@@ -60,6 +60,11 @@ async function hacerPaquete(ejercicios) {
       "El paquete se hace desde la página publicada (la carpeta en un servidor): esta página de un solo fichero no lo lleva dentro.";
     return;
   }
+  const nota = $("nota-para-aprobar").value.trim();
+  if (!/^(100|[1-9]?\d)$/.test(nota)) {
+    estado.textContent = "La nota para aprobar es un número entero de 0 a 100: escríbalo y vuelva a pulsar.";
+    return;
+  }
   estado.textContent = "Haciendo el paquete…";
   try {
     const [{ paqueteScorm, nombreDelPaquete }, respuesta] = await Promise.all([
@@ -68,7 +73,7 @@ async function hacerPaquete(ejercicios) {
     ]);
     if (!respuesta.ok) throw new Error(`paquete.html: ${respuesta.status}`);
     const version = document.querySelector("footer").textContent.replace(/^bits16 /, "");
-    const zip = new Blob([paqueteScorm(await respuesta.text(), ejercicios, version)], {
+    const zip = new Blob([paqueteScorm(await respuesta.text(), ejercicios, version, Number(nota))], {
       type: "application/zip",
     });
     descargar(zip, nombreDelPaquete(ejercicios));
@@ -88,6 +93,14 @@ const cabeceraDe = (e) =>
 
 // Cada enlace nuevo deja sin efecto la hoja que aún se estaba haciendo.
 let vez = 0;
+
+// Con el material del profesor abierto una vez, lo que solo él usa (la
+// tabla, la hoja de cálculo, el paquete) también funciona sin red: el
+// service worker lo guarda ahora, no en la primera visita de un estudiante.
+function guardarLoDelProfesor() {
+  if (enUnFichero || !("serviceWorker" in navigator)) return;
+  navigator.serviceWorker.ready.then((registro) => registro.active?.postMessage("del-profesor")).catch(() => {});
+}
 
 // ejercicios: los del enlace del profesor (ejercicios.js).
 export async function mostrarMaterial(ejercicios) {
@@ -111,11 +124,13 @@ export async function mostrarMaterial(ejercicios) {
   );
   $("imprimir-hoja").onclick = () => imprimir("respuestas");
   $("imprimir-hoja-del-estudiante").onclick = () => imprimir("estudiante");
+  $("imprimir-clase").onclick = () => imprimir("clase");
   prepararLaClase(ejercicios);
   prepararOtros(ejercicios);
   $("estado-del-paquete").textContent = "";
   $("paquete-scorm").onclick = () => hacerPaquete(ejercicios);
   $("profesor").hidden = false;
+  guardarLoDelProfesor();
   const esta = ++vez;
   // Sin ejecución que acabe, cada tarea dice que no tiene respuesta.
   const respuestas = await respuestasDe(lista).catch(() => []);

@@ -153,7 +153,21 @@ export class Curso {
 
   // Una tarea comprobada: su interacción, la nota hasta ahora, el avance
   // para seguir otro día y, al acabar, si aprobó.
-  tarea({ numero, respuesta, correcta, acierto, ms, pasos = 0, avance, aciertos, total, acabadas }) {
+  tarea({
+    numero,
+    opcion,
+    respuesta,
+    correcta,
+    acierto,
+    ms,
+    pasos = 0,
+    seguridad = null,
+    error = "",
+    avance,
+    aciertos,
+    total,
+    acabadas,
+  }) {
     if (!this.#abierto || !this.#normal) return this.#tomarErrores();
     const n = `cmi.interactions.${this.#interacciones++}`;
     this.#poner(`${n}.id`, `tarea-${numero}`);
@@ -162,8 +176,12 @@ export class Curso {
     this.#poner(`${n}.correct_responses.0.pattern`, correcta);
     this.#poner(`${n}.result`, acierto ? "correct" : "wrong");
     this.#poner(`${n}.latency`, duracion(ms));
-    // Los pasos de «Paso a paso» que vio, como un objetivo de la tarea.
+    // Los pasos de «Paso a paso» que vio, lo seguro que estaba y el error de
+    // siempre que nombró el programa (la opción y su letra, que no cambian
+    // nunca), como objetivos de la tarea.
     this.#poner(`${n}.objectives.0.id`, `pasos-${pasos}`);
+    this.#poner(`${n}.objectives.1.id`, `seguridad-${seguridad ?? "no-dicha"}`);
+    this.#poner(`${n}.objectives.2.id`, `error-${error ? `${opcion}${error}` : "ninguno"}`);
     const puntos = Math.round((100 * aciertos) / total);
     this.#poner("cmi.core.score.min", 0);
     this.#poner("cmi.core.score.max", 100);

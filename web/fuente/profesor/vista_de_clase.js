@@ -2,10 +2,12 @@
 // (de los enlaces que pega, con su CSV) y el resultado de un estudiante en
 // su enlace. Nada sale de la página ni se guarda.
 import { MaximoDeEnlaces, SinNombre, casilla, csvDeLaClase, resultadosDeLaClase } from "./clase.js";
+import { enFrase, resumenDeLaClase } from "./resumen.js";
 import { crear, descargar } from "../comun/elementos.js";
 import { enUnNombre, listaDe, queEjercicios } from "../comun/ejercicios.js";
 import { enunciado } from "../comun/tareas.js";
 import { ponerElMarcado } from "./marcado.js";
+import { enUnFichero } from "../programa/programa.js";
 
 ponerElMarcado();
 
@@ -19,10 +21,11 @@ function conHijos(elemento, hijos) {
   return elemento;
 }
 
-// Una fila por estudiante (nombre, aciertos, ✓ o ✗ en cada tarea) y, si se
-// dan, los aciertos de la clase en cada tarea. Cada columna de tarea dice
-// en su cabecera cuál es, para quien la lee con un lector de pantalla.
-function tabla(titulo, enunciados, filas, totales = null) {
+// Una fila por estudiante (nombre, aciertos, ✓ o ✗ en cada tarea, con el
+// error de siempre que nombró el programa) y, si se dan, los aciertos de la
+// clase en cada tarea. Cada columna de tarea dice en su cabecera cuál es,
+// para quien la lee con un lector de pantalla. opciones: la de cada tarea.
+function tabla(titulo, enunciados, opciones, filas, totales = null) {
   const cabeza = crear(
     "tr",
     {},
@@ -36,7 +39,7 @@ function tabla(titulo, enunciados, filas, totales = null) {
       {},
       crear("th", { scope: "row" }, f.nombre),
       crear("td", {}, `${f.aciertos} de ${enunciados.length}`),
-      ...f.tareas.map((t) => crear("td", {}, casilla(t))),
+      ...f.tareas.map((t, i) => crear("td", {}, casilla(t, opciones[i]))),
     ),
   );
   const pie = totales
@@ -80,6 +83,53 @@ function ponerTabla(caja, tablaHecha) {
 }
 
 const enunciadosDe = (ejercicios) => listaDe(ejercicios).map(enunciado);
+const opcionesDe = (ejercicios) => listaDe(ejercicios).map((t) => t.opcion);
+
+// Quién necesita más ayuda: los primeros, como mucho estos (con una clase
+// entera, el resumen cabe en una hoja).
+const MaximoDeAyuda = 10;
+
+// El resumen de la clase: por opción, en una tabla; los errores de siempre
+// que nombró el programa; y quién necesita más ayuda, primero.
+function resumen(filas, ejercicios) {
+  const { porOpcion, porError, ayuda } = resumenDeLaClase(filas, ejercicios);
+  const columnas = ["Opción", "Respuestas", "Bien", "Mal", "Con algún paso visto", "Mal, dadas por seguras"];
+  const porOpciones = crear(
+    "table",
+    { class: "resultados" },
+    crear("caption", {}, "Respuestas de la clase en cada opción"),
+    crear("thead", {}, crear("tr", {}, ...columnas.map((c) => crear("th", { scope: "col" }, c)))),
+    crear(
+      "tbody",
+      {},
+      ...porOpcion.map((o) =>
+        crear(
+          "tr",
+          {},
+          crear("th", { scope: "row" }, `Opción ${o.opcion}`),
+          ...[o.respuestas, o.bien, o.mal, o.conPasos, o.seguroYMal].map((n) => crear("td", {}, `${n}`)),
+        ),
+      ),
+    ),
+  );
+  const errores =
+    porError.length > 0
+      ? crear("ul", {}, ...porError.map((e) => crear("li", {}, e.texto)))
+      : crear("p", {}, "En estos resultados el programa no nombró ningún error de siempre.");
+  const primeros = ayuda.slice(0, MaximoDeAyuda);
+  const quien =
+    primeros.length > 0
+      ? crear("ol", {}, ...primeros.map((e) => crear("li", {}, enFrase(e))))
+      : crear("p", {}, "Nadie falló ninguna tarea.");
+  return [
+    crear("h4", {}, "Resumen de la clase"),
+    porOpciones,
+    crear("h5", {}, "Los errores de siempre que nombró el programa"),
+    errores,
+    crear("h5", {}, "Quién necesita más ayuda, primero"),
+    quien,
+  ];
+}
 
 // El resultado de un estudiante, de su enlace.
 export function mostrarResultado(resultado) {
@@ -88,7 +138,7 @@ export function mostrarResultado(resultado) {
     `${nombre || "Sin nombre"}: ${aciertos} de ${suyas.length} aciertos en los ejercicios (${queEjercicios(resultado)}).`;
   const fila = { nombre: nombre || SinNombre, aciertos, tareas: suyas };
   const titulo = `El resultado${nombre ? ` de ${nombre}` : ""}, ejercicio por ejercicio`;
-  ponerTabla($("tabla-del-resultado"), tabla(titulo, enunciadosDe(resultado), [fila]));
+  ponerTabla($("tabla-del-resultado"), tabla(titulo, enunciadosDe(resultado), opcionesDe(resultado), [fila]));
   $("resultado").hidden = false;
 }
 
@@ -102,6 +152,7 @@ const plural = (n, uno, varios) => (n === 1 ? `1 ${uno}` : `${n} ${varios}`);
 // La tabla de la clase, hecha otra vez con cada cambio en lo pegado.
 export function prepararLaClase(ejercicios) {
   const enunciados = enunciadosDe(ejercicios);
+  const opciones = opcionesDe(ejercicios);
   const caja = $("enlaces-de-la-clase");
   let clase = null;
   const leer = () => {
@@ -114,14 +165,17 @@ export function prepararLaClase(ejercicios) {
     ponerTabla(
       $("tabla-de-la-clase"),
       filas.length > 0
-        ? tabla(`Resultados de la clase: ${queEjercicios(ejercicios)}`, enunciados, filas, totales)
+        ? tabla(`Resultados de la clase: ${queEjercicios(ejercicios)}`, enunciados, opciones, filas, totales)
         : null,
     );
+    $("resumen-de-la-clase").replaceChildren(...(filas.length > 0 ? resumen(filas, ejercicios) : []));
+    $("imprimir-clase").hidden = filas.length === 0;
     conHijos(
       $("fuera-de-la-clase"),
       fuera.map((f) => crear("li", {}, `Enlace ${f.numero}${f.nombre ? ` (${f.nombre})` : ""}: ${f.motivo}`)),
     );
     $("descargar-csv").hidden = filas.length === 0;
+    $("descargar-hoja").hidden = filas.length === 0;
     const vacio = filas.length === 0 && fuera.length === 0;
     const enLaTabla = filas.length === 0 ? "Ningún estudiante" : plural(filas.length, "estudiante", "estudiantes");
     const noCuentan = plural(fuera.length, "enlace no se cuenta", "enlaces no se cuentan");
@@ -141,6 +195,26 @@ export function prepararLaClase(ejercicios) {
     espera = setTimeout(leer, 150);
   };
   leer();
+  $("descargar-hoja").onclick = async () => {
+    clearTimeout(espera);
+    leer();
+    const estado = $("estado-de-la-hoja");
+    if (enUnFichero) {
+      estado.textContent =
+        "La hoja de cálculo se hace desde la página publicada (la carpeta en un servidor): esta página de un solo fichero no lleva lo que la escribe. Descargue el CSV, o abra la página publicada.";
+      return;
+    }
+    estado.textContent = "Haciendo la hoja de cálculo…";
+    try {
+      const { libroDeLaClase } = await import("./hoja_de_calculo.js");
+      descargar(await libroDeLaClase(clase, ejercicios, enunciados), `resultados-${enUnNombre(ejercicios)}.xlsx`);
+      estado.textContent = "";
+    } catch (error) {
+      console.warn("bits16: la hoja de cálculo no se ha podido hacer:", error);
+      estado.textContent =
+        "No se ha podido hacer la hoja de cálculo: compruebe la conexión (la página pide lo que la escribe) y vuelva a pulsar.";
+    }
+  };
   $("descargar-csv").onclick = () => {
     // Lo último pegado, aunque aún no se haya leído.
     clearTimeout(espera);
