@@ -16,7 +16,7 @@ import { conIntegridad, resumen } from "./integridad.js";
 import { juntar, juntarEnTrozos, reducir } from "./juntar.js";
 import { conLaPrimeraPantalla } from "./primera.js";
 import { escribirPaquete } from "./paquete.js";
-import { fuente, icono, leer, parar } from "./rutas.js";
+import { fuente, icono, leer, parar, sustituir } from "./rutas.js";
 import { escribirTrabajador } from "./trabajador.js";
 import { unSoloFichero } from "./un_fichero.js";
 
@@ -34,7 +34,7 @@ const wasm = readFileSync(join(construido, "bits16.wasm"));
 const programa = reducir(leer(join(construido, "bits16.js")));
 const estilo = await juntar("estilo.css");
 const { plantilla, resumenEnLinea } = await conLaPrimeraPantalla(
-  leer(join(fuente, "index.html")).replaceAll("@VERSION@", version),
+  sustituir(leer(join(fuente, "index.html")), "@VERSION@", version, { todas: true }),
   programa,
   wasm,
 );
@@ -60,7 +60,7 @@ const codigoDelPaquete = await juntar("profesor/paquete_scorm.js", { formato: "i
 // material del profesor, la predicción y lo que solo usa predecir, lo que
 // lee un enlace): un estudiante no los pide hasta que hacen falta. Sus
 // nombres llevan su resumen: los de otra versión son otros ficheros.
-const { entradas, trozos } = await juntarEnTrozos(["arranque.js", "pagina.js"], {
+const { entradas, trozos, delProfesor } = await juntarEnTrozos(["arranque.js", "pagina.js"], {
   integridadWasm: resumen(wasm),
   integridadPaquete: resumen(delPaquete),
   integridadScorm: resumen(codigoDelPaquete),
@@ -83,15 +83,20 @@ const hechos = {
   "paquete_scorm.js": codigoDelPaquete,
   ...trozos,
 };
-const guardados = [...Object.keys(hechos), ...Iconos.map(([, nombre]) => nombre)].sort();
-// La página de los paquetes, que solo pide la del profesor al hacer uno: no
-// se guarda para usarse sin red (es tan grande como la página entera).
+// La página de los paquetes, que solo pide la del profesor al hacer uno.
 const paraElProfesor = { "paquete.html": delPaquete };
+// Lo que el service worker guarda en la primera visita, y lo que guarda
+// cuando se abre el material del profesor (lo que solo él usa, y la página
+// de los paquetes, tan grande como la página entera).
+const soloDelProfesor = [...delProfesor, "paquete_scorm.js", "paquete.html"].sort();
+const guardados = [...Object.keys(hechos), ...Iconos.map(([, nombre]) => nombre)]
+  .filter((nombre) => !soloDelProfesor.includes(nombre))
+  .sort();
 // El fichero solo puede ir dentro de la carpeta, sin que el service worker lo guarde.
 const destino = destinoDe(carpeta);
 const solo = resolve(unFichero);
 const soloDentro = dirname(solo) === destino ? basename(solo) : null;
-const suyos = new Set([...guardados, ...Object.keys(paraElProfesor), "sw.js", ...(soloDentro ? [soloDentro] : [])]);
+const suyos = new Set([...guardados, ...soloDelProfesor, "sw.js", ...(soloDentro ? [soloDentro] : [])]);
 
 // 3. En una carpeta nueva, los ficheros, los iconos y el service worker; ya
 // entera, ocupa el sitio de la anterior, si era suya.
@@ -100,7 +105,7 @@ const nueva = carpetaNueva(destino, suyos);
 for (const [nombre, contenido] of Object.entries({ ...hechos, ...paraElProfesor }))
   writeFileSync(join(nueva, nombre), contenido);
 dibujarIconos(nueva);
-escribirTrabajador(nueva, guardados);
+escribirTrabajador(nueva, guardados, soloDelProfesor);
 if (soloDentro) writeFileSync(join(nueva, soloDentro), sola);
 for (const nombre of suyos) chmodSync(join(nueva, nombre), 0o644);
 ocuparSuSitio(nueva, destino, suyos);

@@ -54,6 +54,10 @@ export async function juntar(
     define: definiciones({ incrustado, integridadWasm, integridadPaquete, integridadScorm }),
     logLevel: "error",
     plugins: [confusablesLatinas],
+    // La página de un solo fichero no lleva lo que escribe la hoja de
+    // cálculo de la clase (vista_de_clase.js lo dice): pesaría en ella más
+    // que todo el material del profesor.
+    external: ["write-excel-file/universal"],
   });
   return outputFiles[0].text;
 }
@@ -76,7 +80,8 @@ const definiciones = ({
 // trozos compartidos que, de todos modos, se cargan con ella); lo que se
 // pide con import() va aparte (trozo-<nombre>-<resumen>.js) y se pide al
 // usarse. esbuild los reduce después, uno a uno.
-// Da { entradas: { nombre: texto }, trozos: { nombre: texto } }.
+// Da { entradas: { nombre: texto }, trozos: { nombre: texto }, delProfesor:
+// [nombre] }.
 const AParte = ["practica/prediccion.js"];
 export async function juntarEnTrozos(entradas, opciones = {}) {
   const definidas = definiciones(opciones);
@@ -138,8 +143,16 @@ export async function juntarEnTrozos(entradas, opciones = {}) {
   return {
     entradas: Object.fromEntries(deEntrada.map((t) => [t.fileName, reducir(t.code, "esm")])),
     trozos: Object.fromEntries(trozos.map((t) => [t.fileName, reducir(t.code, "esm")])),
+    delProfesor: trozos.filter(esDelProfesor).map((t) => t.fileName),
   };
 }
+
+// Los trozos que solo pide el material del profesor (o un resultado a la
+// vista): los que empiezan en un módulo de fuente/profesor/ o en lo que
+// escribe la hoja de cálculo. Un estudiante no los guarda en su primera
+// visita.
+const DelProfesor = [join(fuente, "profesor/"), join(web, "node_modules/write-excel-file/")];
+const esDelProfesor = (trozo) => DelProfesor.some((carpeta) => trozo.facadeModuleId?.startsWith(carpeta));
 
 // Un fichero de código, reducido por esbuild: un módulo ("esm") o, sin
 // formato, un <script> cuyos nombres de arriba (crearBits16) se quedan.

@@ -10,17 +10,17 @@ import { resumen } from "./integridad.js";
 import { fuente, leer, sustituir } from "./rutas.js";
 import { tipoDe } from "./tipos.js";
 
-export function escribirTrabajador(carpeta, guardados) {
+// delProfesor: los que se guardan al abrir el material del profesor.
+export function escribirTrabajador(carpeta, guardados, delProfesor) {
   const deTodo = createHash("sha256");
   const integridad = (nombre) => resumen(readFileSync(join(carpeta, nombre)));
   for (const nombre of guardados) deTodo.update(nombre).update(readFileSync(join(carpeta, nombre)));
-  const ficheros = [["./", "index.html"], ...guardados.map((nombre) => [nombre, nombre])].map(([direccion, nombre]) => [
-    direccion,
-    integridad(nombre),
-    tipoDe(direccion),
-  ]);
+  for (const nombre of delProfesor) deTodo.update(nombre).update(readFileSync(join(carpeta, nombre)));
+  const lista = (pares) => pares.map(([direccion, nombre]) => [direccion, integridad(nombre), tipoDe(direccion)]);
+  const ficheros = lista([["./", "index.html"], ...guardados.map((nombre) => [nombre, nombre])]);
   let codigo = leer(join(fuente, "sw.js"));
   codigo = sustituir(codigo, "@VERSION@", deTodo.digest("hex").slice(0, 16));
   codigo = sustituir(codigo, '"@FICHEROS@"', JSON.stringify(ficheros));
+  codigo = sustituir(codigo, '"@DEL_PROFESOR@"', JSON.stringify(lista(delProfesor.map((nombre) => [nombre, nombre]))));
   writeFileSync(join(carpeta, "sw.js"), Marca + codigo);
 }

@@ -18,14 +18,22 @@
 // cabeceras guardadas tampoco: otra página puede dejar los bytes buenos con
 // las suyas (una redirección, otro tipo, una descarga), y lo servido lleva
 // solo las que pone aquí el service worker.
+//
+// Lo que solo usa el material del profesor (DEL_PROFESOR) no se guarda en la
+// primera visita de un estudiante: se guarda al usarse, o cuando la página
+// del profesor lo pide («del-profesor»), y desde entonces funciona sin red.
 const VERSION = "@VERSION@";
 const FICHEROS = "@FICHEROS@"; // [dirección, "sha256-…", tipo] de cada uno
+const DEL_PROFESOR = "@DEL_PROFESOR@"; // los mismos datos
 
 const ALCANCE = self.registration.scope;
-// El resumen y el tipo de cada fichero, por su dirección entera ("./" es el alcance).
-const DE_CADA_UNO = new Map(
-  FICHEROS.map(([direccion, integridad, tipo]) => [new URL(direccion, ALCANCE).href, { integridad, tipo }]),
-);
+const direccionDe = ([direccion]) => new URL(direccion, ALCANCE).href;
+// El resumen y el tipo de cada fichero, por su dirección entera ("./" es el
+// alcance), y si es del profesor.
+const DE_CADA_UNO = new Map([
+  ...FICHEROS.map((f) => [direccionDe(f), { integridad: f[1], tipo: f[2], fichero: f }]),
+  ...DEL_PROFESOR.map((f) => [direccionDe(f), { integridad: f[1], tipo: f[2], fichero: f, delProfesor: true }]),
+]);
 const PREFIJO = `bits16 ${ALCANCE} `;
 const CACHE = PREFIJO + VERSION;
 // Las de antes, con otro nombre: bits16-<resumen>.
@@ -90,6 +98,28 @@ async function instalar() {
   await self.skipWaiting();
 }
 
+// Lo del profesor que aún no está guardado (o que otra página cambió), se
+// pide y se guarda.
+async function guardarDelProfesor() {
+  const faltan = [];
+  for (const fichero of DEL_PROFESOR)
+    if ((await guardadaYComprobada(direccionDe(fichero))) === null) faltan.push(fichero);
+  if (faltan.length > 0) await guardar(faltan);
+}
+
+// Un fichero del profesor que no está guardado: de la red, y, si es el de
+// esta versión, se guarda para la vez siguiente.
+async function delProfesorPorLaRed(pedido, fichero) {
+  try {
+    const [, respuesta] = await recibir(fichero);
+    const copia = respuesta.clone();
+    await (await caches.open(CACHE)).put(direccionDe(fichero), copia);
+    return (await guardadaYComprobada(direccionDe(fichero))) ?? fetch(pedido);
+  } catch {
+    return fetch(pedido);
+  }
+}
+
 // Si otra aplicación del sitio (o quien usa el navegador) borró la caché o
 // parte de ella, se vuelve a llenar por detrás, con los mismos resúmenes.
 // Lo que otra página cambió se rehace igual.
@@ -125,9 +155,11 @@ self.addEventListener("install", (evento) => evento.waitUntil(instalar()));
 // compilado): el cambio de versión no la toca.
 self.addEventListener("activate", (evento) => evento.waitUntil(activar()));
 
-// La página pregunta qué ficheros trae esta versión, para saber si es otra.
+// La página pregunta qué ficheros trae esta versión, para saber si es otra;
+// la del profesor pide que se guarde lo suyo.
 self.addEventListener("message", (evento) => {
   if (evento.data === "ficheros") evento.ports[0]?.postMessage(FICHEROS);
+  if (evento.data === "del-profesor") evento.waitUntil(guardarDelProfesor().catch(() => {}));
 });
 
 // Los ficheros de esta versión: primero lo guardado, si es el suyo; si no,
@@ -140,8 +172,15 @@ self.addEventListener("fetch", (evento) => {
   const url = new URL(pedido.url);
   let direccion = `${url.origin}${url.pathname}`;
   if (pedido.mode === "navigate" && direccion === `${ALCANCE}index.html`) direccion = ALCANCE;
-  if (!DE_CADA_UNO.has(direccion)) return;
+  const suyo = DE_CADA_UNO.get(direccion);
+  if (suyo === undefined) return;
   if (pedido.mode === "navigate") evento.waitUntil(rellenar().catch(() => {}));
+  if (suyo.delProfesor) {
+    evento.respondWith(
+      guardadaYComprobada(direccion).then((respuesta) => respuesta ?? delProfesorPorLaRed(pedido, suyo.fichero)),
+    );
+    return;
+  }
   evento.respondWith(
     guardadaYComprobada(direccion).then(
       (respuesta) =>

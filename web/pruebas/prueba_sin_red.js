@@ -21,8 +21,9 @@ import {
   servir,
   teclear,
 } from "./navegador.js";
-import { Version, carpeta } from "./lugares.js";
+import { OtraVersion, Version, carpeta } from "./lugares.js";
 import { actualizar, cachesDe, empieza, otraVersion, sinRed, versionDe, visitar } from "./sitio.js";
+import { enlaceDeResultado } from "../fuente/enlaces/resultado.js";
 
 let servidor, navegador, raiz;
 
@@ -258,6 +259,47 @@ test("las cabeceras y las copias con «?…» que planta otra aplicación del si
   assert.deepEqual(faltas, []);
 });
 
+// Lo que solo usa el profesor no se guarda en la primera visita de un
+// estudiante; al abrir el material del profesor, sí: después, sin red, su
+// material, la tabla de la clase y el paquete SCORM funcionan.
+test("lo del profesor se guarda al abrir su material, no en la visita de un estudiante, y luego va sin red", async () => {
+  const ruta = publicar();
+  const delProfesor = (url) =>
+    /\/(trozo-(profesor|vista_de_clase|universal)-[^/]*\.js|paquete_scorm\.js|paquete\.html)$/.test(url);
+  const guardadas = (pagina) =>
+    pagina.evaluate(async () => {
+      const nombres = (await caches.keys()).filter((n) => n.startsWith("bits16 "));
+      return (await Promise.all(nombres.map(async (n) => (await caches.open(n)).keys()))).flat().map((p) => p.url);
+    });
+  const pagina = await visitar(await nuevaPagina(navegador), direccion(`${ruta}/`));
+  await esperar(async () => (await guardadas(pagina)).length > 5, "lo guardado");
+  assert.deepEqual((await guardadas(pagina)).filter(delProfesor), []);
+  // El profesor abre su material, con red: lo suyo se guarda.
+  await pagina.goto(direccion(`${ruta}/#ejercicios=42&profesor`));
+  const conMaterial = () => pagina.$("#profesor:not([hidden])").then((p) => p !== null);
+  await esperar(conMaterial, "el material del profesor");
+  await esperar(async () => (await guardadas(pagina)).filter(delProfesor).length >= 5, "lo del profesor guardado");
+  await sinRed(servidor, async () => {
+    await pagina.reload();
+    await esperar(conMaterial, "el material del profesor, sin red");
+    await pagina.$eval(
+      "#enlaces-de-la-clase",
+      (caja, t) => {
+        caja.value = t;
+        caja.dispatchEvent(new Event("input"));
+      },
+      `${direccion(`${ruta}/`)}${enlaceDeResultado({ semilla: 42, opciones: [1, 2, 3, 4, 5, 6], respuestas: "NNNNnnnn", nombre: "Ana" })}`,
+    );
+    await esperar(() => pagina.$("#tabla-de-la-clase table").then((t) => t !== null), "la tabla de la clase, sin red");
+    await pagina.click("#paquete-scorm");
+    await esperar(
+      () => pagina.$eval("#estado-del-paquete", (e) => e.textContent.startsWith("Hecho")),
+      "el paquete, sin red",
+    );
+  });
+  await cerrarPagina(pagina, { conErrores: true });
+});
+
 // Otra construcción publicada con una ejecución abierta: la página abierta
 // sigue con la suya (también al empezar de nuevo, sin pedir nada), avisa de
 // la nueva, aunque sea su primera visita, y la carga siguiente es la nueva.
@@ -268,7 +310,7 @@ test("una versión nueva no se mezcla con la abierta, se avisa también en la pr
   await teclear(pagina, "14660\r");
   await esperarTexto(pagina, "0001001000110100");
 
-  const nueva = otraVersion("9.9.9");
+  const nueva = otraVersion(OtraVersion);
   cpSync(nueva, join(raiz, ruta), { recursive: true });
   assert.equal(await actualizar(pagina), "activated");
   await esperar(async () => {
@@ -291,7 +333,7 @@ test("una versión nueva no se mezcla con la abierta, se avisa también en la pr
 
   await pagina.reload();
   await esperarTexto(pagina, "terminar");
-  assert.equal(await versionDe(pagina), "bits16 9.9.9");
+  assert.equal(await versionDe(pagina), `bits16 ${OtraVersion}`);
   await cerrarPagina(pagina);
   rmSync(join(nueva, ".."), { recursive: true, force: true });
 });
