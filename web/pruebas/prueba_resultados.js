@@ -237,6 +237,23 @@ test("el error que nombró el programa llega al profesor, y se imprime con la ta
   assert.match(resumen, /1 de 1 giró al revés: tarea 1\./);
   assert.match(resumen, /\(sin nombre\): 0 de 2 aciertos; 1 error dado por seguro\./);
   await sinFaltas(profesor, "la tabla y su resumen");
+  // El repaso de lo fallado (las dos tareas: la 2, con 0 en los 16 bits):
+  // 8 tareas de esos dos tipos de caso, por turno, en un enlace del
+  // profesor como otro.
+  await profesor.click("#preparar-repaso");
+  assert.match(
+    await texto(profesor, "#repaso-de-la-clase"),
+    /^Un repaso de lo que más falló la clase \(los 3 tipos de caso con más respuestas falladas; a la par, en el orden de las opciones\), en 8 tareas por turno, con valores nuevos: la opción 4 con una cuenta de siempre \(1 fallo\) y la opción 5 de siempre \(1 fallo\)\. /,
+  );
+  const repaso = await profesor.$eval("#repaso-de-la-clase a", (a) => a.href);
+  assert.match(new URL(repaso).hash, /^#propias=.*&profesor$/);
+  const deRepaso = await abrir(new URL(repaso).hash);
+  await esperar(async () => (await deRepaso.$$("#respuestas li")).length === 8, "la hoja de respuestas del repaso");
+  assert.deepEqual(
+    await deRepaso.$$eval("#tareas-del-estudiante li p:first-child", (l) => l.map((p) => p.textContent.slice(0, 9))),
+    ["Opción 4 ", "Opción 5 ", "Opción 4 ", "Opción 5 ", "Opción 4 ", "Opción 5 ", "Opción 4 ", "Opción 5 "],
+  );
+  await cerrarPagina(deRepaso);
   // Al imprimir, lo que mira el profesor: la tabla y su resumen.
   await profesor.emulateMediaType("print");
   const seVe = (selector) =>

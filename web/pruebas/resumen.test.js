@@ -95,3 +95,51 @@ test("cada error de siempre tiene su nombre, con una letra suya", async () => {
     for (const l of letras) assert.match(l, /^[a-z]$/, `opción ${opcion}`);
   }
 });
+
+// El repaso de los doce: los tipos de caso con más fallos, contados a mano
+// (las tareas son, por orden, 3 de siempre, 4 de siempre, 3 con N por
+// encima de 16, 4, 3 con N por encima de 16, 4, 3 y 4 con la cuenta 0).
+test("el repaso de la clase practica los tres tipos de caso más fallados, con valores nuevos", async () => {
+  const { repasoDeLaClase } = await import("../fuente/profesor/resumen.js");
+  const { casoDe } = await import("../fuente/comun/casos.js");
+  const { leerPropias } = await import("../fuente/comun/propias.js");
+  const { filas } = resultadosDeLaClase(enlaces, Clase);
+  const { tipos, propias } = repasoDeLaClase(filas, Clase);
+  assert.deepEqual(
+    tipos.map((t) => [t.clave, t.fallos]),
+    [
+      ["4s", 11],
+      ["3s", 4],
+      ["4c", 4],
+    ],
+  );
+  const { tareas, guardado } = leerPropias(propias);
+  assert.equal(guardado, propias);
+  assert.deepEqual(tareas.map(casoDe), ["4s", "3s", "4c", "4s", "3s", "4c", "4s", "3s"]);
+  // La misma clase, el mismo repaso; sin nada fallado, ninguno.
+  assert.equal(repasoDeLaClase(filas, Clase).propias, propias);
+  assert.equal(repasoDeLaClase(filas.slice(0, 1), Clase), null);
+});
+
+// Cada tipo de caso hace tareas que son de él, que se escriben como las del
+// profesor y se leen igual, con cualquier semilla.
+test("cada tipo de caso hace tareas suyas, que se escriben y se leen", async () => {
+  const { Casos, casoDe, comoPropias, tareasDeCasos } = await import("../fuente/comun/casos.js");
+  const { leerPropias } = await import("../fuente/comun/propias.js");
+  for (const [opcion, casos] of Object.entries(Casos)) {
+    for (const { letra } of casos) {
+      const clave = `${opcion}${letra}`;
+      for (let semilla = 1; semilla <= 200; ++semilla) {
+        const tareas = tareasDeCasos(semilla, [clave], 3);
+        assert.deepEqual(
+          tareas.map(casoDe),
+          [clave, clave, clave],
+          `${clave}, semilla ${semilla}: ${JSON.stringify(tareas)}`,
+        );
+        const { tareas: leidas, motivo } = leerPropias(comoPropias(tareas));
+        assert.equal(motivo, undefined, `${clave}, semilla ${semilla}`);
+        assert.deepEqual(leidas, tareas, `${clave}, semilla ${semilla}`);
+      }
+    }
+  }
+});

@@ -6,7 +6,7 @@
 import { conSignoMenos } from "./textos.js";
 
 // Un generador pequeño y repetible (mulberry32): de la semilla, números en [0, 1).
-function generador(semilla) {
+export function generador(semilla) {
   let s = semilla >>> 0;
   return () => {
     s = (s + 0x6d2b79f5) >>> 0;

@@ -27,6 +27,8 @@ const Marcado = `
         <button id="descargar-csv" type="button" hidden>Descargar la tabla (CSV)</button>
         <p id="estado-de-la-hoja" role="status" aria-live="polite"></p>
         <button id="imprimir-clase" type="button" hidden>Imprimir la tabla y el resumen</button>
+        <button id="preparar-repaso" type="button" hidden>Preparar un repaso para la clase</button>
+        <p id="repaso-de-la-clase" tabindex="-1"></p>
       </section>
       <section id="preparar" aria-labelledby="titulo-de-preparar">
         <h3 id="titulo-de-preparar">Preparar otros ejercicios</h3>

@@ -5,6 +5,8 @@
 // necesita más ayuda (errores dados por seguros, muchos pasos) primero.
 // Sin página: la tabla de la clase (vista_de_clase.js) lo muestra.
 import { Nombrados, errorDeLetra } from "../comun/errores_nombrados.js";
+import { Casos, casoDe, casoDeClave, comoPropias, tareasDeCasos } from "../comun/casos.js";
+import { crc32 } from "../comun/crc32.js";
 import { listaDe } from "../comun/ejercicios.js";
 import { enLista } from "../comun/textos.js";
 
@@ -87,3 +89,31 @@ export const enFrase = (e) =>
     ...(e.seguroYMal > 0 ? [cuantas(e.seguroYMal, "error dado por seguro", "errores dados por seguros")] : []),
     ...(e.pasos > 0 ? [cuantas(e.pasos, "paso visto", "pasos vistos")] : []),
   ].join("; ") + ".";
+
+// Un repaso para la clase: los tipos de caso con más respuestas falladas,
+// los tres primeros (a la par, en el orden de las opciones y de sus tipos),
+// en 8 tareas por turno, con valores nuevos (de una semilla que sale de los
+// resultados: la misma clase da el mismo repaso). null si nadie falló.
+export const TiposDelRepaso = 3;
+export const TareasDelRepaso = 8;
+export function repasoDeLaClase(filas, ejercicios) {
+  const lista = listaDe(ejercicios);
+  const fallos = new Map();
+  for (const f of filas)
+    f.tareas.forEach((t, i) => {
+      if (!t.acierto) fallos.set(casoDe(lista[i]), (fallos.get(casoDe(lista[i])) ?? 0) + 1);
+    });
+  const orden = (clave) => Number(clave[0]) * 100 + Casos[clave[0]].findIndex((c) => c.letra === clave[1]);
+  const tipos = [...fallos.entries()]
+    .sort(([a, n], [b, m]) => m - n || orden(a) - orden(b))
+    .slice(0, TiposDelRepaso)
+    .map(([clave, n]) => ({ clave, fallos: n, nombre: casoDeClave(clave).nombre }));
+  if (tipos.length === 0) return null;
+  const semilla = parseInt(crc32(filas.map((f) => f.codigo).join(" ")), 16);
+  const tareas = tareasDeCasos(
+    semilla,
+    tipos.map((t) => t.clave),
+    TareasDelRepaso,
+  );
+  return { tipos, propias: comoPropias(tareas) };
+}

@@ -2,8 +2,10 @@
 // (de los enlaces que pega, con su CSV) y el resultado de un estudiante en
 // su enlace. Nada sale de la página ni se guarda.
 import { MaximoDeEnlaces, SinNombre, casilla, csvDeLaClase, resultadosDeLaClase } from "./clase.js";
-import { enFrase, resumenDeLaClase } from "./resumen.js";
+import { TareasDelRepaso, TiposDelRepaso, enFrase, repasoDeLaClase, resumenDeLaClase } from "./resumen.js";
+import { enlaceDeEjercicios } from "../enlaces/enlace.js";
 import { crear, descargar } from "../comun/elementos.js";
+import { enLista } from "../comun/textos.js";
 import { enUnNombre, listaDe, queEjercicios } from "../comun/ejercicios.js";
 import { enunciado } from "../comun/tareas.js";
 import { ponerElMarcado } from "./marcado.js";
@@ -170,6 +172,8 @@ export function prepararLaClase(ejercicios) {
     );
     $("resumen-de-la-clase").replaceChildren(...(filas.length > 0 ? resumen(filas, ejercicios) : []));
     $("imprimir-clase").hidden = filas.length === 0;
+    $("preparar-repaso").hidden = filas.every((f) => f.tareas.every((t) => t.acierto));
+    $("repaso-de-la-clase").replaceChildren();
     conHijos(
       $("fuera-de-la-clase"),
       fuera.map((f) => crear("li", {}, `Enlace ${f.numero}${f.nombre ? ` (${f.nombre})` : ""}: ${f.motivo}`)),
@@ -195,6 +199,27 @@ export function prepararLaClase(ejercicios) {
     espera = setTimeout(leer, 150);
   };
   leer();
+  // Mañana, un repaso de lo que más falló: su enlace del profesor, que va
+  // como cualquier otro (el de los estudiantes, las hojas, la clase, el paquete).
+  $("preparar-repaso").onclick = () => {
+    clearTimeout(espera);
+    leer();
+    const repaso = repasoDeLaClase(clase.filas, ejercicios);
+    const dicho = $("repaso-de-la-clase");
+    if (repaso === null) {
+      dicho.textContent = "Nadie falló ninguna tarea: no hay nada que repasar.";
+    } else {
+      const enlace = new URL(enlaceDeEjercicios({ propias: repaso.propias }, { profesor: true }), location.href).href;
+      const cuales = enLista(
+        repaso.tipos.map((t) => `${t.nombre} (${t.fallos === 1 ? "1 fallo" : `${t.fallos} fallos`})`),
+      );
+      dicho.replaceChildren(
+        `Un repaso de lo que más falló la clase (los ${TiposDelRepaso} tipos de caso con más respuestas falladas; a la par, en el orden de las opciones), en ${TareasDelRepaso} tareas por turno, con valores nuevos: ${cuales}. Su material, con el enlace para los estudiantes: `,
+        crear("a", { href: enlace }, enlace),
+      );
+    }
+    dicho.focus();
+  };
   $("descargar-hoja").onclick = async () => {
     clearTimeout(espera);
     leer();
