@@ -11,6 +11,7 @@
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
 
+import commonjs from "@rollup/plugin-commonjs";
 import json from "@rollup/plugin-json";
 import { nodeResolve } from "@rollup/plugin-node-resolve";
 import { build, transformSync } from "esbuild";
@@ -55,9 +56,9 @@ export async function juntar(
     logLevel: "error",
     plugins: [confusablesLatinas],
     // La página de un solo fichero no lleva lo que escribe la hoja de
-    // cálculo de la clase (vista_de_clase.js lo dice): pesaría en ella más
-    // que todo el material del profesor.
-    external: ["write-excel-file/universal"],
+    // cálculo de la clase ni lo que dibuja su gráfico (vista_de_clase.js lo
+    // dice): pesarían en ella más que todo el material del profesor.
+    external: ["write-excel-file/universal", "@observablehq/plot"],
   });
   return outputFiles[0].text;
 }
@@ -94,6 +95,8 @@ export async function juntarEnTrozos(entradas, opciones = {}) {
       nodeResolve({ rootDir: web }),
       { name: "confusables-latinas", transform: (codigo, id) => (Confusables.test(id) ? soloLatinas(codigo) : null) },
       json({ preferConst: true }),
+      // Lo que dibuja el gráfico usa un módulo de CommonJS.
+      commonjs(),
       {
         name: "definiciones",
         transform: (codigo) =>
@@ -151,7 +154,11 @@ export async function juntarEnTrozos(entradas, opciones = {}) {
 // vista): los que empiezan en un módulo de fuente/profesor/ o en lo que
 // escribe la hoja de cálculo. Un estudiante no los guarda en su primera
 // visita.
-const DelProfesor = [join(fuente, "profesor/"), join(web, "node_modules/write-excel-file/")];
+const DelProfesor = [
+  join(fuente, "profesor/"),
+  join(web, "node_modules/write-excel-file/"),
+  join(web, "node_modules/@observablehq/plot/"),
+];
 const esDelProfesor = (trozo) => DelProfesor.some((carpeta) => trozo.facadeModuleId?.startsWith(carpeta));
 
 // Un fichero de código, reducido por esbuild: un módulo ("esm") o, sin

@@ -236,6 +236,17 @@ test("el error que nombró el programa llega al profesor, y se imprime con la ta
   const resumen = await texto(profesor, "#resumen-de-la-clase");
   assert.match(resumen, /1 de 1 giró al revés: tarea 1\./);
   assert.match(resumen, /\(sin nombre\): 0 de 2 aciertos; 1 error dado por seguro\./);
+  // El gráfico dice, al lado de cada barra, las cifras de la tabla: por
+  // opción, bien, mal y con algún paso visto.
+  await profesor.waitForSelector("#grafico-de-la-clase svg");
+  const deLaTabla = await profesor.$$eval("#resumen-de-la-clase table tbody tr", (filas) =>
+    filas.flatMap((f) => [2, 3, 4].map((i) => f.cells[i].textContent)),
+  );
+  assert.deepEqual(deLaTabla, ["0", "1", "0", "0", "1", "0"]);
+  assert.deepEqual(
+    await profesor.$$eval('#grafico-de-la-clase svg g[aria-label="text"] text', (t) => t.map((x) => x.textContent)),
+    deLaTabla,
+  );
   await sinFaltas(profesor, "la tabla y su resumen");
   // El repaso de lo fallado (las dos tareas: la 2, con 0 en los 16 bits):
   // 8 tareas de esos dos tipos de caso, por turno, en un enlace del
@@ -303,6 +314,7 @@ test("el resumen de una clase de 30 cabe en una hoja A4", async () => {
     enlaces.join("\n"),
   );
   await esperar(async () => (await texto(profesor, "#cuenta-de-la-clase")).startsWith("30 estudiantes"), "la clase");
+  await profesor.waitForSelector("#grafico-de-la-clase svg");
   await profesor.emulateMediaType("print");
   const alto = await profesor.$eval("#resumen-de-la-clase", (r) => r.getBoundingClientRect().height);
   // A4 son 1123 px de alto a 96 ppp; con los márgenes de la impresión, menos.

@@ -91,6 +91,24 @@ const opcionesDe = (ejercicios) => listaDe(ejercicios).map((t) => t.opcion);
 // entera, el resumen cabe en una hoja).
 const MaximoDeAyuda = 10;
 
+// El gráfico de las cifras por opción, en cuanto llega lo que lo dibuja (se
+// pide solo aquí, con el material del profesor). La página de un solo
+// fichero no lo lleva: las cifras están en la tabla.
+function grafico(porOpcion) {
+  const caja = crear("div", { id: "grafico-de-la-clase" });
+  if (enUnFichero) {
+    caja.textContent = "El gráfico se ve en la página publicada; las mismas cifras están en la tabla de arriba.";
+    return caja;
+  }
+  import("./grafico.js")
+    .then(({ graficoDeLaClase }) => caja.replaceChildren(graficoDeLaClase(porOpcion)))
+    .catch(
+      () =>
+        (caja.textContent = "El gráfico no ha llegado (sin conexión); las mismas cifras están en la tabla de arriba."),
+    );
+  return caja;
+}
+
 // El resumen de la clase: por opción, en una tabla; los errores de siempre
 // que nombró el programa; y quién necesita más ayuda, primero.
 function resumen(filas, ejercicios) {
@@ -126,6 +144,7 @@ function resumen(filas, ejercicios) {
   return [
     crear("h4", {}, "Resumen de la clase"),
     porOpciones,
+    grafico(porOpcion),
     crear("h5", {}, "Los errores de siempre que nombró el programa"),
     errores,
     crear("h5", {}, "Quién necesita más ayuda, primero"),
