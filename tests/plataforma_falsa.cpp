@@ -107,6 +107,21 @@ bool Poner(Origenes& campo, const Hecho& h) {
     return true;
 }
 
+// Cada campo de una anotación, su nombre y cómo se pone, en el orden de
+// las listas: el núcleo los da así, y cada hecho se busca primero en su
+// sitio (el fuzzing lo hace en cada anotación).
+struct Campo {
+    std::string_view nombre;
+    bool (*poner)(Anotada&, const Hecho&);
+};
+constexpr Campo Campos[] = {
+#define BITS16_CAMPO(tipo, campo) \
+    {#campo, [](Anotada& a, const Hecho& h) { return Poner(a.campo, h); }},
+    BITS16_CAMPOS_DE_ANOTACION(BITS16_CAMPO) BITS16_HECHOS_DE_LA_CONSOLA(BITS16_CAMPO)
+#undef BITS16_CAMPO
+};
+constexpr std::size_t Todos = sizeof Campos / sizeof Campos[0];
+
 }  // namespace
 
 // Cada hecho, en su campo por su nombre. Uno que no se conoce, de otro tipo,
@@ -121,20 +136,13 @@ void AnotarEnLaPlataforma(const Hecho* hechos, std::size_t cuantos) {
     Anotada a;
     for (std::size_t i = 0; i < cuantos; ++i) {
         const std::string_view nombre = hechos[i].nombre;
-        bool conocido = false;
-#define BITS16_PONER(tipo, campo) \
-    if (nombre == #campo) conocido = Poner(a.campo, hechos[i]);
-        BITS16_CAMPOS_DE_ANOTACION(BITS16_PONER)
-        BITS16_HECHOS_DE_LA_CONSOLA(BITS16_PONER)
-#undef BITS16_PONER
-        if (!conocido) f.errorDeContrato = true;
+        const Campo* campo = i < Todos && Campos[i].nombre == nombre ? &Campos[i] : nullptr;
+        for (std::size_t j = 0; campo == nullptr && j < Todos; ++j)
+            if (Campos[j].nombre == nombre) campo = &Campos[j];
+        if (campo == nullptr || !campo->poner(a, hechos[i])) f.errorDeContrato = true;
     }
-#define BITS16_UNO(tipo, campo) +1
-    constexpr std::size_t Todos =
-        0 BITS16_CAMPOS_DE_ANOTACION(BITS16_UNO) BITS16_HECHOS_DE_LA_CONSOLA(BITS16_UNO);
-#undef BITS16_UNO
     if (cuantos != Todos || cuantos > MaximoDeHechos) f.errorDeContrato = true;
-    f.anotaciones.push_back(a);
+    if (f.guardarAnotaciones) f.anotaciones.push_back(a);
 }
 
 void CerrarPlataforma() {

@@ -41,6 +41,9 @@ struct PlataformaFalsa {
     // ello (los objetivos de fuzz), solo se cuentan, y la plataforma cuesta
     // lo que una de verdad.
     bool comprobarAnotaciones = true;
+    // Si cada anotación leída se guarda en anotaciones (los objetivos de
+    // fuzz solo miran el contrato).
+    bool guardarAnotaciones = true;
 
     // Lo que se ve después.
     std::string salida;

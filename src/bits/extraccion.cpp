@@ -1,13 +1,14 @@
 #include "bits/bits.h"
 
+// El bucle de la máscara, N − 1 pasadas de «| 1, << 1» y un «| 1» al
+// final, pone a 1 los bits 0 a N − 1: con 15 pasadas o más, todos. Lo mismo
+// sin pasadas (eran hasta 32767). La cota da la vuelta en 16 bits: N =
+// -32768 daría 32767 pasadas.
 uint16_t MascaraSinDesplazar(int16_t N) {
-    uint16_t Mascara = 0;
-    // La cota da la vuelta en 16 bits: N = -32768 da 32767 pasadas.
     const int16_t cota = static_cast<int16_t>(N - 1);
-    for (int16_t i = 0; cota > i; ++i)
-        Mascara = static_cast<uint16_t>((Mascara | 1u) << 1);
-    Mascara |= 1u;
-    return Mascara;
+    if (cota >= Bits - 1) return 0xFFFF;
+    if (cota <= 0) return 1;
+    return static_cast<uint16_t>((1u << (cota + 1)) - 1u);
 }
 
 uint16_t MascaraDelCampo(int16_t N, int16_t Pos) {

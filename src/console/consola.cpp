@@ -29,30 +29,21 @@ void AnotarHechos(const Hecho* hechos, std::size_t cuantos) {
     const UltimaLectura lectura = TomarUltimaLectura();
     struct {
 #define BITS16_MIEMBRO(tipo, nombre) tipo nombre;
-        BITS16_HECHOS_DE_LA_CONSOLA(BITS16_MIEMBRO)
+        BITS16_HECHOS_DE_LA_ENTRADA(BITS16_MIEMBRO)
 #undef BITS16_MIEMBRO
-    } const consola{
+    } const entrada{
         .entradaFallida = EstadoDeLaEntrada() == EstadoEntrada::Fallida,
         .entradaTerminada = EstadoDeLaEntrada() == EstadoEntrada::Terminada,
-        .base = static_cast<int>(lectura.base),
         // Con la entrada fallida o acabada, nada contestará ya a ninguna lectura.
         .quedaEnLaLinea = EstadoDeLaEntrada() == EstadoEntrada::Buena && QuedaAlgoEnLaLinea(),
-        .numeroLeido = lectura.numeroLeido,
-        .sinCifra = lectura.sinCifra,
-        .nadaTrasElPrefijo = lectura.nadaTrasElPrefijo,
-        .sinEntrada = lectura.sinEntrada,
-        .deLoDeAntes = lectura.deLoDeAntes,
-        .negativo = lectura.negativo,
-        .noCabia = lectura.noCabia,
-        .numeroTecleado = lectura.numeroTecleado,
-        .numeroEnorme = lectura.numeroEnorme,
-        .tecleados = lectura.tecleados,
-        .noAscii = lectura.noAscii,
     };
     const Hecho suyos[] = {
-#define BITS16_DE_LA_CONSOLA(tipo, nombre) BITS16_HECHO(tipo, nombre, consola),
-        BITS16_HECHOS_DE_LA_CONSOLA(BITS16_DE_LA_CONSOLA)
-#undef BITS16_DE_LA_CONSOLA
+#define BITS16_DE_LA_ENTRADA(tipo, nombre) BITS16_HECHO(tipo, nombre, entrada),
+        BITS16_HECHOS_DE_LA_ENTRADA(BITS16_DE_LA_ENTRADA)
+#undef BITS16_DE_LA_ENTRADA
+#define BITS16_DE_LA_LECTURA(tipo, nombre) BITS16_HECHO(tipo, nombre, lectura),
+            BITS16_HECHOS_DE_LA_LECTURA(BITS16_DE_LA_LECTURA)
+#undef BITS16_DE_LA_LECTURA
     };
     constexpr std::size_t Suyos = sizeof suyos / sizeof suyos[0];
     if (cuantos > MaximoDeHechos - Suyos) AcabarConFallo();

@@ -60,11 +60,13 @@ constexpr std::size_t MaximoDeHechos = 64;
 // - tecleados: en la última lectura de cadena, los bytes de la palabra,
 //   también los que no cupieron; noAscii: cuántos de ellos no son ASCII
 //   (una letra con tilde o una ñ son dos bytes, cada uno con su código).
-#define BITS16_HECHOS_DE_LA_CONSOLA(CAMPO) \
+#define BITS16_HECHOS_DE_LA_ENTRADA(CAMPO) \
     CAMPO(bool, entradaFallida)            \
     CAMPO(bool, entradaTerminada)          \
+    CAMPO(bool, quedaEnLaLinea)
+// Los de la última lectura (UltimaLectura, en nucleo.h, los guarda).
+#define BITS16_HECHOS_DE_LA_LECTURA(CAMPO) \
     CAMPO(int, base)                       \
-    CAMPO(bool, quedaEnLaLinea)            \
     CAMPO(bool, numeroLeido)               \
     CAMPO(bool, sinCifra)                  \
     CAMPO(bool, nadaTrasElPrefijo)         \
@@ -76,6 +78,9 @@ constexpr std::size_t MaximoDeHechos = 64;
     CAMPO(bool, numeroEnorme)              \
     CAMPO(int, tecleados)                  \
     CAMPO(int, noAscii)
+#define BITS16_HECHOS_DE_LA_CONSOLA(CAMPO) \
+    BITS16_HECHOS_DE_LA_ENTRADA(CAMPO)     \
+    BITS16_HECHOS_DE_LA_LECTURA(CAMPO)
 
 // Un hecho de una de esas listas, con su nombre: de.nombre.
 #define BITS16_HECHO(tipo, nombre, de) HechoDe(#nombre, (de).nombre)

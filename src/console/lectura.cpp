@@ -94,7 +94,7 @@ bool LeerEntero(uint32_t& valor) {
     }
     valor = negativo ? 0u - suma : suma;
     if constexpr (Mirar) {
-        Ultima.base = base;
+        Ultima.base = static_cast<int>(base);
         Ultima.numeroLeido = true;
         Ultima.negativo = negativo;
         Ultima.noCabia = grande || (negativo && suma != 0);

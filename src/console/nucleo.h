@@ -1,6 +1,8 @@
 // Lo que se dicen entre sí los ficheros del núcleo de la consola.
 #pragma once
 
+#include "console/hechos.h"
+
 // La entrada y la salida vuelven a empezar, sobre lo que diga la plataforma.
 void ReiniciarEntrada(bool entradaEsTerminal);
 void ReiniciarSalida(bool salidaEsTerminal);
@@ -27,21 +29,12 @@ void Avanzar();
 void MarcarEntradaFallida();
 
 // Para las anotaciones: lo que se sabe de las lecturas desde la vez
-// anterior (los campos del mismo nombre de anotacion.h); lo olvida al darlo.
-// base: la del último número leído (8, 10 o 16), o 0.
+// anterior (los hechos de la lectura de hechos.h, que dicen qué es cada
+// uno); lo olvida al darlo. Todo empieza en 0 y en no.
 struct UltimaLectura {
-    unsigned base = 0;
-    bool numeroLeido = false;
-    bool sinCifra = false;
-    bool nadaTrasElPrefijo = false;
-    bool sinEntrada = false;
-    bool deLoDeAntes = false;
-    bool negativo = false;
-    bool noCabia = false;
-    int numeroTecleado = 0;
-    bool numeroEnorme = false;
-    int tecleados = 0;
-    int noAscii = 0;
+#define BITS16_MIEMBRO(tipo, nombre) tipo nombre{};
+    BITS16_HECHOS_DE_LA_LECTURA(BITS16_MIEMBRO)
+#undef BITS16_MIEMBRO
 };
 UltimaLectura TomarUltimaLectura();
 // Olvida lo que sabía de las lecturas; anotando: si alguien lee las

@@ -1,5 +1,6 @@
 #include "entrada_de_fuzz.h"
 
+#include <cstdlib>
 #include <string>
 #include <utility>
 
@@ -9,14 +10,14 @@
 void AbrirConsolaSobre(const uint8_t* bytes, std::size_t cuantos) {
     Falsa() = PlataformaFalsa();
     Falsa().rafagas = {std::string(bytes, bytes + cuantos)};
-    Falsa().comprobarAnotaciones = false;
+    Falsa().guardarAnotaciones = false;
     AbrirConsola();
 }
 
 void AbrirTecladoSobre(const uint8_t* bytes, std::size_t cuantos) {
     PlataformaFalsa f;
     f.entradaEsTerminal = f.salidaEsTerminal = true;
-    f.comprobarAnotaciones = false;
+    f.guardarAnotaciones = false;
     f.rafagas.emplace_back();
     for (std::size_t i = 0; i < cuantos; ++i) {
         if (bytes[i] == 0xff) {
@@ -27,4 +28,8 @@ void AbrirTecladoSobre(const uint8_t* bytes, std::size_t cuantos) {
     }
     Falsa() = std::move(f);
     AbrirConsola();
+}
+
+void ComprobarElContrato() {
+    if (Falsa().errorDeContrato) std::abort();
 }

@@ -58,5 +58,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t cuantos)
         antes = ahora;
     }
     CerrarConsola();
+    ComprobarElContrato();
     return 0;
 }

@@ -9,5 +9,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t cuantos)
     AbrirConsolaSobre(datos, cuantos);
     EjecutarMenu();  // cada vuelta del menú toma al menos un byte: siempre acaba
     CerrarConsola();
+    ComprobarElContrato();
     return 0;
 }
