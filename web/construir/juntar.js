@@ -32,6 +32,18 @@ const confusablesLatinas = {
     })),
 };
 
+// Lo que la página de un solo fichero no lleva dentro: lo pide con import(),
+// que no llega a hacer (vista_de_clase.js lo dice).
+const FueraDelFichero = ["write-excel-file/universal", "./grafico.js"];
+const fueraDelFichero = {
+  name: "fuera-del-fichero",
+  setup: (esbuild) =>
+    esbuild.onResolve({ filter: /^(write-excel-file\/universal|\.\/grafico\.js)$/ }, ({ path }) => ({
+      path,
+      external: true,
+    })),
+};
+
 export async function juntar(
   entrada,
   {
@@ -54,13 +66,18 @@ export async function juntar(
     write: false,
     define: definiciones({ incrustado, integridadWasm, integridadPaquete, integridadScorm }),
     logLevel: "error",
-    plugins: [confusablesLatinas],
+    plugins: [confusablesLatinas, fueraDelFichero],
     // La página de un solo fichero no lleva lo que escribe la hoja de
     // cálculo de la clase ni lo que dibuja su gráfico (vista_de_clase.js lo
     // dice): pesarían en ella más que todo el material del profesor.
-    external: ["write-excel-file/universal", "@observablehq/plot"],
   });
-  return outputFiles[0].text;
+  // Solo se piden con import(), que la página no llega a hacer en un
+  // fichero solo: uno importado de por sí no dejaría cargar la página.
+  const texto = outputFiles[0].text;
+  for (const fuera of FueraDelFichero)
+    if (texto.includes(`from"${fuera}"`) || texto.includes(`from "${fuera}"`))
+      throw new Error(`${entrada} importa de por sí ${fuera}`);
+  return texto;
 }
 
 const definiciones = ({
@@ -83,7 +100,7 @@ const definiciones = ({
 // usarse. esbuild los reduce después, uno a uno.
 // Da { entradas: { nombre: texto }, trozos: { nombre: texto }, delProfesor:
 // [nombre] }.
-const AParte = ["practica/prediccion.js"];
+const AParte = ["practica/prediccion.js", "profesor/grafico.js"];
 export async function juntarEnTrozos(entradas, opciones = {}) {
   const definidas = definiciones(opciones);
   const paquete = await rollup({

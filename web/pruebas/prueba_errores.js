@@ -104,6 +104,8 @@ const casos = [
   [con4660, "35\r3\r", 4660 & 7, "Eso da tomar los bits que sí están en el valor, de la posición 3 a la 1"],
   // 40000 no cabe en 15 bits: no hay signo y magnitud que confundir.
   ["", "1-40000\r", 40000, "9 de los 16 bits son distintos"],
+  // −0 es 0: no es un número negativo, y no hay signo y magnitud que confundir.
+  ["", "1-0\r", 32768, "1 de los 16 bits es distinto: el de la posición 16."],
   // Ningún error de siempre: solo lo distinto.
   [con4660, "5", 1, "6 de los 16 bits son distintos"],
   ["", "21011\r", 12, "Ha predicho 12; el programa da 11."],

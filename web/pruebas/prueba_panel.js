@@ -31,7 +31,7 @@ const pasos = [
   {
     teclas: "z2",
     filas: [["valor", b16(v), []]],
-    dice: ["su código ASCII menos el código ASCII de «0»", "solo cuentan los 16 últimos"],
+    dice: ["su código menos el de «0»", "solo cuentan los 16 últimos"],
   },
   { teclas: "1a\r", filas: [["valor", b16(51), []]], dice: ["Se leyeron 2 caracteres", "El valor actual es ahora 51"] },
   { teclas: "z14660\rz3", filas: [["valor", b16(v), []]], dice: ["comparten N"] },

@@ -12,9 +12,11 @@ import { pathToFileURL } from "node:url";
 import { Telefono, carpeta, unFichero } from "./lugares.js";
 import { abrirNavegador, cerrarPagina, entorno, esperar, nuevaPagina } from "./navegador.js";
 import { grabar } from "./grabadora.js";
+// El borrado de la pantalla, el que la página reconoce (y una prueba sin
+// navegador mira que es el que escribe el programa).
+import { Borrado as Borrar } from "../fuente/programa/solo_del_programa.js";
 
 const e = entorno(carpeta);
-const Borrar = "\x1b[H\x1b[2J\x1b[3J";
 
 // La primera pantalla del programa, de la plataforma de mentira (otro
 // camino que el de la construcción, que ejecuta el WebAssembly).

@@ -42,3 +42,12 @@ test("un borrado o un carácter partidos entre dos escrituras llegan enteros", (
   assert.equal(filtro.filtrar(bytes("a\x1b[H")), "a");
   assert.equal(filtro.filtrar(bytes("b")), "[Hb");
 });
+
+// El borrado que la página reconoce es el que escribe el programa (su
+// plataforma lo dice en plataforma.h): cada pantalla empieza por él.
+test("el borrado de la página es el que escribe el programa", async () => {
+  const { grabar } = await import("./grabadora.js");
+  const { Borrado } = await import("../fuente/programa/solo_del_programa.js");
+  for (const { pantalla } of grabar(["", "5", "1"]))
+    assert.ok(pantalla.startsWith(Borrado), JSON.stringify(pantalla.slice(0, 12)));
+});

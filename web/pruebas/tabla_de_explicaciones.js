@@ -94,6 +94,18 @@ export const casos = [
     dice: ["es ahora 65535", "El número tecleado, −1, es negativo", "complemento a dos"],
   },
   { que: "opción 1, 99999999999", teclas: "199999999999\r", dice: ["no cabe en 16 bits"] },
+  // 4294967295 cabe en 32 bits sin signo: lo que no cabe es un entero con signo.
+  {
+    que: "opción 1, 4294967295",
+    teclas: "14294967295\r",
+    dice: ["El número tecleado, un número mayor que 2147483647, no cabe en 16 bits"],
+    noDice: ["ni en 32 bits"],
+  },
+  {
+    que: "opción 1, −3000000000",
+    teclas: "1-3000000000\r",
+    dice: ["El número tecleado, un número menor que −2147483647, es negativo"],
+  },
   {
     que: "opción 1 que falla",
     teclas: `${con4660}1abc\r`,
@@ -154,11 +166,7 @@ export const casos = [
   {
     que: "opción 2, al empezar",
     teclas: "2",
-    dice: [
-      "su código ASCII menos el código ASCII de «0»",
-      "el penúltimo, 2; el antepenúltimo, 4",
-      "«maximo 16 Digitos»",
-    ],
+    dice: ["su código menos el de «0»", "el penúltimo, 2; el antepenúltimo, 4", "«maximo 16 Digitos»"],
     noDice: ["el anterior", "máximo"],
   },
   {
@@ -209,7 +217,9 @@ export const casos = [
   {
     que: "opción 2, 0b101",
     teclas: "20b101\r",
-    dice: ["Uno de los caracteres que cuentan no es ni 0 ni 1", "su código ASCII menos el de «0»"],
+    dice: ["Uno de los caracteres que cuentan no es ni 0 ni 1", "su código menos el de «0»"],
+    // Un carácter que no es ASCII tiene también su código: no se dice «ASCII».
+    noDice: ["ASCII"],
   },
   { que: "opción 2, −1", teclas: "2-1\r", dice: ["Uno de los caracteres que cuentan no es ni 0 ni 1"] },
   {

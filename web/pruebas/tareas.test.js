@@ -72,6 +72,9 @@ test("las teclas de una tarea ponen antes su valor, y el enunciado lo dice con e
   for (const [tarea, teclas, dice] of [
     [{ opcion: 1, valor: 9, entradas: ["017"] }, "1017\r", "Opción 1 con el número 017."],
     [{ opcion: 2, valor: 5, entradas: ["101"] }, "2101\r", "Opción 2 con la cadena 101."],
+    // En la cadena cuenta cada carácter: «-1» y «−1» son dos, y se dicen como son.
+    [{ opcion: 2, valor: 0, entradas: ["-1"] }, "2-1\r", "Opción 2 con la cadena -1."],
+    [{ opcion: 2, valor: 0, entradas: ["−1"] }, "2−1\r", "Opción 2 con la cadena −1."],
     [
       { opcion: 3, valor: 251, entradas: ["4", "3"] },
       "1251\rz34\r3\r",

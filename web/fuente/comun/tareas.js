@@ -152,8 +152,10 @@ export function teclasDe(tarea) {
 
 // Lo que pide una tarea, en palabras.
 export function enunciado(tarea) {
-  // Con el signo menos de la tipografía, como todo lo que se lee.
-  const [a, b] = tarea.entradas.map(conSignoMenos);
+  // Con el signo menos de la tipografía, como todo lo que se lee; la cadena
+  // de la opción 2, tal como se teclea: en ella cuenta cada carácter, y
+  // «-1» y «−1» son otras.
+  const [a, b] = tarea.opcion === 2 ? tarea.entradas : tarea.entradas.map(conSignoMenos);
   return {
     1: `Opción 1 con el número ${a}.`,
     2: `Opción 2 con la cadena ${a}.`,

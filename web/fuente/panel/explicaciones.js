@@ -124,7 +124,7 @@ const explicaciones = {
   2: (a, { v, estado, prediciendo, tanda }) => {
     if (!a.hecha) {
       return [
-        `${teclee(tanda, "dígitos binarios")} y ${pulse(tanda)} Intro. Cada carácter vale su código ASCII menos el código ASCII de «0»: ` +
+        `${teclee(tanda, "dígitos binarios")} y ${pulse(tanda)} Intro. Cada carácter vale su código menos el de «0»: ` +
           `«0» vale 0 y «1» vale 1${prediciendo ? "; cualquier otro carácter también cuenta, con su valor" : ", pero «2» vale 2 y «a» vale 49"}. ` +
           "El último carácter pesa 1; el penúltimo, 2; el antepenúltimo, 4, y así. El programa pide «maximo 16 " +
           "Digitos», pero no lo comprueba: guarda hasta los 19 últimos caracteres, y de ellos solo cuentan los 16 últimos.",
@@ -144,7 +144,7 @@ const explicaciones = {
       ...(a.noBinarios > 0
         ? [
             `${a.noBinarios === 1 ? "Uno de los caracteres que cuentan no es" : `${a.noBinarios} de los caracteres que cuentan no son`} ` +
-              "ni 0 ni 1: cada carácter vale su código ASCII menos el de «0», multiplicado por su peso, y de la suma " +
+              "ni 0 ni 1: cada carácter vale su código menos el de «0», multiplicado por su peso, y de la suma " +
               "quedan los 16 bits menos significativos.",
           ]
         : []),

@@ -29,7 +29,14 @@ export const teclee = (tanda, que) => (tanda ? `La página teclea ${que}` : `Tec
 export const pulse = (tanda) => (tanda ? "pulsa" : "pulse");
 
 // El último número leído tal como se tecleó (numeroTecleado), como se dice.
-export const tecleado = (a) => (a.numeroEnorme ? "un número que no cabe ni en 32 bits" : menos(a.numeroTecleado));
+// Uno que no cabe en un entero de 32 bits con signo no se dice entero (el
+// programa no lo guarda): solo de qué lado se sale.
+export const tecleado = (a) =>
+  a.numeroEnorme
+    ? a.negativo
+      ? "un número menor que −2147483647"
+      : "un número mayor que 2147483647"
+    : menos(a.numeroTecleado);
 
 // La posición de la opción 3 que venía en la línea de N, tecleada en esta
 // opción: la tecleó el estudiante, aunque no la esperó la lectura.

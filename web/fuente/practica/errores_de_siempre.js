@@ -27,7 +27,9 @@ export const Errores = {
       // Solo si la magnitud cabe en los 15 bits de abajo: si no, no hay signo
       // y magnitud que confundir.
       da: (a, x, ops) =>
-        a.negativo && !a.numeroEnorme && a.numeroTecleado >= -32767 ? ops.conSignoYMagnitud(a.valor) : null,
+        a.negativo && !a.numeroEnorme && a.numeroTecleado < 0 && a.numeroTecleado >= -32767
+          ? ops.conSignoYMagnitud(a.valor)
+          : null,
       frase: (a) =>
         "Eso es el signo en el bit de la posición 16 y la magnitud en los demás: el programa guarda un número negativo en " +
         `complemento a dos, que sin signo vale ${a.valor}.`,
@@ -63,14 +65,13 @@ export const Errores = {
     {
       letra: "u",
       da: (a, x) => (x && /[^01]/.test(x) ? [x.replace(/[^01]/g, "1")] : null),
-      frase: () =>
-        "Eso da contar como 1 cada carácter que no es 0 ni 1: cada uno vale su código ASCII menos el de «0».",
+      frase: () => "Eso da contar como 1 cada carácter que no es 0 ni 1: cada uno vale su código menos el de «0».",
     },
     {
       letra: "s",
       da: (a, x) => (x && /[^01]/.test(x) ? [x.replace(/[^01]/g, "")] : null),
       frase: () =>
-        "Eso da saltarse los caracteres que no son 0 ni 1: también cuentan, cada uno con su código ASCII menos el de «0».",
+        "Eso da saltarse los caracteres que no son 0 ni 1: también cuentan, cada uno con su código menos el de «0».",
     },
     {
       letra: "d",

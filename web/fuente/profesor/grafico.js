@@ -3,7 +3,7 @@
 // negro y gris, con borde y con su cifra al lado, para que se lea igual
 // proyectado que impreso en blanco y negro. Lo dibuja Observable Plot; las
 // mismas cifras están en la tabla de encima, la que lee un lector de
-// pantalla.
+// pantalla. La página de un solo fichero no lo lleva (juntar.js).
 import { barX, plot, ruleX, text } from "@observablehq/plot";
 
 const Tipos = ["Bien", "Mal", "Con algún paso visto"];

@@ -3,10 +3,9 @@
 // su enlace. Nada sale de la página ni se guarda.
 import { MaximoDeEnlaces, SinNombre, casilla, csvDeLaClase, resultadosDeLaClase } from "./clase.js";
 import { TareasDelRepaso, TiposDelRepaso, enFrase, repasoDeLaClase, resumenDeLaClase } from "./resumen.js";
-import { enlaceDeEjercicios } from "../enlaces/enlace.js";
 import { crear, descargar } from "../comun/elementos.js";
 import { enLista } from "../comun/textos.js";
-import { enUnNombre, listaDe, queEjercicios } from "../comun/ejercicios.js";
+import { enUnNombre, listaDe, parametrosDe, queEjercicios } from "../comun/ejercicios.js";
 import { enunciado } from "../comun/tareas.js";
 import { ponerElMarcado } from "./marcado.js";
 import { enUnFichero } from "../programa/programa.js";
@@ -228,7 +227,7 @@ export function prepararLaClase(ejercicios) {
     if (repaso === null) {
       dicho.textContent = "Nadie falló ninguna tarea: no hay nada que repasar.";
     } else {
-      const enlace = new URL(enlaceDeEjercicios({ propias: repaso.propias }, { profesor: true }), location.href).href;
+      const enlace = new URL(`#${parametrosDe({ propias: repaso.propias })}&profesor`, location.href).href;
       const cuales = enLista(
         repaso.tipos.map((t) => `${t.nombre} (${t.fallos === 1 ? "1 fallo" : `${t.fallos} fallos`})`),
       );
