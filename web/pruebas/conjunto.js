@@ -56,3 +56,15 @@ export async function hacerElConjunto(pagina, lista, decisiones) {
 export const casilla = (l) =>
   `${l === l.toUpperCase() ? "✓" : "✗"}${{ s: " (seguro)", c: " (creo que sí)", a: " (lo adivino)", n: "" }[l.toLowerCase()]}`;
 export const aciertosDe = (letras) => letras.filter((l) => l === l.toUpperCase()).length;
+
+// Los enlaces de resultado pegados en la caja de la clase del profesor, de
+// una vez, como los pega quien los copia de un correo.
+export const pegarEnLaClase = (pagina, texto) =>
+  pagina.$eval(
+    "#enlaces-de-la-clase",
+    (caja, t) => {
+      caja.value = t;
+      caja.dispatchEvent(new Event("input"));
+    },
+    texto,
+  );

@@ -7,7 +7,7 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 
 import { cerrarPagina, entorno, esperar, nuevaPagina } from "./navegador.js";
-import { hacerElConjunto, visible } from "./conjunto.js";
+import { hacerElConjunto, pegarEnLaClase, visible } from "./conjunto.js";
 import { carpeta } from "./lugares.js";
 import { leerPropias } from "../fuente/comun/propias.js";
 
@@ -74,14 +74,7 @@ test("unas tareas propias: lo que no se teclea se rechaza; lo que sí, con su ho
   const resultado = await estudiante.$eval("#enlace-resultado", (a) => a.href);
   await cerrarPagina(estudiante);
 
-  await profesor.$eval(
-    "#enlaces-de-la-clase",
-    (caja, t) => {
-      caja.value = t;
-      caja.dispatchEvent(new Event("input"));
-    },
-    resultado,
-  );
+  await pegarEnLaClase(profesor, resultado);
   await esperar(async () => (await texto(profesor, "#cuenta-de-la-clase")) !== "", "la tabla leída");
   assert.deepEqual(await textos(profesor, "#tabla-de-la-clase tbody td"), ["3 de 3", "✓", "✓", "✓"]);
   await cerrarPagina(profesor);

@@ -15,7 +15,14 @@ import { enlaceDeResultado, leerResultado } from "../fuente/enlaces/resultado.js
 import { casilla as casillaDeLaClase } from "../fuente/profesor/clase.js";
 import { letrasDeErrores } from "../fuente/comun/errores_nombrados.js";
 import { enunciado, tareas } from "../fuente/comun/tareas.js";
-import { aciertosDe as aciertos, casilla, hacerElConjunto, hojaDeRespuestas, visible } from "./conjunto.js";
+import {
+  aciertosDe as aciertos,
+  casilla,
+  hacerElConjunto,
+  hojaDeRespuestas,
+  visible,
+  pegarEnLaClase,
+} from "./conjunto.js";
 import { cerrarPagina, entorno, esperar, nuevaPagina } from "./navegador.js";
 import { Telefono, carpeta, unFichero } from "./lugares.js";
 
@@ -110,14 +117,7 @@ test("dos estudiantes hasta el final, y sus enlaces en la tabla de la clase del 
   );
   const deOtros = `${e.direccion}${enlaceDeResultado({ semilla: 43, opciones: [1, 2, 3, 4, 5, 6], respuestas: "NNNNNNNN", nombre: "Carla" })}`;
   const pegado = `Hola: ${enlaceDeAna}.\n${enlaceDeBea}\n${dañado}\n(${deOtros})`;
-  await profesor.$eval(
-    "#enlaces-de-la-clase",
-    (caja, t) => {
-      caja.value = t;
-      caja.dispatchEvent(new Event("input"));
-    },
-    pegado,
-  );
+  await pegarEnLaClase(profesor, pegado);
   // La caja se lee cuando se deja de teclear o pegar.
   await esperar(async () => (await texto(profesor, "#cuenta-de-la-clase")) !== "", "la tabla leída");
   const tabla = await profesor.$$eval("#tabla-de-la-clase tr", (filas) =>
@@ -222,14 +222,7 @@ test("el error que nombró el programa llega al profesor, y se imprime con la ta
   const enlace = await enlaceDe(alumno);
   await cerrarPagina(alumno);
   const profesor = await abrir(`#propias=${encodeURIComponent(propias)}&profesor`);
-  await profesor.$eval(
-    "#enlaces-de-la-clase",
-    (caja, t) => {
-      caja.value = t;
-      caja.dispatchEvent(new Event("input"));
-    },
-    enlace,
-  );
+  await pegarEnLaClase(profesor, enlace);
   await esperar(async () => (await texto(profesor, "#cuenta-de-la-clase")) !== "", "la tabla leída");
   const celdas = await profesor.$$eval("#tabla-de-la-clase tbody td", (c) => c.map((x) => x.textContent));
   assert.equal(celdas[1], "✗ (giró al revés; seguro)");
@@ -305,14 +298,7 @@ test("el resumen de una clase de 30 cabe en una hoja A4", async () => {
     );
   });
   const profesor = await abrir(`#ejercicios=${Semilla}&profesor`, { width: 794, height: 1123 });
-  await profesor.$eval(
-    "#enlaces-de-la-clase",
-    (caja, t) => {
-      caja.value = t;
-      caja.dispatchEvent(new Event("input"));
-    },
-    enlaces.join("\n"),
-  );
+  await pegarEnLaClase(profesor, enlaces.join("\n"));
   await esperar(async () => (await texto(profesor, "#cuenta-de-la-clase")).startsWith("30 estudiantes"), "la clase");
   await profesor.waitForSelector("#grafico-de-la-clase svg");
   await profesor.emulateMediaType("print");

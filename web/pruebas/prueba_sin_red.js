@@ -22,6 +22,7 @@ import {
   teclear,
 } from "./navegador.js";
 import { OtraVersion, Version, carpeta } from "./lugares.js";
+import { pegarEnLaClase } from "./conjunto.js";
 import { actualizar, cachesDe, empieza, otraVersion, sinRed, versionDe, visitar } from "./sitio.js";
 import { enlaceDeResultado } from "../fuente/enlaces/resultado.js";
 
@@ -282,12 +283,8 @@ test("lo del profesor se guarda al abrir su material, no en la visita de un estu
   await sinRed(servidor, async () => {
     await pagina.reload();
     await esperar(conMaterial, "el material del profesor, sin red");
-    await pagina.$eval(
-      "#enlaces-de-la-clase",
-      (caja, t) => {
-        caja.value = t;
-        caja.dispatchEvent(new Event("input"));
-      },
+    await pegarEnLaClase(
+      pagina,
       `${direccion(`${ruta}/`)}${enlaceDeResultado({ semilla: 42, opciones: [1, 2, 3, 4, 5, 6], respuestas: "NNNNnnnn", nombre: "Ana" })}`,
     );
     await esperar(() => pagina.$("#tabla-de-la-clase table").then((t) => t !== null), "la tabla de la clase, sin red");

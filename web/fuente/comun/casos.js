@@ -18,7 +18,13 @@ function comoLoLee(texto) {
 
 const espejo8 = (b) => [...b.toString(2).padStart(8, "0")].reverse().join("");
 const bits = (azar, largo) => Array.from({ length: largo }, () => (azar() < 0.5 ? "0" : "1")).join("");
-const cero = (t) => t.valor === 0 || t.valor === 65535;
+// El valor 0 o el 65535: todos los bits iguales, en las opciones 5 y 6.
+const ceroOTodoUnos = (opcion) => ({
+  letra: "e",
+  nombre: `la opción ${opcion} con 0 o 65535`,
+  es: (t) => t.valor === 0 || t.valor === 65535,
+  hacer: (entre) => ({ valor: entre(0, 1) * 65535, entradas: [] }),
+});
 
 // Por opción, en orden: letra, cómo se dice, es(tarea) y hacer(entre, azar),
 // que da { valor, entradas }. El primero de cada opción es el de siempre, y
@@ -132,12 +138,7 @@ export const Casos = {
   ],
   5: [
     { letra: "s", nombre: "la opción 5 de siempre", hacer: (entre) => deSiempre(entre, 5) },
-    {
-      letra: "e",
-      nombre: "la opción 5 con 0 o 65535",
-      es: cero,
-      hacer: (entre) => ({ valor: entre(0, 1) * 65535, entradas: [] }),
-    },
+    ceroOTodoUnos(5),
     {
       letra: "p",
       nombre: "la opción 5 con un valor que es su propio espejo",
@@ -151,12 +152,7 @@ export const Casos = {
   ],
   6: [
     { letra: "s", nombre: "la opción 6 de siempre", hacer: (entre) => deSiempre(entre, 6) },
-    {
-      letra: "e",
-      nombre: "la opción 6 con 0 o 65535",
-      es: cero,
-      hacer: (entre) => ({ valor: entre(0, 1) * 65535, entradas: [] }),
-    },
+    ceroOTodoUnos(6),
     {
       letra: "i",
       nombre: "la opción 6 con los dos bytes iguales",
