@@ -24,6 +24,7 @@ import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { parseArgs } from "node:util";
 
+import { generador } from "../../web/fuente/comun/tareas.js";
 import { aplicar, dondeEsta, mutantes } from "./mutantes.mjs";
 
 const raiz = fileURLToPath(new URL("../../", import.meta.url));
@@ -100,16 +101,10 @@ if (opciones.vivos || opciones.tabla || positionals.length > 0) {
   );
 }
 
-// Una muestra que se repite con la misma semilla (mulberry32).
+// Una muestra que se repite con la misma semilla (el generador de las
+// tareas de la página).
 function muestra(lista, cuantos, semilla) {
-  let s = semilla >>> 0;
-  const azar = () => {
-    s = (s + 0x6d2b79f5) >>> 0;
-    let t = s;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
+  const azar = generador(semilla);
   const copia = [...lista];
   for (let i = copia.length - 1; i > 0; i--) {
     const j = Math.floor(azar() * (i + 1));

@@ -4,6 +4,7 @@ import assert from "node:assert/strict";
 import test from "node:test";
 
 import { enlaceDeEjercicios, leerEnlace } from "../fuente/enlaces/enlace.js";
+import { Cuantas, FormaPrimera, Todas } from "../fuente/comun/tareas.js";
 
 // Unos ejercicios leídos, sin avance salvo lo que se dé en extra.
 const sinAvance = (cuales, extra) => ({
@@ -17,8 +18,10 @@ const sinAvance = (cuales, extra) => ({
   ...extra,
 });
 const propios = (propias, extra = {}) => sinAvance({ propias }, extra);
+// Sin más, los de siempre: todas las opciones, de la primera forma, con
+// sus tareas y sus sorpresas.
 const ejercicios = (semilla, extra = {}) =>
-  sinAvance({ semilla, opciones: [1, 2, 3, 4, 5, 6], forma: 1, cuantas: 8, sorpresas: true }, extra);
+  sinAvance({ semilla, opciones: Todas, forma: FormaPrimera, cuantas: Cuantas, sorpresas: true }, extra);
 
 test("los enlaces que valen", () => {
   for (const [hash, esperado] of [

@@ -12,6 +12,13 @@ export const menos = (n) => (n < 0 ? `−${-n}` : `${n}`);
 // Lo tecleado tal cual, con el signo menos de la tipografía: "-9" es "−9".
 export const conSignoMenos = (tecleado) => tecleado.replace(/^-/, "−");
 
+// Los dos bytes de un valor, como se llaman en el panel y en la predicción,
+// con la posición de su bit más alto.
+export const LosDosBytes = [
+  ["Byte más significativo", 16],
+  ["Byte menos significativo", 8],
+];
+
 // Una lista en español: "a", "a y b", "a, b y c".
 export const enLista = (elementos) =>
   elementos.length <= 1 ? `${elementos[0] ?? ""}` : `${elementos.slice(0, -1).join(", ")} y ${elementos.at(-1)}`;

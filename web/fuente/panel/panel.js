@@ -12,12 +12,8 @@ import { Contexto } from "./contexto.js";
 import { crear } from "../comun/elementos.js";
 import { explicar, mientrasSePredice } from "./explicaciones.js";
 import { filasDe } from "./filas.js";
-import { binarioEnGrupos, binario, enPalabras, hex, sumaDePesos } from "../comun/textos.js";
+import { LosDosBytes as Bytes, binarioEnGrupos, binario, enPalabras, hex, sumaDePesos } from "../comun/textos.js";
 
-const Bytes = [
-  ["Byte más significativo", 16],
-  ["Byte menos significativo", 8],
-];
 const MaximoDeFilas = 4;
 
 // Las primeras frases enteras del texto que quepan en unos 160 caracteres

@@ -16,7 +16,7 @@ function cargarPasos() {
   return pasos;
 }
 import { comoSeContesta } from "./pregunta.js";
-import { binario, binarioEnGrupos } from "../comun/textos.js";
+import { LosDosBytes, binario, binarioEnGrupos } from "../comun/textos.js";
 
 const Confiado =
   "Estaba seguro y no era así: le pasa a cualquiera, y un error así, visto a tiempo, es de los que mejor se corrigen.";
@@ -49,10 +49,7 @@ export class Prediccion {
     this.#tecleados = document.getElementById("bits-tecleados");
     this.#veredicto = document.getElementById("veredicto");
     const fila = document.getElementById("bits-predichos");
-    for (const [nombre, desde] of [
-      ["Byte más significativo", 16],
-      ["Byte menos significativo", 8],
-    ]) {
+    for (const [nombre, desde] of LosDosBytes) {
       const byte = document.createElement("div");
       byte.className = "byte-predicho";
       byte.setAttribute("role", "group");
