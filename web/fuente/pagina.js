@@ -299,6 +299,9 @@ function olvidarEnlace() {
 }
 function segunElEnlace() {
   olvidarEnlace();
+  // La entrada al material del profesor, solo en la página sin enlace: la de
+  // unos ejercicios es de un estudiante.
+  $("entrada-del-profesor").hidden = !sinEnlace();
   // Hasta que se sepa qué trae, lo tecleado espera (no empieza nada por su cuenta).
   teclasEnEspera ??= [];
   const vez = vezDelEnlace;

@@ -120,3 +120,21 @@ test("unos de una semilla con las opciones, cuántas tareas y sin casos que sorp
   assert.ok(await visible(profesor, "#enlace-estudiantes"));
   await cerrarPagina(profesor);
 });
+
+// El profesor entra a su material desde la página sin enlace, con el
+// teclado y sin escribir ninguna dirección; la página de unos ejercicios, la
+// de un estudiante, no ofrece esa entrada.
+test("desde la página sin enlace, «Para el profesor» lleva a su material; la de un estudiante no la tiene", async () => {
+  const pagina = await nuevaPagina(e.navegador);
+  await pagina.goto(e.direccion);
+  await esperar(() => visible(pagina, "#entrada-del-profesor"), "la entrada del profesor");
+  await pagina.focus("#entrada-del-profesor a");
+  await pagina.keyboard.press("Enter");
+  await esperar(() => pagina.$("#profesor:not([hidden])").then((p) => p !== null), "el material del profesor");
+  assert.match(new URL(pagina.url()).hash, /&profesor$/);
+  assert.equal(await visible(pagina, "#entrada-del-profesor"), false);
+  await pagina.goto(`${e.direccion}#ejercicios=7`);
+  await esperar(() => visible(pagina, "#prediccion"), "la primera tarea");
+  assert.equal(await visible(pagina, "#entrada-del-profesor"), false);
+  await cerrarPagina(pagina);
+});
