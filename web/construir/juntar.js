@@ -171,12 +171,12 @@ export async function juntarEnTrozos(entradas, opciones = {}) {
 // vista): los que empiezan en un módulo de fuente/profesor/ o en lo que
 // escribe la hoja de cálculo. Un estudiante no los guarda en su primera
 // visita.
-const DelProfesor = [
-  join(fuente, "profesor/"),
-  join(web, "node_modules/write-excel-file/"),
-  join(web, "node_modules/@observablehq/plot/"),
-];
-const esDelProfesor = (trozo) => DelProfesor.some((carpeta) => trozo.facadeModuleId?.startsWith(carpeta));
+// Lo de npm, por su carpeta en node_modules, dondequiera que esté (una copia
+// de web/ puede tener su node_modules enlazado a otro sitio).
+const DelProfesor = [join(fuente, "profesor/")];
+const DeNpmDelProfesor = ["/node_modules/write-excel-file/", "/node_modules/@observablehq/plot/"];
+const esDelProfesor = ({ facadeModuleId: id }) =>
+  typeof id === "string" && (DelProfesor.some((c) => id.startsWith(c)) || DeNpmDelProfesor.some((c) => id.includes(c)));
 
 // Un fichero de código, reducido por esbuild: un módulo ("esm") o, sin
 // formato, un <script> cuyos nombres de arriba (crearBits16) se quedan.

@@ -73,16 +73,31 @@ test("cómo se dicen: en un texto, en un nombre de fichero, en un identificador 
       "42-12",
       "ejercicios=42&opciones=12",
     ],
+    // Tres o más seguidas, como un intervalo.
+    [
+      { semilla: 42, opciones: [1, 2, 3, 4, 5, 6] },
+      "semilla 42, opciones 1 a 6",
+      "semilla-42-opciones-123456",
+      "42-123456",
+      "ejercicios=42&opciones=123456",
+    ],
+    [
+      { semilla: 42, opciones: [2, 1] },
+      "semilla 42, opciones 2, 1",
+      "semilla-42-opciones-21",
+      "42-21",
+      "ejercicios=42&opciones=21",
+    ],
     [
       { semilla: 42, opciones: [3], forma: 2 },
-      "semilla 42, opciones 3",
+      "semilla 42, opciones 3, de la forma de ahora",
       "semilla-42-opciones-3",
       "42-3",
       "ejercicios=42&opciones=3&forma=2",
     ],
     [
       { semilla: 7, opciones: [4, 5], forma: 2, cuantas: 20, sorpresas: false },
-      "semilla 7, opciones 4, 5, 20 tareas, sin casos que sorprenden",
+      "semilla 7, opciones 4, 5, de la forma de ahora; 20 tareas, sin casos que sorprendan",
       "semilla-7-opciones-45-20-tareas-sin-sorpresas",
       "7-45-20-tareas-sin-sorpresas",
       "ejercicios=7&opciones=45&forma=2&cuantas=20&sorpresas=no",

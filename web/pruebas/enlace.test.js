@@ -142,7 +142,7 @@ test("los que no valen dicen exactamente por qué", () => {
     ]),
     [
       "#ejercicios=42&forma=2&sorpresas=si",
-      "«sorpresas» va solo como «sorpresas=no», sin casos que sorprenden: «si» no lo es.",
+      "«sorpresas» va solo como «sorpresas=no», sin casos que sorprendan: «si» no lo es.",
     ],
     [
       "#ejercicios=42&forma=2&cuantas=12&hechas=13&aciertos=0",
@@ -257,7 +257,7 @@ test("los que no valen dicen exactamente por qué", () => {
     ["#ejercicios=3&forma=2&cuantas", "«cuantas» es cuántas tareas tienen los ejercicios, de 6 a 24: «» no lo es."],
     [
       "#ejercicios=3&forma=2&sorpresas",
-      "«sorpresas» va solo como «sorpresas=no», sin casos que sorprenden: «» no lo es.",
+      "«sorpresas» va solo como «sorpresas=no», sin casos que sorprendan: «» no lo es.",
     ],
     [
       "#propias",

@@ -125,12 +125,23 @@ test("los pasos dicen bien el singular, el signo y lo que no hace falta", () => 
     [
       "14660\rz30\r2\r",
       0,
-      "N = 0 no es un ancho, pero el programa no lo comprueba: su máscara tiene un bit, y otro más por cada vuelta de un bucle que da N − 1 vueltas; con N = 0 no da ninguna, y la máscara tiene un solo bit. La máscara se desplaza Pos − N = 2 posiciones hacia arriba.",
+      "N = 0 no es un ancho, pero el programa no lo comprueba: su máscara tiene un bit, y otro más por cada vuelta de un bucle que da N − 1 vueltas; con N = 0 no da ninguna, y la máscara tiene un solo bit. Pos − N = 2: la máscara se desplaza 2 posiciones hacia arriba.",
     ],
     [
       "14660\rz332768\r32768\r",
       0,
-      "N = −32768 no es un ancho, pero el programa no lo comprueba: su máscara tiene un bit, y otro más por cada vuelta de un bucle que da N − 1 vueltas; con N = −32768, N − 1 da la vuelta en 16 bits y vale 32767, y la máscara se llena con los 16 bits. La máscara se desplaza Pos − N = 0 posiciones hacia arriba.",
+      "N = −32768 no es un ancho, pero el programa no lo comprueba: su máscara tiene un bit, y otro más por cada vuelta de un bucle que da N − 1 vueltas; con N = −32768, N − 1 da la vuelta en 16 bits y vale 32767, y la máscara se llena con los 16 bits. Pos − N = 0: la máscara se desplaza 0 posiciones hacia arriba.",
+    ],
+    // Sin campo no se desplaza nada; y Pos − N da la vuelta en 16 bits.
+    [
+      "14660\rz30\r-3\r",
+      0,
+      "N = 0 no es un ancho, pero el programa no lo comprueba: su máscara tiene un bit, y otro más por cada vuelta de un bucle que da N − 1 vueltas; con N = 0 no da ninguna, y la máscara tiene un solo bit. Pos − N = −3, y un desplazamiento así no cabe en los 16 bits: piense qué hace entonces el programa con la máscara.",
+    ],
+    [
+      "14660\rz3-1\r32767\r",
+      0,
+      "N = −1 no es un ancho, pero el programa no lo comprueba: su máscara tiene un bit, y otro más por cada vuelta de un bucle que da N − 1 vueltas; con N = −1 no da ninguna, y la máscara tiene un solo bit. Pos − N da 32768, que en 16 bits con signo es −32768, y un desplazamiento así no cabe en los 16 bits: piense qué hace entonces el programa con la máscara.",
     ],
     // La vuelta, del lado de la cuenta, como en la explicación.
     ["14660\rz4-17\r", 2, "Cada 16 posiciones son una vuelta entera: equivale a rotar 1 posición a la derecha."],

@@ -147,7 +147,7 @@ async function seguroYMal(pagina) {
 // amabilidad, uno adivinado no; y al acabar unos ejercicios se dice en qué
 // opciones estuvieron los errores dados por seguros.
 test("la seguridad de la predicción, con el teclado: el error seguro se dice, y el final de los ejercicios lo cuenta", async () => {
-  const amable = "Estaba seguro y no era así";
+  const amable = "Lo dio por seguro y no era así";
   const pagina = await nuevaPagina(e.navegador);
   await pagina.setViewport({ width: 1280, height: 900 });
   for (const [flechas, dice] of [

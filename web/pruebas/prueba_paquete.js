@@ -19,13 +19,13 @@ test("cada paquete lleva sus ejercicios, su título y su identificador", () => {
   for (const [ejercicios, titulo, id, nombre] of [
     [
       { semilla: 1, opciones: [1, 2, 3, 4, 5, 6], forma: 2 },
-      "bits16: ejercicios de la semilla 1, opciones 1, 2, 3, 4, 5, 6",
+      "bits16: ejercicios de la semilla 1, opciones 1 a 6, de la forma de ahora",
       "bits16-1-123456",
       "bits16-scorm-semilla-1-opciones-123456.zip",
     ],
     [
       { semilla: 7, opciones: [3], forma: 2, cuantas: 12, sorpresas: false },
-      "bits16: ejercicios de la semilla 7, opciones 3, 12 tareas, sin casos que sorprenden",
+      "bits16: ejercicios de la semilla 7, opciones 3, de la forma de ahora; 12 tareas, sin casos que sorprendan",
       "bits16-7-3-12-tareas-sin-sorpresas",
       "bits16-scorm-semilla-7-opciones-3-12-tareas-sin-sorpresas.zip",
     ],

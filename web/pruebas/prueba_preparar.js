@@ -111,7 +111,7 @@ test("unos de una semilla con las opciones, cuántas tareas y sin casos que sorp
   await esperar(
     async () =>
       (await texto(profesor, "#semilla-de-la-hoja")) ===
-      "Semilla 42, opciones 1, 3, sin casos que sorprenden: 12 ejercicios.",
+      "Semilla 42, opciones 1, 3, de la forma de ahora; sin casos que sorprendan: 12 ejercicios.",
     "la cabecera de la hoja",
   );
   assert.equal((await textos(profesor, "#tareas-del-estudiante li")).length, 12);

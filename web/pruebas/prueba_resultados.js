@@ -139,8 +139,8 @@ test("dos estudiantes hasta el final, y sus enlaces en la tabla de la clase del 
     ],
   ]);
   assert.deepEqual(await profesor.$$eval("#fuera-de-la-clase li", (l) => l.map((li) => li.textContent)), [
-    "Enlace 3: Este resultado no se puede leer: está incompleto o tiene algún carácter cambiado. Pida que se copie otra vez el enlace entero.",
-    "Enlace 4 (Carla): Es de otros ejercicios (semilla 43, opciones 1, 2, 3, 4, 5, 6): no se cuenta con estos.",
+    "Enlace 3: este resultado no se puede leer; está incompleto o tiene algún carácter cambiado. Pida que se copie otra vez el enlace entero.",
+    "Enlace 4 (Carla): es de otros ejercicios (semilla 43, opciones 1 a 6); no se cuenta con estos.",
   ]);
   await sinFaltas(profesor, "la tabla de la clase");
   assert.equal(
@@ -198,7 +198,7 @@ test("dos estudiantes hasta el final, y sus enlaces en la tabla de la clase del 
     await esperar(() => visible(pagina, "#resultado"), "el resultado");
     assert.equal(
       await texto(pagina, "#resumen-del-resultado"),
-      `Ana Núñez: ${aciertos(deAna)} de 8 aciertos en los ejercicios (semilla 42, opciones 1, 2, 3, 4, 5, 6).`,
+      `Ana Núñez: ${aciertos(deAna)} de 8 aciertos en los ejercicios (semilla 42, opciones 1 a 6).`,
     );
     const celdas = await pagina.$$eval("#tabla-del-resultado tbody td", (c) => c.map((x) => x.textContent));
     assert.deepEqual(celdas, [`${aciertos(deAna)} de 8`, ...casillas(enlaceDeAna)]);

@@ -579,7 +579,7 @@ test("la clase de unos ejercicios de otro tamaño o propios cuenta solo los suyo
   assert.equal(csv, "Carla;3;6;✓;✗ (1 paso);✓ (2 pasos);✗ (3 pasos);✓ (4 pasos);✗ (5 pasos);1;0;0;1;1;2;0;3;1;4;0;5");
   assert.match(
     resultadosDeLaClase(enlaces, { ...doce, sorpresas: true }).fuera[0].motivo,
-    /^Es de otros ejercicios \(semilla 5, opciones 1, 2, 12 tareas, sin casos que sorprenden\)/,
+    /^Es de otros ejercicios \(semilla 5, opciones 1, 2, de la forma de ahora; 12 tareas, sin casos que sorprendan\)/,
   );
 });
 

@@ -49,12 +49,23 @@ export function mismosEjercicios(a, b) {
 // Lo que distingue unos propios de otros en un texto o un nombre de fichero.
 export const claveDe = (e) => crc32(e.propias);
 
-// Unos ejercicios, como se nombran en un texto: «semilla 42, opciones 1, 2».
+// Unas opciones seguidas, como «1 a 6»; si no, una tras otra: «5, 2».
+const enRango = (o) =>
+  o.length >= 3 && o.every((x, i) => i === 0 || x === o[i - 1] + 1) ? `${o[0]} a ${o.at(-1)}` : o.join(", ");
+
+// Unos ejercicios, como se nombran en un texto: «semilla 42, opciones 1 a 6»,
+// con la forma si es la de ahora (la misma semilla da otras tareas), y lo
+// que no es como siempre tras un «;», que no se lea como otra opción:
+// «semilla 7, opciones 1 a 6, de la forma de ahora; 12 tareas».
 export function queEjercicios(e) {
   if (sonPropios(e)) return `propios del profesor, ${cuantasDe(e)} tareas, clave ${claveDe(e)}`;
-  const { semilla, opciones, cuantas, sorpresas } = ejerciciosDe(e);
-  const extra = `${cuantas !== Cuantas ? `, ${cuantas} tareas` : ""}${sorpresas ? "" : ", sin casos que sorprenden"}`;
-  return `semilla ${semilla}, opciones ${opciones.join(", ")}${extra}`;
+  const { semilla, opciones, forma, cuantas, sorpresas } = ejerciciosDe(e);
+  const extras = [
+    ...(cuantas !== Cuantas ? [`${cuantas} tareas`] : []),
+    ...(sorpresas ? [] : ["sin casos que sorprendan"]),
+  ];
+  const deAhora = forma === FormaNueva ? ", de la forma de ahora" : "";
+  return `semilla ${semilla}, opciones ${enRango(opciones)}${deAhora}${extras.length > 0 ? `; ${extras.join(", ")}` : ""}`;
 }
 
 // Lo que no es como siempre en unos de una semilla, para un nombre.

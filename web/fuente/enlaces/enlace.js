@@ -105,7 +105,7 @@ function deUnaSemilla(partes) {
   }
   if ("sorpresas" in partes && partes.sorpresas !== "no") {
     return malo(
-      `«sorpresas» va solo como «sorpresas=no», sin casos que sorprenden: ${citar(partes.sorpresas ?? "")} no lo es.`,
+      `«sorpresas» va solo como «sorpresas=no», sin casos que sorprendan: ${citar(partes.sorpresas ?? "")} no lo es.`,
     );
   }
   const sorpresas = !("sorpresas" in partes);

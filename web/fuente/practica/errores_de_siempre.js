@@ -147,7 +147,7 @@ export const Errores = {
       letra: "c",
       da: (a, x, ops) => ops.complementar(a.valor),
       frase: () =>
-        "Eso es complementar cada bit: el espejo no cambia ningún bit de valor, solo los pone en orden inverso.",
+        "Eso es complementar cada bit: el espejo no cambia el valor de ningún bit, solo los pone en orden inverso.",
     },
     {
       letra: "y",

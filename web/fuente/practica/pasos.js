@@ -49,6 +49,20 @@ const LosPesos =
 const Siga =
   "Siga así con lo que queda: cada vez, el peso mayor que cabe es un bit a 1; los bits que no salen a 1 son 0.";
 
+// Con N de 0 o menos, lo que hace el programa con Pos − N, que da la vuelta
+// en 16 bits con signo: desplazar la máscara, si es de 0 a 15; si no, no la
+// desplaza (sin decir qué toma entonces: eso lo piensa el estudiante).
+function desplazamiento(a) {
+  const resta = a.Pos - a.ancho;
+  const dice =
+    resta === a.bajada
+      ? `Pos − N = ${menos(a.bajada)}`
+      : `Pos − N da ${menos(resta)}, que en 16 bits con signo es ${menos(a.bajada)}`;
+  return a.bajada >= 0 && a.bajada < 16
+    ? `${dice}: la máscara se desplaza ${cuantos(a.bajada, "posición", "posiciones")} hacia arriba.`
+    : `${dice}, y un desplazamiento así no cabe en los 16 bits: piense qué hace entonces el programa con la máscara.`;
+}
+
 const Opciones = {
   1: (a) => {
     // Si la pregunta no dice el valor que guarda el programa (en octal, en
@@ -111,7 +125,7 @@ const Opciones = {
   3: (a) => [
     a.ancho >= 1
       ? `El campo tiene N = ${cuantos(a.ancho, "bit", "bits")} y su bit más alto está en la posición ${menos(a.Pos)}.`
-      : `N = ${menos(a.ancho)} no es un ancho, pero el programa no lo comprueba: ${bucleDeLaMascara(a)}. La máscara se desplaza Pos − N = ${cuantos(a.bajada, "posición", "posiciones")} hacia arriba.`,
+      : `N = ${menos(a.ancho)} no es un ancho, pero el programa no lo comprueba: ${bucleDeLaMascara(a)}. ${desplazamiento(a)}`,
     // Sin bits tomados: con la posición por debajo de N, parte del campo
     // estaría en el valor, y se dice por qué no se toma.
     a.marcadosEnValor !== 0
@@ -155,7 +169,7 @@ const Opciones = {
     ];
   },
   5: () => [
-    "El espejo no cambia ningún bit de valor: solo los pone en orden inverso.",
+    "El espejo no cambia el valor de ningún bit: solo los pone en orden inverso.",
     ...Array.from(
       { length: 8 },
       (_, i) => `El bit de la posición ${16 - i} pasa a la ${i + 1}, y el de la ${i + 1}, a la ${16 - i}.`,

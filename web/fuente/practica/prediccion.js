@@ -19,7 +19,7 @@ import { comoSeContesta } from "./pregunta.js";
 import { LosDosBytes, binario, binarioEnGrupos } from "../comun/textos.js";
 
 const Confiado =
-  "Estaba seguro y no era así: le pasa a cualquiera, y un error así, visto a tiempo, es de los que mejor se corrigen.";
+  "Lo dio por seguro y no era así: le pasa a cualquiera, y un error así, visto a tiempo, es de los que mejor se corrigen.";
 
 export class Prediccion {
   #seccion;

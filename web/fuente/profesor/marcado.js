@@ -46,7 +46,7 @@ const Marcado = `
               <label><input id="preparar-opcion-6" type="checkbox"> 6</label>
             </fieldset>
             <p><label for="preparar-cuantas">Cuántas tareas, de 6 a 24:</label> <input id="preparar-cuantas" type="number" min="6" max="24" size="3"></p>
-            <p><label><input id="preparar-sorpresas" type="checkbox"> Con casos que sorprenden en las tareas que repiten una opción (un 0 delante, una cadena de más de 16 caracteres, una posición por debajo de N, una cuenta de 16 o más…). Cada opción tiene siempre antes una tarea de su caso de siempre.</label></p>
+            <p><label><input id="preparar-sorpresas" type="checkbox"> Con casos que sorprenden en las tareas que repiten una opción (un 0 delante, una cadena de más de 16 caracteres, una posición por debajo de N, una cuenta de 16 o más…). Cada opción empieza siempre por una tarea de su caso de siempre.</label></p>
             <button type="submit">Preparar estos ejercicios</button>
             <p id="estado-de-la-semilla" class="estado-de-preparar" tabindex="-1"></p>
           </fieldset>
@@ -78,7 +78,7 @@ const Marcado = `
       </section>
     </section>
     <section id="resultado" hidden aria-labelledby="titulo-del-resultado">
-      <h2 id="titulo-del-resultado">Resultado de unos ejercicios</h2>
+      <h2 id="titulo-del-resultado">Resultado de los ejercicios</h2>
       <p id="resumen-del-resultado"></p>
       <div id="tabla-del-resultado" class="tabla-desplazable"></div>
     </section>

@@ -7,8 +7,8 @@ import { crear, descargar } from "../comun/elementos.js";
 import { enlaceDeEjercicios } from "../enlaces/enlace.js";
 import { enUnFichero, integridadDelCodigoDelPaquete, integridadDelPaquete } from "../programa/programa.js";
 import { respuestasDe } from "../practica/sin_ver.js";
-import { FormaNueva, FormaPrimera, enunciado } from "../comun/tareas.js";
-import { claveDe, listaDe, sonPropios } from "../comun/ejercicios.js";
+import { Cuantas, FormaNueva, FormaPrimera, enunciado } from "../comun/tareas.js";
+import { claveDe, ejerciciosDe, listaDe, queEjercicios, sonPropios } from "../comun/ejercicios.js";
 import { prepararOtros } from "./preparar.js";
 import { binarioEnGrupos } from "../comun/textos.js";
 import { enLaHoja } from "../practica/pregunta.js";
@@ -86,10 +86,11 @@ async function hacerPaquete(ejercicios) {
 }
 
 // Lo que encabeza las hojas.
+// Cuántas tareas, no: la hoja las dice tras la cabecera.
 const cabeceraDe = (e) =>
   sonPropios(e)
     ? `Ejercicios propios del profesor (clave ${claveDe(e)})`
-    : `Semilla ${e.semilla}, opciones ${e.opciones.join(", ")}${e.sorpresas ? "" : ", sin casos que sorprenden"}`;
+    : `S${queEjercicios({ ...ejerciciosDe(e), cuantas: Cuantas }).slice(1)}`;
 
 // Cada enlace nuevo deja sin efecto la hoja que aún se estaba haciendo.
 let vez = 0;

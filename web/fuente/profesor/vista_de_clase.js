@@ -169,6 +169,9 @@ export function ocultarResultado() {
 
 const plural = (n, uno, varios) => (n === 1 ? `1 ${uno}` : `${n} ${varios}`);
 
+// Un motivo tras «Enlace 3:»: en minúscula, y sin otros dos puntos.
+const trasDosPuntos = (motivo) => `${motivo[0].toLowerCase()}${motivo.slice(1).replace(": ", "; ")}`;
+
 // La tabla de la clase, hecha otra vez con cada cambio en lo pegado.
 export function prepararLaClase(ejercicios) {
   const enunciados = enunciadosDe(ejercicios);
@@ -194,7 +197,9 @@ export function prepararLaClase(ejercicios) {
     $("repaso-de-la-clase").replaceChildren();
     conHijos(
       $("fuera-de-la-clase"),
-      fuera.map((f) => crear("li", {}, `Enlace ${f.numero}${f.nombre ? ` (${f.nombre})` : ""}: ${f.motivo}`)),
+      fuera.map((f) =>
+        crear("li", {}, `Enlace ${f.numero}${f.nombre ? ` (${f.nombre})` : ""}: ${trasDosPuntos(f.motivo)}`),
+      ),
     );
     $("descargar-csv").hidden = filas.length === 0;
     $("descargar-hoja").hidden = filas.length === 0;
