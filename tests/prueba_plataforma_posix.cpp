@@ -205,12 +205,15 @@ std::thread TecladoLento(int maestro) {
     sigemptyset(&accion.sa_mask);
     sigaction(SIGALRM, &accion, nullptr);
     const pthread_t principal = pthread_self();
+    // Cada 2 ms: el resto llega a los 6 ms, con tiempo de sobra hasta los 30
+    // de la espera también en una máquina cargada (la construcción del
+    // paquete pasa las pruebas a la vez en una sola CPU).
     return std::thread([maestro, principal] {
         for (int i = 0; i < 2; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
             pthread_kill(principal, SIGALRM);
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
         (void)!write(maestro, "[A", 2);
     });
 }
