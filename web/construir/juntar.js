@@ -38,10 +38,10 @@ const FueraDelFichero = ["write-excel-file/universal", "./grafico.js"];
 const fueraDelFichero = {
   name: "fuera-del-fichero",
   setup: (esbuild) =>
-    esbuild.onResolve({ filter: /^(write-excel-file\/universal|\.\/grafico\.js)$/ }, ({ path }) => ({
-      path,
-      external: true,
-    })),
+    esbuild.onResolve(
+      { filter: new RegExp(`^(${FueraDelFichero.map((f) => f.replace(/[./]/g, "\\$&")).join("|")})$`) },
+      ({ path }) => ({ path, external: true }),
+    ),
 };
 
 export async function juntar(
@@ -168,11 +168,11 @@ export async function juntarEnTrozos(entradas, opciones = {}) {
 }
 
 // Los trozos que solo pide el material del profesor (o un resultado a la
-// vista): los que empiezan en un módulo de fuente/profesor/ o en lo que
-// escribe la hoja de cálculo. Un estudiante no los guarda en su primera
-// visita.
-// Lo de npm, por su carpeta en node_modules, dondequiera que esté (una copia
-// de web/ puede tener su node_modules enlazado a otro sitio).
+// vista): los que empiezan en un módulo de fuente/profesor/ o en lo de npm
+// que solo él usa (la hoja de cálculo, el gráfico), por su carpeta en
+// node_modules, dondequiera que esté (una copia de web/ puede tener su
+// node_modules enlazado a otro sitio). Un estudiante no los guarda en su
+// primera visita.
 const DelProfesor = [join(fuente, "profesor/")];
 const DeNpmDelProfesor = ["/node_modules/write-excel-file/", "/node_modules/@observablehq/plot/"];
 const esDelProfesor = ({ facadeModuleId: id }) =>

@@ -74,6 +74,6 @@ const MaximoCitado = 40;
 export function citar(texto, otra = "lo escrito") {
   const letras = [...`${texto}`];
   const trozo = letras.slice(0, MaximoCitado).join("");
-  if (/:\/\/|www\./i.test(trozo) || /:\/\/|www\./i.test(`${texto}`)) return otra;
+  if (/:\/\/|www\./i.test(`${texto}`)) return otra;
   return `«${trozo}${letras.length > MaximoCitado ? "…" : ""}»`;
 }

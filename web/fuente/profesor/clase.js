@@ -8,7 +8,8 @@ import { enLista } from "../comun/textos.js";
 import { errorDeLetra } from "../comun/errores_nombrados.js";
 import { esqueleto } from "./esqueleto.js";
 
-const Seguridad = { seguro: "seguro", creo: "creo que sí", adivino: "lo adivino" };
+// Lo seguro que estaba, como lo lee el profesor (la casilla y la hoja de cálculo).
+export const Seguridad = { seguro: "seguro", creo: "creo que sí", adivino: "lo adivino" };
 
 // Lo que dice la casilla de una tarea: ✓ o ✗, el error de siempre que
 // nombró el programa (con la opción de la tarea; sin ella, como en el CSV

@@ -6,9 +6,9 @@
 // escribe write-excel-file; aquí solo se dice qué va en cada celda.
 import { errorDeLetra } from "../comun/errores_nombrados.js";
 import { listaDe } from "../comun/ejercicios.js";
-import { enFrase, resumenDeLaClase } from "./resumen.js";
+import { CifrasPorOpcion, enFrase, resumenDeLaClase } from "./resumen.js";
+import { Seguridad } from "./clase.js";
 
-const Seguridad = { seguro: "seguro", creo: "creo que sí", adivino: "lo adivino" };
 const texto = (value) => ({ type: String, value });
 const numero = (value) => (value === null ? null : { type: Number, value });
 const negrita = (celda) => ({ ...celda, fontWeight: "bold" });
@@ -43,13 +43,8 @@ export function hojasDeLaClase({ filas }, ejercicios, enunciados) {
   ];
   const { porOpcion, porError, ayuda } = resumenDeLaClase(filas, ejercicios);
   const resumen = [
-    ["Opción", "Respuestas", "Bien", "Mal", "Con algún paso visto", "Mal, dadas por seguras"].map((c) =>
-      negrita(texto(c)),
-    ),
-    ...porOpcion.map((o) => [
-      texto(`Opción ${o.opcion}`),
-      ...[o.respuestas, o.bien, o.mal, o.conPasos, o.seguroYMal].map(numero),
-    ]),
+    ["Opción", ...CifrasPorOpcion.map(([, nombre]) => nombre)].map((c) => negrita(texto(c))),
+    ...porOpcion.map((o) => [texto(`Opción ${o.opcion}`), ...CifrasPorOpcion.map(([cifra]) => numero(o[cifra]))]),
     [],
     [negrita(texto("Error de siempre")), negrita(texto("Estudiantes")), negrita(texto("Tareas"))],
     ...porError.map((e) => [texto(e.texto), numero(e.estudiantes), texto(e.tareas.join(", "))]),

@@ -10,6 +10,16 @@ import { crc32 } from "../comun/crc32.js";
 import { listaDe } from "../comun/ejercicios.js";
 import { enLista } from "../comun/textos.js";
 
+// Las cifras de cada opción, con cómo se llaman en la tabla de la clase y
+// en la hoja de cálculo.
+export const CifrasPorOpcion = [
+  ["respuestas", "Respuestas"],
+  ["bien", "Bien"],
+  ["mal", "Mal"],
+  ["conPasos", "Con algún paso visto"],
+  ["seguroYMal", "Mal, dadas por seguras"],
+];
+
 const contar = (lista, cumple) => lista.filter(cumple).length;
 const seguroYMal = (t) => !t.acierto && t.seguridad === "seguro";
 
@@ -101,7 +111,8 @@ export function repasoDeLaClase(filas, ejercicios) {
   const fallos = new Map();
   for (const f of filas)
     f.tareas.forEach((t, i) => {
-      if (!t.acierto) fallos.set(casoDe(lista[i]), (fallos.get(casoDe(lista[i])) ?? 0) + 1);
+      const clave = casoDe(lista[i]);
+      if (!t.acierto) fallos.set(clave, (fallos.get(clave) ?? 0) + 1);
     });
   const orden = (clave) => Number(clave[0]) * 100 + Casos[clave[0]].findIndex((c) => c.letra === clave[1]);
   const tipos = [...fallos.entries()]

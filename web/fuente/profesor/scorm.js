@@ -77,7 +77,6 @@ export class Curso {
   #inicio = Date.now();
   #abierto = false;
   #fallo = false;
-  #dichoElFallo = false;
 
   constructor(api) {
     this.#api = api;
@@ -102,9 +101,8 @@ export class Curso {
   // de la norma, si su código es un número. Una vez que algo falla, lo que
   // se haga puede no estar entero en la plataforma.
   #error() {
+    if (this.#fallo) return;
     this.#fallo = true;
-    if (this.#dichoElFallo) return;
-    this.#dichoElFallo = true;
     const codigo = this.#llamar("LMSGetLastError");
     const cual = /^\d{1,4}$/.test(codigo ?? "")
       ? ` (error ${codigo}: ${ErroresDeLaNorma[codigo] ?? "uno que la norma no nombra"})`

@@ -2,7 +2,14 @@
 // (de los enlaces que pega, con su CSV) y el resultado de un estudiante en
 // su enlace. Nada sale de la página ni se guarda.
 import { MaximoDeEnlaces, SinNombre, casilla, csvDeLaClase, resultadosDeLaClase } from "./clase.js";
-import { TareasDelRepaso, TiposDelRepaso, enFrase, repasoDeLaClase, resumenDeLaClase } from "./resumen.js";
+import {
+  CifrasPorOpcion,
+  TareasDelRepaso,
+  TiposDelRepaso,
+  enFrase,
+  repasoDeLaClase,
+  resumenDeLaClase,
+} from "./resumen.js";
 import { crear, descargar } from "../comun/elementos.js";
 import { enLista } from "../comun/textos.js";
 import { enUnNombre, listaDe, parametrosDe, queEjercicios } from "../comun/ejercicios.js";
@@ -112,7 +119,7 @@ function grafico(porOpcion) {
 // que nombró el programa; y quién necesita más ayuda, primero.
 function resumen(filas, ejercicios) {
   const { porOpcion, porError, ayuda } = resumenDeLaClase(filas, ejercicios);
-  const columnas = ["Opción", "Respuestas", "Bien", "Mal", "Con algún paso visto", "Mal, dadas por seguras"];
+  const columnas = ["Opción", ...CifrasPorOpcion.map(([, nombre]) => nombre)];
   const porOpciones = crear(
     "table",
     { class: "resultados" },
@@ -126,7 +133,7 @@ function resumen(filas, ejercicios) {
           "tr",
           {},
           crear("th", { scope: "row" }, `Opción ${o.opcion}`),
-          ...[o.respuestas, o.bien, o.mal, o.conPasos, o.seguroYMal].map((n) => crear("td", {}, `${n}`)),
+          ...CifrasPorOpcion.map(([cifra]) => crear("td", {}, `${o[cifra]}`)),
         ),
       ),
     ),
