@@ -7,7 +7,8 @@
 // separadas por blancos. Una tecla son los bytes que la página pone juntos
 // en la cola; llega cuando el programa ya espera, como del teclado. La
 // salida, en JSON: por sesión, {"anotaciones": [...], "pantalla": "...",
-// "termino": si el programa acabó}, cada anotación con los nombres y los
+// "termino": si el programa acabó, "cortes": los bytes de la pantalla ya
+// escritos al anotar cada una}, cada anotación con los nombres y los
 // valores que la página recibe.
 #include <cstdint>
 #include <cstdio>
@@ -31,6 +32,7 @@ struct Sesion {
     std::size_t byte = 0;
     std::string anotaciones;  // los objetos, separados por comas
     std::string pantalla;
+    std::string cortes;  // cuántos bytes de la pantalla había al anotar cada uno
     bool termino = false;
 };
 Sesion Actual;
@@ -100,8 +102,12 @@ void AnotarEnLaPagina(const char* nombres, const std::intptr_t* valores, const c
                 objeto += Json(valor != 0 ? reinterpret_cast<const char*>(valor) : "");
         }
     }
-    if (!Actual.anotaciones.empty()) Actual.anotaciones += ",";
+    if (!Actual.anotaciones.empty()) {
+        Actual.anotaciones += ",";
+        Actual.cortes += ",";
+    }
     Actual.anotaciones += objeto + "}";
+    Actual.cortes += std::to_string(Actual.pantalla.size());
 }
 
 void NoVolverNunca() {
@@ -123,7 +129,7 @@ int main() {
         } catch (const SinTeclas&) {
         }
         salida += std::string(primera ? "" : ",") + "{\"anotaciones\":[" + Actual.anotaciones +
-                  "],\"pantalla\":" + Json(Actual.pantalla) +
+                  "],\"cortes\":[" + Actual.cortes + "],\"pantalla\":" + Json(Actual.pantalla) +
                   ",\"termino\":" + (Actual.termino ? "true" : "false") + "}";
     }
     std::puts((salida + "]").c_str());

@@ -8,10 +8,10 @@ const Capas = ["profesor", "practica", "panel", "enlaces", "programa", "comun"];
 
 // Lo que importan las pruebas sin navegador (pruebas/*.test.js).
 const SinPagina = [
-  "fuente/comun/{crc32,ejercicios,errores_nombrados,giro,propias,tareas,textos}.js",
+  "fuente/comun/{a_demanda,crc32,ejercicios,errores_nombrados,giro,propias,tareas,textos}.js",
   "fuente/enlaces/*.js",
   "fuente/panel/{anuncio,contexto,explicacion_campo,explicacion_rotacion,explicaciones,filas,lecturas}.js",
-  "fuente/practica/{errores_de_siempre,juicio,leccion,pasos,pregunta,tanda}.js",
+  "fuente/practica/{comprobacion,errores_de_siempre,juicio,leccion,pasos,pregunta,tanda,vida}.js",
   "fuente/profesor/{clase,esqueleto,hoja_de_calculo,resumen}.js",
   "fuente/programa/{cola,solo_del_programa}.js",
 ];

@@ -4,23 +4,14 @@
 // Al llegar, se abre la plataforma del curso, si la hay. Si no llega, se
 // vuelve a pedir la vez siguiente.
 import { ejerciciosDelPaquete } from "./profesor/del_paquete.js";
+import { aDemanda } from "./comun/a_demanda.js";
+import { sinEnlace } from "./practica/vida.js";
 
-let pedido = null;
-export function delEnlace() {
-  pedido ??= import("./con_enlace.js").then(
-    (modulo) => {
-      modulo.abrirCurso();
-      return modulo;
-    },
-    (error) => {
-      pedido = null;
-      throw error;
-    },
-  );
-  return pedido;
-}
+export const delEnlace = aDemanda(() =>
+  import("./con_enlace.js").then((modulo) => {
+    modulo.abrirCurso();
+    return modulo;
+  }),
+);
 
-// Sin enlace no hay nada que leer.
-export const sinEnlace = () => ejerciciosDelPaquete === null && location.hash.replace(/^#/, "") === "";
-
-if (!sinEnlace()) delEnlace().catch(() => {});
+if (!sinEnlace(ejerciciosDelPaquete, location.hash)) delEnlace().catch(() => {});

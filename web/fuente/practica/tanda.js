@@ -3,7 +3,7 @@
 // pasan, y la cuenta. Sabe dónde está el programa por lo que este anota (el
 // menú, una línea, la pausa), nunca por suponerlo: cada tarea se teclea en
 // el menú, y tras un veredicto, esté donde esté, «Siguiente ejercicio»
-// sigue. Ejercicios (ejercicios.js) lo lleva a la página.
+// sigue. vida.js lo lleva a la vista (ejercicios.js).
 import { pidePrediccion } from "./pregunta.js";
 import { letraDe } from "../enlaces/resultado.js";
 import { ejerciciosDe, listaDe } from "../comun/ejercicios.js";

@@ -16,7 +16,6 @@ export const integridadDelPaquete = INTEGRIDAD_PAQUETE;
 export const integridadDelCodigoDelPaquete = INTEGRIDAD_SCORM;
 
 export const NoSeCarga = "No se pudo cargar el programa (bits16.wasm): compruebe la conexión y empiece de nuevo.";
-export const NoHayPrograma = "No se pudo cargar el programa (bits16.js): compruebe la conexión y recargue la página.";
 
 // Compilado una vez: cada ejecución lo instancia sin volver a pedirlo, y una
 // versión publicada mientras tanto no se mezcla con esta. Si no se pudo, se

@@ -1,0 +1,404 @@
+// La vida de la página, sin página: qué trae el enlace (y que uno cambiado
+// manda en el acto), las teclas que esperan mientras se lee, cada
+// ejecución del programa (lo de una anterior ya no cuenta), qué se pide y
+// cuándo, la pregunta que espera «Comprobar» y a dónde va el foco. Las
+// reglas de cada tecla y de cada anotación son de leccion.js; lo que se ve,
+// de la vista (pagina.js), que solo lleva cada efecto a sus elementos.
+import { Leccion } from "./leccion.js";
+import { Comprobacion } from "./comprobacion.js";
+import { comoSeContesta, pregunta } from "./pregunta.js";
+import { Cola } from "../programa/cola.js";
+import { SoloDelPrograma } from "../programa/solo_del_programa.js";
+
+export const NoHayPrograma = "No se pudo cargar el programa (bits16.js): compruebe la conexión y recargue la página.";
+export const NoSeCargaUnaParte =
+  "No se ha podido cargar esta parte de la página: compruebe la conexión y vuelva a cargarla.";
+export const SeDetuvo = "Algo ha fallado y el programa se ha detenido.";
+export const Termino = "El programa ha terminado.";
+
+// Sin enlace no hay nada que leer: ni los ejercicios de un paquete ni nada
+// tras «#».
+export const sinEnlace = (paquete, hash) => paquete === null && hash.replace(/^#/, "") === "";
+
+const codificador = new TextEncoder();
+
+export class Vida {
+  #v;
+  #cargar;
+  #donde;
+  #ahora;
+  #leccion = new Leccion();
+  #salida = new SoloDelPrograma();
+  #cola = null; // la de la ejecución en marcha; null entre ejecuciones
+  #vez = 0; // cada enlace, la suya: lo pedido para otro no se muestra
+  #enEspera = null; // las teclas que esperan a saber qué trae el enlace
+  #enlace = null; // lo que usa un enlace (con_enlace.js), si ya llegó
+  #ejercicios = null; // la vista de los ejercicios, si los hay
+  #comprobacion = null; // con la vista de la predicción, cuando llega
+  #abierto = null; // el material o el resultado a la vista: lo que lo oculta
+  #registroPedido = false;
+  #ayudasPedidas = false;
+
+  // vista: los efectos (pagina.js). cargar: lo que va aparte, cada parte una
+  // función que da su promesa (enlace, prediccion, pasos, errores,
+  // profesor, resultado). donde: { paquete, hash() }, los ejercicios del
+  // paquete (o null) y lo que hay tras «#». ahora(): los milisegundos.
+  constructor({ vista, cargar, donde, ahora }) {
+    this.#v = vista;
+    this.#cargar = cargar;
+    this.#donde = donde;
+    this.#ahora = ahora;
+  }
+
+  // --- El enlace ---
+
+  // Lo que trae el enlace: un guion, unos ejercicios, su material del
+  // profesor, un resultado, o nada. Uno que no vale se dice, y no se ejecuta
+  // nada. Hasta que se sabe, lo tecleado espera.
+  cambioDeEnlace() {
+    this.#olvidarEnlace();
+    const { paquete, hash } = this.#donde;
+    const sin = sinEnlace(paquete, hash());
+    // La entrada al material del profesor, solo sin enlace: la de unos
+    // ejercicios es de un estudiante.
+    this.#v.entradaDelProfesor(sin);
+    this.#enEspera ??= [];
+    if (sin) return this.#conElEnlace({ tipo: "nada" });
+    const vez = this.#vez;
+    this.#cargar.enlace().then(
+      (m) => {
+        if (vez !== this.#vez) return;
+        this.#enlace = m;
+        // En un paquete para una plataforma de cursos, los ejercicios son los suyos.
+        this.#conElEnlace(paquete === null ? m.leerEnlace(hash()) : m.enlaceDelPaquete(hash()));
+      },
+      (error) => {
+        if (vez !== this.#vez) return;
+        // Sin él no se ejecuta nada: no queda un menú que no responde.
+        this.#enEspera = null;
+        this.#v.sinPrimeraPantalla();
+        this.#sinConexion(error);
+      },
+    );
+  }
+
+  #olvidarEnlace() {
+    this.#cola = null;
+    this.#ejercicios?.cerrar();
+    this.#ejercicios = null;
+    this.#leccion.cambiarDeEnlace();
+    this.#vez += 1;
+    this.#abierto?.();
+    this.#abierto = null;
+    this.#comprobacion?.olvidar();
+    this.#comoHabla();
+    this.#v.aviso(null);
+    this.#v.fin(null);
+  }
+
+  #conElEnlace(enlace) {
+    if (enlace.tipo === "malo") {
+      this.#leccion.cambiarDeEnlace({ malo: true });
+      this.#v.enlaceMalo(`${enlace.motivo} No se ha ejecutado nada.`);
+      this.#ponerTeclas();
+      return this.#soltarLasTeclas();
+    }
+    const m = this.#enlace;
+    if (enlace.tipo === "resultado") this.#abrir("resultado", (r) => r.mostrarResultado(enlace), "ocultarResultado");
+    else if (enlace.tipo === "ejercicios" && enlace.profesor)
+      this.#abrir("profesor", (p) => p.mostrarMaterial(m.ejerciciosDe(enlace)), "ocultarMaterial");
+    else if (enlace.tipo === "ejercicios") this.#conEjercicios(new m.Tanda(enlace));
+    this.#comoHabla();
+    this.empezar();
+    if (enlace.tipo === "guion") this.#teclear(enlace.teclas);
+    this.#soltarLasTeclas();
+  }
+
+  // El material del profesor o un resultado: se pide, y se abre si el
+  // enlace sigue siendo el mismo.
+  #abrir(parte, mostrar, ocultar) {
+    const vez = this.#vez;
+    this.#cargar[parte]().then(
+      (modulo) => {
+        if (vez !== this.#vez) return;
+        this.#abierto = () => modulo[ocultar]();
+        mostrar(modulo);
+      },
+      (error) => this.#sinConexion(error),
+    );
+  }
+
+  // Lo tecleado mientras se leía el enlace, ya con su ejecución, en orden.
+  #soltarLasTeclas() {
+    const teclas = this.#enEspera;
+    this.#enEspera = null;
+    for (const datos of teclas) this.tecla(datos);
+  }
+
+  #sinConexion(error) {
+    console.warn("bits16: no se ha podido cargar una parte de la página:", error);
+    this.#v.aviso(NoSeCargaUnaParte);
+  }
+
+  // --- Los ejercicios ---
+
+  #conEjercicios(tanda) {
+    const m = this.#enlace;
+    this.#leccion.cambiarDeEnlace({ tanda });
+    this.#pedirLaPrediccion();
+    const e = new m.VistaDeEjercicios();
+    this.#ejercicios = e;
+    e.abrir(m.enlaceDeEjercicios(tanda.ejercicios), () => this.siguiente());
+    e.contar(tanda.cuenta);
+    this.#ponerTarea();
+    if (!tanda.enCurso) e.acabar(this.#final(), m.nombreEnElCurso(), {});
+  }
+
+  #ponerTarea() {
+    const tanda = this.#leccion.tanda;
+    this.#ejercicios.poner(tanda.enCurso ? `${tanda.titulo} Prediga el resultado antes de verlo.` : "");
+  }
+
+  // Lo que se da al acabar: los ejercicios y su avance.
+  #final() {
+    const { ejercicios, avance } = this.#leccion.tanda;
+    return { ...ejercicios, respuestas: avance.respuestas, pasos: avance.pasos, errores: avance.errores };
+  }
+
+  // Una tarea comprobada: cuenta en el avance, que va en la dirección (al
+  // recargar se sigue ahí) y a la plataforma del curso, si la hay; el foco,
+  // a «Siguiente ejercicio» o, tras la última, a lo que dice del resultado.
+  #comprobado(acierto, seguridad, respuesta) {
+    const m = this.#enlace;
+    const tanda = this.#leccion.tanda;
+    const { opcion } = tanda.tarea;
+    tanda.comprobado(acierto, seguridad, respuesta.pasos, respuesta.error);
+    const enlace = m.enlaceDeEjercicios(tanda.ejercicios, tanda.avance);
+    this.#v.guardarAvance(enlace);
+    const enLaPlataforma = m.tareaEnElCurso({
+      numero: tanda.avance.hechas,
+      opcion,
+      respuesta: respuesta.predicho,
+      correcta: respuesta.resultado,
+      acierto,
+      ms: respuesta.ms,
+      pasos: respuesta.pasos,
+      seguridad,
+      error: respuesta.error,
+      avance: enlace.slice(1),
+      aciertos: tanda.avance.aciertos,
+      total: tanda.total,
+      acabadas: !tanda.enCurso,
+    });
+    const e = this.#ejercicios;
+    e.contar(tanda.cuenta);
+    if (tanda.enCurso) return e.aSiguiente();
+    e.acabar(this.#final(), m.nombreEnElCurso(), { enfocar: true, enLaPlataforma: enLaPlataforma === true });
+  }
+
+  // «Siguiente ejercicio»: la tarea anterior se va y la siguiente se teclea
+  // en cuanto el programa está en el menú.
+  siguiente() {
+    const sigue = this.#leccion.siguiente();
+    if (sigue === null) return;
+    this.#comprobacion?.olvidar();
+    this.#ponerTarea();
+    if (sigue.teclear !== null) this.#teclear(sigue.teclear);
+    this.#ponerTeclas();
+  }
+
+  // --- Cada ejecución ---
+
+  empezar() {
+    this.#v.empezar();
+    this.#salida = new SoloDelPrograma();
+    this.#comprobacion?.olvidar();
+    const propia = new Cola();
+    this.#cola = propia;
+    const enMarcha = () => this.#cola === propia;
+    this.#leccion.empezar();
+    if (this.#leccion.tanda?.enCurso) this.#ponerTarea();
+    this.#ponerTeclas();
+    const lanzado = this.#v.ejecutar(propia, {
+      escribir: (bytes) => {
+        if (enMarcha() && !this.#leccion.escribir(bytes)) this.#mostrar(bytes);
+      },
+      anotar: (anotacion) => {
+        if (!enMarcha()) return;
+        const decision = this.#leccion.anotar(anotacion);
+        if (decision.que === "pregunta") this.#preguntar();
+        else if (decision.que === "vista") this.#ver(anotacion, decision);
+      },
+      alTerminar: () => {
+        if (enMarcha()) this.#terminar(Termino);
+      },
+      // Un fallo del módulo (se abortó, sin memoria, sin WebAssembly): se
+      // dice, y se puede empezar de nuevo como tras un final cualquiera.
+      fallar: (error, texto = SeDetuvo) => {
+        if (!enMarcha()) return;
+        console.warn("bits16 se ha detenido:", error);
+        this.#terminar(texto);
+      },
+    });
+    if (!lanzado) this.#terminar(NoHayPrograma);
+    this.#v.foco("terminal");
+  }
+
+  #terminar(texto) {
+    this.#cola = null;
+    this.#leccion.terminar();
+    this.#comprobacion?.olvidar();
+    this.#ponerTeclas();
+    this.#v.terminar(texto);
+    this.#v.foco("terminal");
+  }
+
+  #mostrar(bytes) {
+    this.#v.mostrar(this.#salida.filtrar(bytes));
+  }
+
+  // Lo que anota el programa y ya se ve: dice dónde está, y los ejercicios
+  // pueden teclear.
+  #recibir(anotacion) {
+    this.#ver(anotacion, this.#leccion.recibir(anotacion));
+  }
+
+  #ver(anotacion, { olvidar, teclear }) {
+    // El service worker, tras el primer menú, con la página en calma: lo
+    // que guarda no se lleva la red del primer arranque.
+    if (!this.#registroPedido && anotacion.opcion === 0) {
+      this.#registroPedido = true;
+      this.#v.enCalma(() => this.#v.registrar());
+    }
+    if (olvidar) this.#comprobacion?.olvidar();
+    this.#comoHabla();
+    this.#v.anotar(anotacion);
+    if (teclear !== null) this.#teclear(teclear);
+    this.#ponerTeclas();
+  }
+
+  #teclear(texto) {
+    this.#pedirLasAyudas();
+    this.#cola?.poner(codificador.encode(texto));
+  }
+
+  // --- Las teclas ---
+
+  // Lo tecleado, lo que llega de un teclado de pantalla o de un método de
+  // entrada, y las teclas de abajo: a quien le toca (leccion.js).
+  tecla(datos) {
+    if (this.#enEspera !== null) return void this.#enEspera.push(datos);
+    const tecla = this.#leccion.tecla(datos);
+    if (tecla.a === "empezar") this.empezar();
+    else if (tecla.a === "prediccion") this.#comprobacion?.recordar();
+    else if (tecla.a === "tanda") this.#ejercicios.recordar(tecla.texto);
+    else if (tecla.a === "programa") {
+      this.#pedirLasAyudas();
+      this.#ponerTeclas();
+      this.#cola.poner(codificador.encode(tecla.bytes));
+    }
+  }
+
+  #ponerTeclas() {
+    this.#v.teclas(this.#leccion.teclas);
+  }
+
+  #comoHabla() {
+    this.#v.comoHabla(this.#leccion.panel);
+  }
+
+  // --- Predecir ---
+
+  // La casilla «Predecir»: sin ella, lo retenido se ve en seguida.
+  ponerPredecir(marcada) {
+    if (marcada) this.#pedirLaPrediccion();
+    if (this.#leccion.ponerPredecir(marcada)) {
+      this.#comprobacion?.olvidar();
+      this.#soltar(null);
+    }
+    this.#comoHabla();
+    this.#v.redibujar();
+  }
+
+  // La vista de la predicción va aparte: se pide al marcar «Predecir», con
+  // unos ejercicios, al retener un resultado y tras la primera tecla, con
+  // la página en calma.
+  #conLaPrediccion() {
+    return this.#cargar.prediccion().then((vista) => {
+      this.#comprobacion ??= new Comprobacion({
+        vista,
+        pasosDe: (...datos) => this.#cargar.pasos().then((m) => m.pasosDe(...datos)),
+        queError: (...datos) => this.#cargar.errores().then((m) => m.queError(...datos)),
+        ahora: this.#ahora,
+      });
+      return this.#comprobacion;
+    });
+  }
+
+  #pedirLaPrediccion() {
+    this.#conLaPrediccion().catch(() => {});
+  }
+
+  // Tras una tecla: lo que solo usa predecir, con la página en calma, una vez.
+  #pedirLasAyudas() {
+    this.#v.huboTecla();
+    if (this.#ayudasPedidas) return;
+    this.#ayudasPedidas = true;
+    this.#v.enCalma(() => {
+      this.#cargar.errores().catch(() => {});
+      this.#cargar.pasos().catch(() => {});
+      this.#pedirLaPrediccion();
+    });
+  }
+
+  // El resultado se retiene: el programa no sigue hasta que se suelte.
+  #preguntar() {
+    // Lo que dirá qué error de siempre es, ya pedido mientras se contesta.
+    this.#cargar.errores().catch(() => {});
+    this.#cola.detener();
+    const retenida = this.#leccion.retenida;
+    const { anotacion, tarea } = retenida;
+    const texto = pregunta(anotacion, tarea);
+    const como = comoSeContesta(anotacion.opcion === 2);
+    this.#v.anunciar(tarea ? `${this.#leccion.tanda.titulo} ${texto} ${como}` : `${texto} ${como}`);
+    this.#v.esperar(anotacion);
+    this.#ponerTeclas();
+    // Si lo retenido se soltó o se olvidó mientras llegaba la predicción, ya
+    // no hay qué preguntar; si no llega, se dice y se ve lo retenido.
+    const sigue = () => this.#leccion.retenida === retenida;
+    this.#conLaPrediccion().then(
+      (c) => sigue() && c.abrir(retenida, texto),
+      (error) => {
+        if (!sigue()) return;
+        this.#sinConexion(error);
+        this.#soltar(null);
+      },
+    );
+  }
+
+  otroPaso() {
+    return this.#comprobacion?.otroPaso();
+  }
+
+  get preguntando() {
+    return this.#comprobacion?.abierta === true;
+  }
+
+  // «Comprobar»: texto, lo escrito; seguridad, lo marcado o null.
+  async comprobar(dado) {
+    const hecho = await this.#comprobacion?.comprobar(dado);
+    if (hecho) this.#soltar(hecho.acierto, hecho.seguridad, hecho.respuesta);
+  }
+
+  // Comprobada (o soltada) una predicción, se ve lo retenido, tal como llegó.
+  #soltar(acierto, seguridad = null, respuesta = null) {
+    const retenida = this.#leccion.soltar();
+    for (const trozo of retenida.bytes) this.#mostrar(trozo);
+    const enCurso = this.#leccion.tanda?.enCurso === true;
+    if (acierto !== null && enCurso) this.#comprobado(acierto, seguridad, respuesta);
+    this.#recibir(retenida.anotacion);
+    for (const a of retenida.anotaciones) this.#recibir(a);
+    this.#cola?.seguir();
+    if (!enCurso) this.#v.foco("terminal", { aLaVista: true });
+  }
+}
