@@ -1,20 +1,41 @@
 // Las reglas de ESLint para la página, su construcción, sus pruebas y sus
 // medidas: las recomendadas, con los nombres que da cada entorno.
+import { readFileSync, readdirSync } from "node:fs";
+import { dirname, join, relative, resolve, sep } from "node:path";
+import { fileURLToPath } from "node:url";
+
 import js from "@eslint/js";
 import globals from "globals";
 
 // Las capas de fuente/, de la que más usa a la que menos.
 const Capas = ["profesor", "practica", "panel", "enlaces", "programa", "comun"];
 
-// Lo que importan las pruebas sin navegador (pruebas/*.test.js).
-const SinPagina = [
-  "fuente/comun/{a_demanda,crc32,ejercicios,errores_nombrados,giro,propias,tareas,textos}.js",
-  "fuente/enlaces/*.js",
-  "fuente/panel/{anuncio,contexto,explicacion_campo,explicacion_rotacion,explicaciones,filas,lecturas}.js",
-  "fuente/practica/{comprobacion,errores_de_siempre,juicio,leccion,pasos,pregunta,tanda,vida}.js",
-  "fuente/profesor/{clase,esqueleto,hoja_de_calculo,resumen}.js",
-  "fuente/programa/{cola,solo_del_programa}.js",
-];
+// Lo que importan las pruebas sin navegador (pruebas/*.test.js), y lo que
+// importa eso, sacado de sus import: lo que se prueba sin navegador no usa
+// el documento ni la ventana, y uno nuevo cuenta sin apuntarlo aquí.
+const Importado = /(?:from\s*|import\s*\(?\s*)"(\.{1,2}\/[^"]+\.js)"/g;
+function importadosDesde(ficheros) {
+  const vistos = new Set();
+  const pendientes = [...ficheros];
+  while (pendientes.length > 0) {
+    const fichero = pendientes.pop();
+    for (const [, ruta] of readFileSync(fichero, "utf8").matchAll(Importado)) {
+      const importado = resolve(dirname(fichero), ruta);
+      if (!importado.startsWith(Fuente) || vistos.has(importado)) continue;
+      vistos.add(importado);
+      pendientes.push(importado);
+    }
+  }
+  return [...vistos].map((f) => relative(Web, f)).sort();
+}
+const Web = dirname(fileURLToPath(import.meta.url));
+const Fuente = join(Web, "fuente") + sep;
+const Pruebas = join(Web, "pruebas");
+const SinPagina = importadosDesde(
+  readdirSync(Pruebas)
+    .filter((f) => f.endsWith(".test.js"))
+    .map((f) => join(Pruebas, f)),
+);
 
 export default [
   { ignores: ["node_modules/"] },
@@ -34,8 +55,9 @@ export default [
   { files: ["fuente/**/*.js"], ignores: SinPagina, languageOptions: { globals: globals.browser } },
   { files: SinPagina, languageOptions: { globals: globals["shared-node-browser"] } },
   // Cada carpeta usa solo las de debajo (doc/desarrollo.md): de arriba
-  // abajo, lo que junta la página, profesor/, practica/, panel/, enlaces/,
-  // programa/ y comun/.
+  // abajo, las entradas (entradas/, lo que da forma a la primera visita),
+  // lo que junta la página (los ficheros de fuente/), profesor/,
+  // practica/, panel/, enlaces/, programa/ y comun/.
   ...Capas.map((carpeta, i) => ({
     files: [`fuente/${carpeta}/**/*.js`],
     rules: {
@@ -44,7 +66,7 @@ export default [
         {
           patterns: [
             {
-              group: ["../*.js", ...Capas.slice(0, i).map((arriba) => `../${arriba}/*`)],
+              group: ["../*.js", "../entradas/*", ...Capas.slice(0, i).map((arriba) => `../${arriba}/*`)],
               message: `${carpeta}/ no usa nada de más arriba.`,
             },
           ],
@@ -52,6 +74,15 @@ export default [
       ],
     },
   })),
+  {
+    files: ["fuente/*.js"],
+    rules: {
+      "no-restricted-imports": [
+        "error",
+        { patterns: [{ group: ["./entradas/*"], message: "Solo las entradas usan las entradas." }] },
+      ],
+    },
+  },
   { files: ["fuente/sw.js"], languageOptions: { globals: globals.serviceworker } },
   // Lo demás corre en Node (lo que evalúan las pruebas en la página lleva
   // también los nombres del navegador).

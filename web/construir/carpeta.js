@@ -40,7 +40,7 @@ export function destinoDe(carpeta) {
 
 // Lo que hacían construcciones anteriores y esta ya no hace; y los trozos
 // de la página, cuyo nombre cambia con su contenido (juntar.js).
-const DeAntes = ["icono-512.png"];
+const DeAntes = ["icono-512.png", "arranque.js"];
 const Trozo = /^trozo-[A-Za-z0-9_]+-[A-Za-z0-9_-]+\.js$/;
 
 // Lo que hay en una carpeta que no se puede borrar por ser de la página: un

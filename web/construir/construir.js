@@ -41,7 +41,7 @@ const { plantilla, resumenEnLinea } = await conLaPrimeraPantalla(
 const enLinea = [resumenEnLinea];
 // La página en un solo fichero y, con el código de la plataforma de cursos
 // antes, la de los paquetes SCORM, cuyo resumen lleva la de la carpeta.
-const paginaSola = await juntar("pagina.js", { incrustado: wasm.toString("base64") });
+const paginaSola = await juntar("entradas/pagina.js", { incrustado: wasm.toString("base64") });
 const sola = unSoloFichero({ plantilla, estilo, programa, pagina: paginaSola, enLinea });
 const delPaquete = unSoloFichero({
   plantilla,
@@ -55,18 +55,18 @@ const delPaquete = unSoloFichero({
 // resumen, en un <script> que deja lo suyo en bits16Paquete, y el service
 // worker lo guarda con lo demás.
 const codigoDelPaquete = await juntar("profesor/paquete_scorm.js", { formato: "iife", global: "bits16Paquete" });
-// La de la carpeta, en sus dos entradas (arranque.js, pequeña, con el
+// La de la carpeta, en sus dos entradas (primera.js, pequeña, con el
 // panel, y pagina.js) y con lo que no todos usan en trozos aparte (el
 // material del profesor, la predicción y lo que solo usa predecir, lo que
 // lee un enlace): un estudiante no los pide hasta que hacen falta. Sus
 // nombres llevan su resumen: los de otra versión son otros ficheros.
-const { entradas, trozos, delProfesor } = await juntarEnTrozos(["arranque.js", "pagina.js"], {
+const { entradas, trozos, delProfesor } = await juntarEnTrozos(["entradas/primera.js", "entradas/pagina.js"], {
   integridadWasm: resumen(wasm),
   integridadPaquete: resumen(delPaquete),
   integridadScorm: resumen(codigoDelPaquete),
 });
 const pedidos = {
-  "arranque.js": entradas["arranque.js"],
+  "primera.js": entradas["primera.js"],
   "pagina.js": entradas["pagina.js"],
   "estilo.css": estilo,
   "bits16.js": programa,

@@ -25,7 +25,7 @@ export function conIntegridad(plantilla, ficheros, enLinea = []) {
   };
   pinchar('<link rel="stylesheet" href="estilo.css">', "estilo.css");
   pinchar('<script defer src="bits16.js">', "bits16.js");
-  pinchar('<script type="module" src="arranque.js">', "arranque.js");
+  pinchar('<script type="module" src="primera.js">', "primera.js");
   pinchar('<script type="module" src="pagina.js">', "pagina.js");
   // La precarga lleva el mismo resumen que pide la página, para servirle.
   pinchar(

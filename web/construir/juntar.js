@@ -9,7 +9,7 @@
 // exporta, si hace falta. Lo que la página pide con import() va dentro:
 // así el fichero solo y el paquete lo llevan todo.
 import { readFileSync } from "node:fs";
-import { join } from "node:path";
+import { basename, join } from "node:path";
 
 import commonjs from "@rollup/plugin-commonjs";
 import json from "@rollup/plugin-json";
@@ -142,17 +142,19 @@ export async function juntarEnTrozos(entradas, opciones = {}) {
   });
   await paquete.close();
   const lista = output.map((t) => t.fileName).join(", ");
+  // Cada entrada, en la carpeta publicada, con su nombre sin su carpeta.
+  const nombres = entradas.map((e) => basename(e));
   const deEntrada = output.filter((t) => t.type === "chunk" && t.isEntry);
   const trozos = output.filter((t) => !deEntrada.includes(t));
-  if (deEntrada.length !== entradas.length || !entradas.every((e) => deEntrada.some((t) => t.fileName === e)))
-    throw new Error(`rollup no ha dado ${entradas.join(", ")}: ${lista}`);
+  if (deEntrada.length !== nombres.length || !nombres.every((e) => deEntrada.some((t) => t.fileName === e)))
+    throw new Error(`rollup no ha dado ${nombres.join(", ")}: ${lista}`);
   if (trozos.some((t) => t.type !== "chunk" || !t.isDynamicEntry))
-    throw new Error(`rollup ha dado algo más que ${entradas.join(", ")} y sus trozos aparte: ${lista}`);
+    throw new Error(`rollup ha dado algo más que ${nombres.join(", ")} y sus trozos aparte: ${lista}`);
   deEntrada.forEach((entrada) => {
     // Un trozo que una entrada importa de por sí se cargaría siempre con
     // ella; solo puede importar las que el HTML pide antes. Uno de AParte
     // dentro de una entrada no se pediría aparte.
-    const antes = entradas.slice(0, entradas.indexOf(entrada.fileName));
+    const antes = nombres.slice(0, nombres.indexOf(entrada.fileName));
     const otros = entrada.imports.filter((i) => !antes.includes(i));
     if (otros.length > 0) throw new Error(`${entrada.fileName} importa de por sí ${otros.join(", ")}`);
     for (const m of AParte) {

@@ -44,7 +44,7 @@ export function unSoloFichero({ plantilla, estilo, programa, pagina, antes = [],
   // Nada de lo que se pediría por la red queda en ella.
   for (const pedido of [
     'src="bits16.js"',
-    'src="arranque.js"',
+    'src="primera.js"',
     'src="pagina.js"',
     'href="estilo.css"',
     'href="bits16.wasm"',

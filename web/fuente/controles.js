@@ -1,6 +1,7 @@
 // Los controles de la página alrededor del terminal: las teclas de
 // pantalla, «Empezar de nuevo», el modo de lector de pantalla y el panel.
 import { ajustar, ponerLetraGrande, terminal } from "./programa/terminal.js";
+import { bytesDe } from "./programa/teclas.js";
 
 export function conectarControles({ enviar, empezar }) {
   // Las teclas de pantalla no se llevan el foco: el teclado del teléfono
@@ -8,7 +9,7 @@ export function conectarControles({ enviar, empezar }) {
   for (const tecla of document.querySelectorAll("#teclas button")) {
     tecla.addEventListener("pointerdown", (evento) => evento.preventDefault());
     tecla.addEventListener("click", () => {
-      enviar(tecla.dataset.bytes);
+      enviar(bytesDe(tecla.dataset.tecla));
       terminal.focus();
     });
   }

@@ -95,7 +95,7 @@ test("en un teléfono, Seguir solo está en la pausa, y allí sigue", async () =
   await pagina.setViewport(Telefono);
   await pagina.goto(e.direccion);
   await esperarTexto(pagina, "terminar");
-  const seguir = '#teclas button[data-bytes=" "]';
+  const seguir = '#teclas button[data-tecla=" "]';
   const seVe = () => pagina.$eval(seguir, (b) => b.offsetParent !== null);
   assert.equal(await seVe(), false, "Seguir en el menú terminaría el programa");
   await pagina.tap('#teclas button[aria-label="Opción 5"]');

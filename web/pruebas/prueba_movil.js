@@ -183,7 +183,7 @@ for (const [ancho, alto] of [
       assert.ok(await pagina.evaluate(() => document.activeElement.classList.contains("xterm-helper-textarea")));
       // En el menú, Seguir no está: un espacio terminaría el programa. Se
       // termina con una tecla que no es opción, tecleada.
-      assert.equal(await pagina.$eval(`#teclas button[data-bytes=" "]`, (b) => b.offsetParent === null), true);
+      assert.equal(await pagina.$eval(`#teclas button[data-tecla=" "]`, (b) => b.offsetParent === null), true);
       await escribir("q");
       await esperar(() => pagina.evaluate(() => !document.getElementById("fin").hidden), "el final");
       await cerrar(pagina);

@@ -2,13 +2,15 @@
 // las de cursor, de función, Intro, Retroceso y Esc por su nombre; Ctrl con
 // una letra; lo demás, un carácter cada vez. Lo usan las pruebas en el
 // navegador y la grabadora, para que el programa reciba las mismas teclas.
+import { bytesDe } from "../fuente/programa/teclas.js";
+
+// Las que la página también manda por su nombre, con los bytes que ella
+// les da (programa/teclas.js).
 const Especiales = [
   ["\x1b[A", "ArrowUp"],
   ["\x1b[D", "ArrowLeft"],
   ["\x1bOP", "F1"],
-  ["\r", "Enter"],
-  ["\x7f", "Backspace"],
-  ["\x1b", "Escape"],
+  ...["Enter", "Backspace", "Escape"].map((nombre) => [bytesDe(nombre), nombre]),
 ];
 const ConCtrl = { "\x03": "c", "\x04": "d", "\x15": "u" };
 

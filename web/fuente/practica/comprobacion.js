@@ -13,7 +13,7 @@ export const PrimeroLaPrediccion =
   "Primero, su predicción: póngala en «Su predicción» y pulse «Comprobar»; después el programa sigue.";
 export const SinMasPasos = "No hay más pasos: el último lo da usted";
 
-// La etiqueta de «Paso a paso»: cuántos quedan (null mientras llegan) y
+// La etiqueta de «Paso a paso»: cuántos quedan (undefined mientras llegan) y
 // cuántos se han dado.
 export const etiquetaDePaso = (quedan, dados) =>
   quedan === 0 ? SinMasPasos : dados === 0 ? "Paso a paso" : "Otro paso";
@@ -65,7 +65,7 @@ export class Comprobacion {
   async otroPaso() {
     const esta = this.#actual;
     if (esta === null) return;
-    if (esta.pasos === null) await esta.cargando;
+    await esta.cargando;
     if (this.#actual !== esta || esta.pasos.length === 0) return;
     esta.dados += 1;
     this.#vista.paso(esta.pasos.shift());
@@ -74,13 +74,13 @@ export class Comprobacion {
 
   #ponerBoton() {
     const { pasos, dados } = this.#actual;
-    const quedan = pasos?.length ?? null;
+    const quedan = pasos?.length;
     this.#vista.botonDePaso(etiquetaDePaso(quedan, dados), quedan === 0);
   }
 
   // Una tecla para el programa mientras se espera.
   recordar() {
-    if (this.#actual !== null) this.#vista.veredicto(PrimeroLaPrediccion);
+    this.#vista.veredicto(PrimeroLaPrediccion);
   }
 
   // «Comprobar» con lo escrito (decimal y bits: lo de cada campo; los
@@ -89,7 +89,7 @@ export class Comprobacion {
   // que suelta lo retenido: { acierto, seguridad, respuesta } (lo predicho,
   // lo del programa, los ms, los pasos vistos y la letra del error, o "").
   // Mientras el programa busca qué error es, otro «Comprobar» no hace nada.
-  async comprobar({ decimal = "", bits = "", seguridad = null }) {
+  async comprobar({ decimal, bits, seguridad }) {
     const esta = this.#actual;
     if (esta === null || esta.comprobando) return null;
     const { anotacion, tarea } = esta;
@@ -114,8 +114,8 @@ export class Comprobacion {
       // se busca qué error es.
       this.#vista.veredicto("");
       esta.comprobando = true;
+      // Stryker disable next-line ArrowFunction: sin error, null o undefined dicen lo mismo
       error = await this.#queError(anotacion, predicho, tarea).catch(() => null);
-      esta.comprobando = false;
       // La pregunta pudo irse mientras (otra ejecución, sin predecir).
       if (this.#actual !== esta) return null;
     }

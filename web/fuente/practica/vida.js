@@ -9,16 +9,13 @@ import { Comprobacion } from "./comprobacion.js";
 import { comoSeContesta, pregunta } from "./pregunta.js";
 import { Cola } from "../programa/cola.js";
 import { SoloDelPrograma } from "../programa/solo_del_programa.js";
+import { sinEnlace } from "../enlaces/sin_enlace.js";
 
 export const NoHayPrograma = "No se pudo cargar el programa (bits16.js): compruebe la conexión y recargue la página.";
 export const NoSeCargaUnaParte =
   "No se ha podido cargar esta parte de la página: compruebe la conexión y vuelva a cargarla.";
 export const SeDetuvo = "Algo ha fallado y el programa se ha detenido.";
 export const Termino = "El programa ha terminado.";
-
-// Sin enlace no hay nada que leer: ni los ejercicios de un paquete ni nada
-// tras «#».
-export const sinEnlace = (paquete, hash) => paquete === null && hash.replace(/^#/, "") === "";
 
 const codificador = new TextEncoder();
 
@@ -63,6 +60,7 @@ export class Vida {
     // ejercicios es de un estudiante.
     this.#v.entradaDelProfesor(sin);
     this.#enEspera ??= [];
+    // Stryker disable next-line ObjectLiteral,StringLiteral: ningún tipo de los que se miran
     if (sin) return this.#conElEnlace({ tipo: "nada" });
     const vez = this.#vez;
     this.#cargar.enlace().then(
@@ -87,6 +85,7 @@ export class Vida {
     this.#ejercicios?.cerrar();
     this.#ejercicios = null;
     this.#leccion.cambiarDeEnlace();
+    // Stryker disable next-line AssignmentOperator: solo cuenta que cada vez es otra
     this.#vez += 1;
     this.#abierto?.();
     this.#abierto = null;
@@ -105,11 +104,12 @@ export class Vida {
     }
     const m = this.#enlace;
     if (enlace.tipo === "resultado") this.#abrir("resultado", (r) => r.mostrarResultado(enlace), "ocultarResultado");
-    else if (enlace.tipo === "ejercicios" && enlace.profesor)
+    else if (enlace.profesor)
       this.#abrir("profesor", (p) => p.mostrarMaterial(m.ejerciciosDe(enlace)), "ocultarMaterial");
     else if (enlace.tipo === "ejercicios") this.#conEjercicios(new m.Tanda(enlace));
     this.#comoHabla();
     this.empezar();
+    // Stryker disable next-line ConditionalExpression: sin guion no hay teclas, y no se teclea nada
     if (enlace.tipo === "guion") this.#teclear(enlace.teclas);
     this.#soltarLasTeclas();
   }
@@ -201,7 +201,7 @@ export class Vida {
   siguiente() {
     const sigue = this.#leccion.siguiente();
     if (sigue === null) return;
-    this.#comprobacion?.olvidar();
+    this.#comprobacion.olvidar();
     this.#ponerTarea();
     if (sigue.teclear !== null) this.#teclear(sigue.teclear);
     this.#ponerTeclas();
@@ -264,9 +264,10 @@ export class Vida {
   }
 
   #ver(anotacion, { olvidar, teclear }) {
-    // El service worker, tras el primer menú, con la página en calma: lo
-    // que guarda no se lleva la red del primer arranque.
-    if (!this.#registroPedido && anotacion.opcion === 0) {
+    // El service worker, tras lo primero que anota el programa (su menú),
+    // con la página en calma: lo que guarda no se lleva la red del primer
+    // arranque.
+    if (!this.#registroPedido) {
       this.#registroPedido = true;
       this.#v.enCalma(() => this.#v.registrar());
     }
@@ -279,6 +280,7 @@ export class Vida {
 
   #teclear(texto) {
     this.#pedirLasAyudas();
+    // Sin programa (no se pudo lanzar), el guion no tiene a quién ir.
     this.#cola?.poner(codificador.encode(texto));
   }
 
@@ -398,7 +400,7 @@ export class Vida {
     if (acierto !== null && enCurso) this.#comprobado(acierto, seguridad, respuesta);
     this.#recibir(retenida.anotacion);
     for (const a of retenida.anotaciones) this.#recibir(a);
-    this.#cola?.seguir();
+    this.#cola.seguir();
     if (!enCurso) this.#v.foco("terminal", { aLaVista: true });
   }
 }

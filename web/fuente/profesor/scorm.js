@@ -18,7 +18,7 @@ function buscarEn(ventana) {
   return null;
 }
 
-const buscarApi = () => buscarEn(window) ?? (window.opener ? buscarEn(window.opener) : null);
+const buscarApi = () => buscarEn(globalThis) ?? (globalThis.opener ? buscarEn(globalThis.opener) : null);
 
 // CMITimespan de SCORM 1.2: HHHH:MM:SS.SS, como mucho 9999 horas.
 const Maximo = 9999 * 360000 + 359999;

@@ -1,5 +1,5 @@
 // La regla del tamaño del terminal, una sola para la primera pantalla del
-// HTML (tempranas.js la aplica antes de que se vea) y para el terminal
+// HTML (entradas/en_el_html.js la aplica antes de que se vea) y para el terminal
 // (terminal.js): la letra y el alto de fila salen de la letra monoespaciada
 // que tiene cada equipo, medida como la mide xterm.js, y no de una fórmula
 // para una letra. Así nada se mueve al pasar de una al otro.

@@ -21,7 +21,7 @@ export const NoSeCarga = "No se pudo cargar el programa (bits16.wasm): compruebe
 // versión publicada mientras tanto no se mezcla con esta. Si no se pudo, se
 // vuelve a intentar en la ejecución siguiente.
 let compilado = null;
-function compilar() {
+export function compilar() {
   compilado ??= (
     incrustado !== null
       ? WebAssembly.compile(Uint8Array.from(atob(incrustado), (c) => c.charCodeAt(0)))
@@ -35,10 +35,6 @@ function compilar() {
   });
   return compilado;
 }
-// En cuanto carga este módulo (en arranque.js, mientras llega el resto de
-// la página): la primera ejecución ya lo encuentra compilado. Si falla, ella
-// lo vuelve a intentar.
-compilar().catch(() => {});
 
 // Lo que Emscripten pide para instanciar un módulo: sobre lo ya compilado;
 // si no se pudo, alFallar(error).

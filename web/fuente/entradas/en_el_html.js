@@ -1,21 +1,21 @@
 // Las teclas que se pulsan mientras se ve la primera pantalla del HTML, antes
 // de que cargue el programa: se guardan en orden y la página se las da al
-// programa en cuanto corre (pagina.js, con tomarTempranas). Va en línea en
+// programa en cuanto corre (pagina.js, con bits16Tempranas). Va en línea en
 // el HTML, permitido por su resumen, para estar desde el principio, con lo
 // que importa dentro. También da a la primera pantalla la letra y el alto de
 // fila del terminal, por su misma regla (medida.js).
-import { anchoPorDentro, medidas } from "./programa/medida.js";
+import { anchoPorDentro, medidas } from "../programa/medida.js";
+import { bytesDe } from "../programa/teclas.js";
 
 const teclas = [];
-// Como las daría el terminal: una letra, Intro, Retroceso, Esc.
-const Especiales = { Enter: "\r", Backspace: "\x7f", Escape: "\x1b" };
 const guardar = (evento) => {
   const donde = evento.target;
   // Solo donde se teclearía al programa: la primera pantalla o ningún
   // control (un control se queda sus teclas).
   if (donde !== document.body && donde !== document.documentElement && donde.id !== "primera-pantalla") return;
   if (evento.ctrlKey || evento.altKey || evento.metaKey || evento.isComposing) return;
-  const datos = evento.key.length === 1 ? evento.key : Especiales[evento.key];
+  // Como las daría el terminal.
+  const datos = bytesDe(evento.key);
   if (datos === undefined) return;
   teclas.push(datos);
   evento.preventDefault();

@@ -2,21 +2,26 @@
 // lado, el panel que dibuja los bits de lo que el programa muestra. Lo que
 // pasa y cuándo (el enlace, las teclas, cada ejecución, la predicción, el
 // foco) lo decide vida.js; aquí cada efecto se lleva a sus elementos: el
-// programa (programa.js), el panel, que ya ha hecho arranque.js, el
+// programa (programa.js), el panel, que ya ha hecho primera.js, el
 // terminal (terminal.js), las partes que van aparte, los controles
 // (controles.js) y el service worker (registro.js).
-import { ejecutar } from "./programa/programa.js";
-import { panel } from "./arranque.js";
+// Lo primero, antes que nada: ya hecho si la carpeta publicada pidió antes
+// primera.js; en la página de un solo fichero, aquí. (Así, además, lo que
+// las dos entradas comparten va en primera.js, sin un trozo de más.)
+import "./primera.js";
+import { ejecutar } from "../programa/programa.js";
+import { loPrimero } from "./lo_primero.js";
 import { delEnlace } from "./del_enlace.js";
-import { ejerciciosDelPaquete } from "./profesor/del_paquete.js";
-import { conectarControles } from "./controles.js";
-import { Vida } from "./practica/vida.js";
-import { aDemanda } from "./comun/a_demanda.js";
-import { registrarServiceWorker } from "./registro.js";
-import { enCalma, huboTecla } from "./comun/en_calma.js";
-import { alIrALaExplicacion, quitarLaPrimeraPantalla, terminal } from "./programa/terminal.js";
-import { Transcripcion } from "./programa/transcripcion.js";
+import { ejerciciosDelPaquete } from "../profesor/del_paquete.js";
+import { conectarControles } from "../controles.js";
+import { Vida } from "../practica/vida.js";
+import { aDemanda } from "../comun/a_demanda.js";
+import { registrarServiceWorker } from "../registro.js";
+import { enCalma, huboTecla } from "../comun/en_calma.js";
+import { alIrALaExplicacion, quitarLaPrimeraPantalla, terminal } from "../programa/terminal.js";
+import { Transcripcion } from "../programa/transcripcion.js";
 
+const panel = loPrimero();
 const $ = (id) => document.getElementById(id);
 const transcripcion = new Transcripcion(document.querySelector("#transcripcion pre"));
 const predecir = $("predecir");
@@ -91,12 +96,12 @@ const vista = {
 const cargar = {
   enlace: delEnlace,
   prediccion: aDemanda(() =>
-    import("./practica/prediccion.js").then(({ VistaDePrediccion }) => new VistaDePrediccion(vida)),
+    import("../practica/prediccion.js").then(({ VistaDePrediccion }) => new VistaDePrediccion(vida)),
   ),
-  pasos: aDemanda(() => import("./practica/pasos.js")),
-  errores: aDemanda(() => import("./practica/errores.js")),
-  profesor: aDemanda(() => import("./profesor/profesor.js")),
-  resultado: aDemanda(() => import("./profesor/vista_de_clase.js")),
+  pasos: aDemanda(() => import("../practica/pasos.js")),
+  errores: aDemanda(() => import("../practica/errores.js")),
+  profesor: aDemanda(() => import("../profesor/profesor.js")),
+  resultado: aDemanda(() => import("../profesor/vista_de_clase.js")),
 };
 
 const vida = new Vida({
@@ -128,6 +133,6 @@ $("sin-enlace").addEventListener("click", () => {
 });
 window.addEventListener("hashchange", () => vida.cambioDeEnlace());
 vida.cambioDeEnlace();
-// Lo tecleado mientras se veía la primera pantalla del HTML (tempranas.js),
+// Lo tecleado mientras se veía la primera pantalla del HTML (en_el_html.js),
 // en orden, como si llegara ahora del terminal.
 for (const datos of globalThis.bits16Tempranas?.() ?? []) enviar(datos);
