@@ -586,6 +586,9 @@ TEST(Anotaciones, ElNumeroTalComoSeTecleo) {
         {"12147483648\nxq", 0, true},
         {"199999999999\nxq", 0, true},
         {"14294967296\nxq", 0, true},
+        // Da la vuelta en 32 bits hasta 5, por debajo de 2^31, y aún lleva
+        // otra cifra: sigue sin caber.
+        {"142949673010\nxq", 0, true},
         {"1abc\nxq", 0, false},
         {"399999\n-40000\nxq", -40000, false},
     };

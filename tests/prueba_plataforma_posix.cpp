@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 #include <pthread.h>
 #include <pty.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/time.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -143,6 +146,65 @@ TEST_F(PlataformaPosix, UnTerminalSinPrimerPlanoTomaElModoTecla) {
     EXPECT_TRUE(MismosAjustes(despues, antes));
     close(maestro);
     close(esclavo);
+}
+
+// Lo que da un proceso hijo que prueba algo aparte y solo puede decirlo con
+// su estado de salida.
+constexpr int SinTocar = 0, Tocado = 1, NoSePreparo = 2, SinEspacioPropio = 77;
+
+int EsperarA(pid_t hijo) {
+    int estado = 0;
+    if (hijo < 0 || waitpid(hijo, &estado, 0) != hijo || !WIFEXITED(estado)) return NoSePreparo;
+    return WEXITSTATUS(estado);
+}
+
+// En un espacio de procesos propio, el proceso 1 es el jefe de la sesión de
+// un pseudoterminal, como el intérprete que arranca un contenedor, y da el
+// primer plano a otro grupo, donde se abre la plataforma y entra en el modo
+// tecla. Luego el grupo 1 vuelve a primer plano (el programa sigue en
+// segundo, como tras Ctrl-Z y bg) y la plataforma se cierra: lo que hay en
+// el terminal es del grupo 1, y se mira si lo tocó.
+int CerrarConElGrupoUnoEnPrimerPlano() {
+    if (unshare(CLONE_NEWUSER | CLONE_NEWPID) != 0) return SinEspacioPropio;
+    const pid_t uno = fork();
+    if (uno != 0) return EsperarA(uno);
+    int maestro, esclavo;
+    if (setsid() < 0 || openpty(&maestro, &esclavo, nullptr, nullptr, nullptr) != 0)
+        _exit(NoSePreparo);
+    if (ioctl(esclavo, TIOCSCTTY, 0) != 0 || getpid() != 1 || tcgetpgrp(esclavo) != 1)
+        _exit(NoSePreparo);
+    const pid_t otro = fork();
+    if (otro != 0) {
+        if (setpgid(otro, otro) != 0 && errno != EACCES) _exit(NoSePreparo);
+        if (tcsetpgrp(esclavo, otro) != 0) _exit(NoSePreparo);
+        _exit(EsperarA(otro));
+    }
+    setpgid(0, 0);
+    while (tcgetpgrp(esclavo) != getpgrp())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    AbrirPlataforma(esclavo, esclavo);
+    EntrarModoTecla();
+    termios delUno{}, despues{};
+    tcgetattr(esclavo, &delUno);
+    if (tcsetpgrp(esclavo, 1) != 0) _exit(NoSePreparo);
+    CerrarPlataforma();
+    tcgetattr(esclavo, &despues);
+    _exit(MismosAjustes(delUno, despues) ? SinTocar : Tocado);
+}
+
+// El grupo 1 puede estar en primer plano (en un contenedor, el intérprete
+// es el proceso 1): es otro grupo, y al cerrar no se le tocan los ajustes.
+TEST_F(PlataformaPosix, ConElGrupoUnoEnPrimerPlanoAlCerrarNoSeTocanSusAjustes) {
+    const pid_t hijo = fork();
+    if (hijo == 0) _exit(CerrarConElGrupoUnoEnPrimerPlano());
+    const int visto = EsperarA(hijo);
+    // Donde no se puede (sin espacios de usuario, sin pseudoterminales), se
+    // dice: la prueba no ha mirado nada.
+    if (visto == SinEspacioPropio)
+        GTEST_SKIP() << "este sistema no deja crear un espacio de procesos propio";
+    if (visto == NoSePreparo)
+        GTEST_SKIP() << "no se pudo preparar un terminal con el grupo 1 en primer plano";
+    EXPECT_EQ(visto, SinTocar) << "la plataforma cambió los ajustes del grupo en primer plano";
 }
 
 TEST_F(PlataformaPosix, SinTerminalNoTocaNingunaSenal) {
