@@ -220,6 +220,22 @@ test("cada fila enseña solo lo suyo, también tras otra opción", async () => {
   await cerrarPagina(pagina);
 });
 
+// Una explicación nueva cambia el texto de los párrafos que ya están: un
+// lector de pantalla que lee uno no lo pierde, y el navegador no los vuelve
+// a hacer con cada tecla.
+test("la explicación cambia en sus mismos párrafos", async () => {
+  const pagina = await nuevaPagina(e.navegador);
+  await pagina.goto(e.direccion);
+  await esperarTexto(pagina, "terminar");
+  const primero = await pagina.$("#parrafos p");
+  const antes = await primero.evaluate((p) => p.textContent);
+  await teclear(pagina, "3");
+  await esperarTexto(pagina, "(1 a 16)");
+  await esperar(() => primero.evaluate((p, antes) => p.textContent !== antes, antes), "la explicación de la opción 3");
+  assert.equal(await primero.evaluate((p) => p.isConnected), true);
+  await cerrarPagina(pagina);
+});
+
 // De dónde viene el bit de cada celda y el título de cada fila, como se ven
 // y como se leen; lo esperado sale de la aritmética de las posiciones.
 test("cada celda dice de qué posición viene su bit, y cada fila qué es", async () => {

@@ -138,6 +138,22 @@ test("lo tecleado antes de que corra el programa le llega, en orden", async () =
   await cerrarPagina(pagina);
 });
 
+test("una tecla guardada antes de que corra el programa es solo suya: no hace nada más en la página", async () => {
+  const { pagina, soltar } = await conLaPaginaRetenida(Telefono);
+  // Lo que el navegador haría con cada tecla (el espacio movería la página),
+  // visto tras el guardián.
+  await pagina.evaluate(() => {
+    globalThis.soloSuyas = [];
+    addEventListener("keydown", (evento) => globalThis.soloSuyas.push(evento.defaultPrevented));
+  });
+  // Dentro de la línea de la opción 1, un blanco delante no cuenta.
+  for (const tecla of ["1", " ", "4", "2", "Enter"]) await pagina.keyboard.press(tecla);
+  assert.deepEqual(await pagina.evaluate(() => globalThis.soloSuyas), [true, true, true, true, true]);
+  await soltar();
+  await esperar(async () => (await filasDelTerminal(pagina)).includes("0000000000101010"), "los bits de 42");
+  await cerrarPagina(pagina);
+});
+
 test("con un enlace, lo tecleado mientras llega lo que lo lee va a su ejecución, tras su guion", async () => {
   const { pagina, soltar } = await conLaPaginaRetenida(
     { width: 1280, height: 800 },

@@ -84,6 +84,22 @@ test("dos estudiantes hasta el final, y sus enlaces en la tabla de la clase del 
   await esperar(async () => (await texto(ana, "#copiado")) !== "", "lo que dice al copiar");
   assert.equal(await texto(ana, "#copiado"), "Copiado: péguelo donde le diga el profesor.");
   assert.equal(await ana.evaluate(() => navigator.clipboard.readText()), enlaceDeAna);
+  // Sin portapapeles, se selecciona el enlace y se copia como lo haría la
+  // persona; si tampoco así se puede, se dice, y no que se copió.
+  for (const [copia, dice] of [
+    [true, "Copiado: péguelo donde le diga el profesor."],
+    [false, "No se ha podido copiar: seleccione el enlace (o manténgalo pulsado) y cópielo."],
+  ]) {
+    await ana.evaluate((copia) => {
+      navigator.clipboard.writeText = () => Promise.reject(new Error("sin permiso"));
+      document.execCommand = () => copia;
+      document.getElementById("copiado").textContent = "";
+    }, copia);
+    await ana.click("#copiar-resultado");
+    await esperar(async () => (await texto(ana, "#copiado")) !== "", "lo que dice al copiar");
+    assert.equal(await texto(ana, "#copiado"), dice);
+    assert.equal(await ana.evaluate(() => getSelection().toString()), enlaceDeAna, "el enlace, seleccionado");
+  }
   await cerrarPagina(ana);
   // Bea, en un teléfono: todas 0 y «Seguro», sin nombre.
   const bea = await abrir(`#ejercicios=${Semilla}`, Telefono);
@@ -147,8 +163,15 @@ test("dos estudiantes hasta el final, y sus enlaces en la tabla de la clase del 
     await texto(profesor, "#cuenta-de-la-clase"),
     "2 estudiantes en la tabla; 2 enlaces no se cuentan (abajo se dice por qué).",
   );
-  // El CSV: los mismos estudiantes, con «;», en UTF-8 con su marca.
+  // El CSV: los mismos estudiantes, con «;», en UTF-8 con su marca. Lo que
+  // se descarga no queda en la memoria de la página.
+  await profesor.evaluate(() => {
+    const revocar = URL.revokeObjectURL;
+    globalThis.revocados = [];
+    URL.revokeObjectURL = (direccion) => (globalThis.revocados.push(direccion), revocar.call(URL, direccion));
+  });
   await profesor.click("#descargar-csv");
+  await esperar(() => profesor.evaluate(() => globalThis.revocados.length === 1), "el CSV, soltado");
   await esperar(async () => readdirSync(descargas).some((f) => f.endsWith(".csv")), "el CSV descargado");
   const nombre = readdirSync(descargas).find((f) => f.endsWith(".csv"));
   assert.equal(nombre, "resultados-semilla-42-opciones-123456.csv");
@@ -305,6 +328,19 @@ test("el resumen de una clase de 30 cabe en una hoja A4", async () => {
   const alto = await profesor.$eval("#resumen-de-la-clase", (r) => r.getBoundingClientRect().height);
   // A4 son 1123 px de alto a 96 ppp; con los márgenes de la impresión, menos.
   assert.ok(alto < 1000, `el resumen mide ${alto} px`);
+  await cerrarPagina(profesor);
+});
+
+test("lo que el profesor debería mirar de la clase se ve: un nombre que se ve igual que otro", async () => {
+  const profesor = await abrir(`#ejercicios=${Semilla}&profesor`);
+  const de = (nombre) =>
+    `${e.direccion}${enlaceDeResultado({ semilla: Semilla, opciones: [1, 2, 3, 4, 5, 6], respuestas: "SSSSSSSS", nombre })}`;
+  // «Luıs», con la i sin punto, no es «Luis», pero lo parece.
+  await pegarEnLaClase(profesor, `${de("Luis")}\n${de("Luıs")}`);
+  await esperar(async () => (await texto(profesor, "#cuenta-de-la-clase")) !== "", "la tabla leída");
+  const parecidos = await profesor.$$eval("#parecidos-de-la-clase li", (l) => l.map((li) => li.textContent));
+  assert.equal(parecidos.length, 1, parecidos.join("\n"));
+  assert.match(parecidos[0], /^«Luis» y «Luıs» \(enlaces 1 y 2\)/);
   await cerrarPagina(profesor);
 });
 

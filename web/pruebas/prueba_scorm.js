@@ -297,9 +297,15 @@ test("un valor que la plataforma no acepta se dice; sin plataforma, los ejercici
     await cerrarPagina(mala.pagina);
   }
 
-  // Abierto para revisarlo, la plataforma no recibe nada, y se dice.
+  // Abierto para revisarlo, la plataforma no recibe nada, y se dice; al
+  // final, tampoco se dice que la nota llegó.
   const revision = await abrirPlataforma({ cmi: { core: { lesson_mode: "review" } } });
-  await hacerTareas(revision.marco, lista, [{}]);
+  await hacerTareas(revision.marco, lista, Array(8).fill({}));
+  await esperar(() => visible(revision.marco, "#final"), "el final, al revisar");
+  assert.match(
+    await revision.marco.$eval("#para-el-profesor", (t) => t.textContent),
+    /^Su resultado, en un enlace para dárselo al profesor/,
+  );
   assert.equal(
     await revision.marco.$eval("#aviso-del-curso", (a) => a.textContent),
     "La plataforma abre estos ejercicios para revisarlos: esta vez no guarda nada de lo que se haga.",

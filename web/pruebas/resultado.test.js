@@ -441,13 +441,24 @@ test("en una plataforma de cursos, sus errores en español", async () => {
     ["999", " (error 999: uno que la norma no nombra)"],
     ["ver https://x.es", ""],
   ]) {
+    const llamadas = [];
+    const apuntada =
+      (nombre, da) =>
+      (...datos) => (llamadas.push(nombre), da(...datos));
     const api = {
       LMSInitialize: () => "false",
       LMSGetLastError: () => codigo,
       LMSGetErrorString: () => "General Exception",
+      ...Object.fromEntries(["LMSSetValue", "LMSCommit", "LMSFinish"].map((n) => [n, apuntada(n, () => "true")])),
     };
-    const { errores } = new Curso(api).empezar();
+    const curso = new Curso(api);
+    const { errores } = curso.empezar();
     assert.deepEqual(errores, [frase(dice)]);
+    // Sin sesión abierta no se guarda ni se cierra nada.
+    curso.tarea({ numero: 1, respuesta: "1", correcta: "1", acierto: true, ms: 5, avance: "x", aciertos: 1, total: 2 });
+    curso.salir();
+    assert.deepEqual(llamadas, [], codigo);
+    assert.equal(curso.guarda, false);
   }
   assert.equal(Object.keys(ErroresDeLaNorma).length, 10);
 });
