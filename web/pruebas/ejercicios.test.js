@@ -109,6 +109,13 @@ test("cómo se dicen: en un texto, en un nombre de fichero, en un identificador 
       `propios-${Clave}`,
       "propias=1%20017%3B3%204048%204%208",
     ],
+    [
+      { propias: Propias, repaso: true },
+      `un repaso de lo fallado, 2 tareas, clave ${Clave}`,
+      `repaso-${Clave}`,
+      `repaso-${Clave}`,
+      "propias=1%20017%3B3%204048%204%208&repaso",
+    ],
   ]) {
     assert.deepEqual(
       [queEjercicios(e), enUnNombre(e), enUnIdentificador(e), parametrosDe(e)],

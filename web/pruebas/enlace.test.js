@@ -92,6 +92,8 @@ test("los enlaces que valen", () => {
       "#propias=2%20%C3%A1&hechas=1&aciertos=0",
       propios("2 á", { hechas: 1, respuestas: null, pasos: null, errores: null }),
     ],
+    // Los de un repaso de lo fallado.
+    ["#propias=5%201%3B5%202&repaso", propios("5 1;5 2", { repaso: true })],
   ]) {
     assert.deepEqual(leerEnlace(hash), esperado, hash);
   }
@@ -153,6 +155,8 @@ test("los que no valen dicen exactamente por qué", () => {
       "Unos ejercicios propios no llevan semilla, opciones, forma, «cuantas» ni «sorpresas»: sus tareas son las que escribió el profesor.",
     ],
     ["#propias=5%201&hechas=2&aciertos=0", "«hechas» es cuántas tareas lleva hechas, de 0 a 1: 2 pasa de 1."],
+    ["#propias=5%201&repaso=si", "«repaso» va solo, sin valor."],
+    ["#ejercicios=42&repaso", "«repaso» va solo con las tareas del repaso («propias»)."],
     [
       "#propias=",
       "Los ejercicios propios del enlace no valen. No hay ninguna tarea: escriba una por línea, la opción y lo que se teclea.",

@@ -89,7 +89,8 @@ test("cada anuncio, de lo que anotó el programa: el último que se dijo", () =>
 
 // «Paso a paso» sin campo en la opción 3: con la posición por debajo de N,
 // parte del campo estaría en el valor, y el paso dice por qué no se toma;
-// por encima de la 16, el campo no tiene ningún bit en el valor.
+// por encima de la 16, el paso hace mirar qué cae dentro del valor, sin
+// decir que no cae nada.
 test("los pasos de la opción 3 sin campo dicen por qué, de lo que anotó el programa", () => {
   const anotadas = grabadas("casos");
   for (const [que, dice] of [
@@ -97,7 +98,10 @@ test("los pasos de la opción 3 sin campo dicen por qué, de lo que anotó el pr
       "opción 3, N mayor que la posición",
       "La posición 3 es menor que N = 5: el campo empezaría por debajo de la posición 1. Piense qué puede tomar el programa de un campo que no cabe por abajo.",
     ],
-    ["opción 3, la posición 17", "Ese campo no tiene ningún bit dentro del valor."],
+    [
+      "opción 3, la posición 17",
+      "Mire qué posiciones del campo caen dentro del valor, que solo tiene de la 1 a la 16: el programa solo puede tomar esas.",
+    ],
   ]) {
     const hecha = anotadas.get(que).findLast((a) => a.opcion === 3 && a.hecha);
     assert.equal(pasosDe(hecha)[1], dice, que);
@@ -108,8 +112,17 @@ test("los pasos de la opción 3 sin campo dicen por qué, de lo que anotó el pr
 // de la tipografía, un campo que no hay que bajar.
 test("los pasos dicen bien el singular, el signo y lo que no hace falta", () => {
   const casos = [
-    ["13\r", 0, "De 3, el peso mayor que cabe es 2, el de la posición 2: ese bit es 1, y queda 1."],
-    ["2-0\r", 1, "El «-» vale su código ASCII menos el de «0», −3: por 2, suma −6."],
+    // Un paso que dejara un solo bit a 1 lo diría: 7 da uno, 3 ninguno.
+    ["17\r", 0, "De 7, el peso mayor que cabe es 4, el de la posición 3: ese bit es 1, y quedan 3."],
+    [
+      "17\r",
+      1,
+      "Siga así con lo que queda: cada vez, el peso mayor que cabe es un bit a 1; los bits que no salen a 1 son 0.",
+    ],
+    ["13\r", 0, "Busque el peso mayor que cabe en el número: ese bit es 1. Réstelo, y siga con lo que queda."],
+    // Un sumando de ejemplo, si hay más de uno.
+    ["2-1\r", 2, "Por ejemplo, el «-» vale su código menos el de «0», −3: por 2, suma −6."],
+    ["2-0\r", 2, "Sume lo que suma cada carácter; de la suma quedan sus 16 bits menos significativos."],
     ["14660\rz31\r3\r", 0, "El campo tiene N = 1 bit y su bit más alto está en la posición 3."],
     ["14660\rz31\r3\r", 1, "La máscara toma el bit de la posición 3 del valor; los demás quedan a 0."],
     ["14660\rz34\r4\r", 2, "El campo ya empieza en la posición 1: no hace falta bajarlo."],
@@ -119,8 +132,11 @@ test("los pasos dicen bien el singular, el signo y lo que no hace falta", () => 
       "Empieza por 0 y sigue con cifras: se lee en octal, donde cada posición pesa 8 veces lo que la de su derecha. Páselo primero a decimal.",
     ],
     // Cada byte de una letra con tilde, con lo que vale para el programa.
-    ["2é\r", 2, "El byte de «é» que pesa 2 vale su código con signo menos el de «0», −109: por 2, suma −218."],
-    ["2é\r", 3, "El byte de «é» que pesa 1 vale su código con signo menos el de «0», −135: por 1, suma −135."],
+    [
+      "2é\r",
+      3,
+      "Por ejemplo, el byte de «é» que pesa 2 vale su código con signo menos el de «0», −109: por 2, suma −218.",
+    ],
     // N de 0 o menos: lo que hace la máscara del programa, no un campo.
     [
       "14660\rz30\r2\r",

@@ -30,8 +30,26 @@ test("un valor en decimal se compara como número", () => {
   ]) {
     const leido = leerDecimal(texto);
     assert.notEqual(leido, null, texto);
-    assert.equal(veredictoDecimal(leido, 422).texto, texto_del_veredicto, texto);
+    assert.equal(veredictoDecimal(leido, 422, texto).texto, texto_del_veredicto, texto);
   }
+  // Los bits del resultado, escritos donde va el decimal: se dice; otros
+  // unos y ceros son un decimal como otro cualquiera.
+  for (const [texto, resultado, dice] of [
+    [
+      "110100110",
+      422,
+      "Ha predicho 110100110; el programa da 422. Leído en binario, 110100110 vale 422: aquí se pide el valor en decimal.",
+    ],
+    [
+      " 0000000110100110 ",
+      422,
+      "Ha predicho 110100110; el programa da 422. Leído en binario, 0000000110100110 vale 422: aquí se pide el valor en decimal.",
+    ],
+    ["10", 2, "Ha predicho 10; el programa da 2. Leído en binario, 10 vale 2: aquí se pide el valor en decimal."],
+    ["110100111", 422, "Ha predicho 110100111; el programa da 422."],
+    ["1", 1, "Bien: el programa da 1."],
+  ])
+    assert.equal(veredictoDecimal(leerDecimal(texto), resultado, texto).texto, dice, texto);
   for (const texto of ["", "  ", "42a", "4 22", "422.", "4,22", "0x1A6", "+-4", "--4", "4−22", "42−"]) {
     assert.equal(leerDecimal(texto), null, JSON.stringify(texto));
   }

@@ -195,7 +195,7 @@ test("«Paso a paso» da los pasos de uno en uno, sin decir el resultado, y meno
   for (const [antes, teclas, resultado, cuantos] of [
     // Los pesos, dos pasos con el valor y el método: el resto, quien predice.
     ["", "14660\r", 4660, 4],
-    ["", "21011\r", 11, 5],
+    ["", "21011\r", 11, 4],
     [con4660, "34\r8\r", (4660 >> 4) & 15, 3],
     [con4660, "4-3\r", rotada, 4],
     [con4660, "5", 0x2c48, 9],

@@ -100,6 +100,13 @@ test("dos estudiantes hasta el final, y sus enlaces en la tabla de la clase del 
     assert.equal(await texto(ana, "#copiado"), dice);
     assert.equal(await ana.evaluate(() => getSelection().toString()), enlaceDeAna, "el enlace, seleccionado");
   }
+  // Lo que falló, para repasarlo: unos ejercicios de sus tipos de caso, con
+  // su enlace, que empiezan al abrirlo.
+  assert.equal(await visible(ana, "#repaso"), true);
+  assert.match(await texto(ana, "#que-repasar"), /^Para repasar lo que falló \(.+\), \d+ tareas con otros valores:$/);
+  await ana.click("#enlace-repaso");
+  await esperar(async () => /^Ejercicio 1 de \d+: /.test(await texto(ana, "#tarea")), "el repaso");
+  assert.match(await ana.evaluate(() => location.hash), /^#propias=.+&repaso$/);
   await cerrarPagina(ana);
   // Bea, en un teléfono: todas 0 y «Seguro», sin nombre.
   const bea = await abrir(`#ejercicios=${Semilla}`, Telefono);

@@ -41,6 +41,7 @@ test("un resultado se lee del enlace como se escribió, con cualquier nombre", (
     { semilla: 3, opciones: [4], forma: 2, cuantas: 24, sorpresas: false },
     { semilla: 3, opciones: [4], forma: 2, cuantas: 6, sorpresas: true },
     { propias: "1 017;2 1.0.1;3 4048 4 8;4 3356 -9;5 1;6 2" },
+    { propias: "1 017;2 1.0.1;3 4048 4 8;4 3356 -9;5 1;6 2", repaso: true },
   ]) {
     const n = ejercicios.cuantas ?? 6;
     const resultado = { ...ejercicios, respuestas: "Ns".repeat(n / 2), nombre: "A.B" };

@@ -9,7 +9,9 @@ import { Vida } from "../fuente/practica/vida.js";
 import { sinEnlace } from "../fuente/enlaces/sin_enlace.js";
 import { PulseSiguiente, Tanda } from "../fuente/practica/tanda.js";
 import { enlaceDeEjercicios, leerEnlace } from "../fuente/enlaces/enlace.js";
-import { ejerciciosDe } from "../fuente/comun/ejercicios.js";
+import { ejerciciosDe, listaDe, queEjercicios } from "../fuente/comun/ejercicios.js";
+import { casoDe } from "../fuente/comun/casos.js";
+import { repasoDe } from "../fuente/practica/repaso.js";
 import { binario } from "../fuente/comun/textos.js";
 import { enlaceDeResultado } from "../fuente/enlaces/resultado.js";
 import { pasosDe } from "../fuente/practica/pasos.js";
@@ -51,6 +53,7 @@ function pagina({ hash = "", paquete = null, cargar = {}, lanzar = true, enlace 
     ejerciciosDe,
     Tanda,
     enlaceDelPaquete: () => leerEnlace(paquete),
+    repasoDe,
     nombreEnElCurso: () => "Ana",
     tareaEnElCurso: (tarea) => void hechos.push(["curso", "tarea", tarea]),
     VistaDeEjercicios: function () {
@@ -363,6 +366,16 @@ test("al predecir, lo que escribe el programa se retiene hasta «Comprobar», qu
   assert.deepEqual(p.ultimo("vista", "foco"), ["terminal", { aLaVista: true }]);
   assert.equal(p.vida.preguntando, false);
   assert.equal(p.de("prediccion", "olvidar").length, olvidos);
+  // Un solo anuncio: el veredicto y qué tecla pulsar; el panel no anuncia
+  // aparte lo que se ve tras él.
+  assert.deepEqual(p.ultimo("vista", "anunciar"), [
+    `${p.ultimo("prediccion", "veredicto")[0]} Pulse una tecla para volver al menú.`,
+  ]);
+  const orden = p.hechos
+    .filter(([q, e]) => q === "vista" && (e === "callarAnuncios" || e === "anotar"))
+    .slice(-3)
+    .map(([, e, x]) => (e === "anotar" ? x.opcion : x));
+  assert.deepEqual(orden, [true, 6, false]);
   await p.teclear(" ");
   assert.equal(p.tecleado(), "14660\r 6 ");
   assert.deepEqual(p.ultimo("vista", "teclas"), ["menu"]);
@@ -400,6 +413,12 @@ test("la opción 2 se contesta en decimal; quitar «Predecir» suelta lo retenid
   assert.notEqual(p.ultimo("vista", "anotar")[0], menu);
   p.vida.ponerPredecir(false);
   assert.ok(p.mostrado().length > antes.length);
+  assert.ok(
+    !p.de("vista", "anunciar").some(([t]) => t.includes("Pulse una tecla")),
+    "sin veredicto, nada que añadirle",
+  );
+  assert.deepEqual(p.ultimo("vista", "callarAnuncios"), [false]);
+  assert.ok(!p.de("vista", "callarAnuncios").some(([x]) => x), "lo que se ve sin veredicto se anuncia");
   assert.deepEqual(
     p
       .de("vista", "anotar")
@@ -522,6 +541,11 @@ test("unos ejercicios de principio a fin: la página teclea, solo se juzga lo da
       [dado, a.opcion === 2 ? `${a.resultado}` : binario(a.resultado)],
     );
     assert.equal(p.ultimo("vista", "guardarAvance")[0], `#${tarea.avance}`);
+    assert.deepEqual(
+      p.ultimo("vista", "anunciar"),
+      [`${p.ultimo("prediccion", "veredicto")[0]} ${p.ultimo("ejercicios", "contar")[0]}`],
+      "la cuenta, con el veredicto",
+    );
     assert.ok(
       !p.de("vista", "foco").some(([, como]) => como?.aLaVista),
       "en los ejercicios, el foco no va al terminal",
@@ -544,7 +568,19 @@ test("unos ejercicios de principio a fin: la página teclea, solo se juzga lo da
     p.vida.siguiente();
     assert.equal(p.de("ejercicios", "poner").length, i + 3, "«Siguiente» antes del veredicto no hace nada");
   }
-  const [final, nombre, como] = p.ultimo("ejercicios", "acabar");
+  const [final, nombre, como, repaso] = p.ultimo("ejercicios", "acabar");
+  // Lo fallado, para repasar: sus mismos tipos de caso, con otros valores,
+  // en unos ejercicios con su enlace, que se nombran como un repaso.
+  const lista = listaDe(tanda.ejercicios);
+  const falladas = lista.filter((_, i) => i % 2 === 1);
+  const delRepaso = leerEnlace(repaso.enlace);
+  const suyas = listaDe(delRepaso);
+  assert.deepEqual([...new Set(suyas.map(casoDe))], [...new Set(falladas.map(casoDe))]);
+  assert.equal(suyas.length, 2 * new Set(falladas.map(casoDe)).size);
+  for (const t of suyas)
+    assert.ok(!falladas.some((f) => JSON.stringify(f) === JSON.stringify(t)), `otros valores: ${JSON.stringify(t)}`);
+  assert.match(queEjercicios(delRepaso), /^un repaso de lo fallado, \d+ tareas, clave [0-9a-f]{8}$/);
+  assert.match(repaso.texto, /^Para repasar lo que falló \(la opción .*\), \d+ tareas con otros valores:$/);
   assert.deepEqual(final, {
     ...tanda.ejercicios,
     respuestas: final.respuestas,
@@ -576,7 +612,8 @@ test("unos ejercicios ya acabados se abren en su final; «Empezar de nuevo» sig
   const p = pagina({ hash: "#ejercicios=7&hechas=8&aciertos=8&respuestas=AAAAAAAA&pasos=00000000" });
   p.vida.cambioDeEnlace();
   await asentar();
-  assert.deepEqual(p.ultimo("ejercicios", "acabar").at(-1), {});
+  const [, , como, repaso] = p.ultimo("ejercicios", "acabar");
+  assert.deepEqual([como, repaso], [{}, null], "todas acertadas: nada que repasar");
   assert.deepEqual(p.ultimo("ejercicios", "poner"), [""]);
 
   const q = pagina({ hash: "#ejercicios=7" });

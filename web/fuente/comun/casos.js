@@ -4,6 +4,7 @@
 // nuevos. Unos ejercicios hechos de tipos de caso (un repaso) son unos
 // propios: sus tareas se escriben como las del profesor, y van como ellas.
 import { generador } from "./tareas.js";
+import { MaximoDePropias } from "./propias.js";
 
 // Un número como lo lee el programa: con signo, 0x hexadecimal, 0 octal.
 function comoLoLee(texto) {
@@ -201,3 +202,17 @@ export function tareasDeCasos(semilla, claves, cuantas) {
 // Unas tareas escritas como las del profesor (propias.js): su forma guardada.
 export const comoPropias = (tareas) =>
   tareas.map((t) => [t.opcion, ...(t.opcion >= 3 ? [t.valor] : []), ...t.entradas].join(" ")).join(";");
+
+// El repaso de lo fallado de unos ejercicios: de cada tipo de caso de las
+// tareas falladas, en su orden, dos tareas por turno (hasta 24), con valores
+// nuevos de la semilla. Acabado, lo que quede fallado tiene su repaso: se
+// repasa hasta acertar cada tipo. null si no se falló ninguna.
+// respuestas: una letra por tarea, en mayúscula si se acertó.
+export const TareasPorTipo = 2;
+export function repasoDeLoFallado(lista, respuestas, semilla) {
+  const falladas = lista.filter((_, i) => respuestas[i] !== undefined && respuestas[i] !== respuestas[i].toUpperCase());
+  const tipos = [...new Set(falladas.map(casoDe))];
+  if (tipos.length === 0) return null;
+  const tareas = tareasDeCasos(semilla, tipos, Math.min(MaximoDePropias, tipos.length * TareasPorTipo));
+  return { tipos, propias: comoPropias(tareas) };
+}

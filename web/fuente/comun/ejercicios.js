@@ -12,10 +12,13 @@ export const MaximoDeTareas = 24;
 
 export const sonPropios = (e) => typeof e.propias === "string";
 
+// Los de un repaso de lo fallado son unos propios que no escribió el profesor.
+export const esRepaso = (e) => sonPropios(e) && e.repaso === true;
+
 // Solo lo que dice qué ejercicios son, de un enlace o un resultado.
 export const ejerciciosDe = (e) =>
   sonPropios(e)
-    ? { propias: e.propias }
+    ? { propias: e.propias, ...(esRepaso(e) ? { repaso: true } : {}) }
     : {
         semilla: e.semilla,
         opciones: e.opciones,
@@ -36,7 +39,7 @@ export const cuantasDe = (e) => (sonPropios(e) ? listaDe(e).length : (e.cuantas 
 export function mismosEjercicios(a, b) {
   const [x, y] = [ejerciciosDe(a), ejerciciosDe(b)];
   // Stryker disable next-line LogicalOperator: unos propios no tienen semilla, y no son los de ninguna
-  if (sonPropios(x) || sonPropios(y)) return x.propias === y.propias;
+  if (sonPropios(x) || sonPropios(y)) return x.propias === y.propias && esRepaso(x) === esRepaso(y);
   return (
     x.semilla === y.semilla &&
     x.opciones.join("") === y.opciones.join("") &&
@@ -58,6 +61,7 @@ const enRango = (o) =>
 // que no es como siempre tras un «;», que no se lea como otra opción:
 // «semilla 7, opciones 1 a 6, de la forma de ahora; 12 tareas».
 export function queEjercicios(e) {
+  if (esRepaso(e)) return `un repaso de lo fallado, ${cuantasDe(e)} tareas, clave ${claveDe(e)}`;
   if (sonPropios(e)) return `propios del profesor, ${cuantasDe(e)} tareas, clave ${claveDe(e)}`;
   const { semilla, opciones, forma, cuantas, sorpresas } = ejerciciosDe(e);
   const extras = [
@@ -72,20 +76,23 @@ export function queEjercicios(e) {
 const extras = ({ cuantas, sorpresas }) =>
   `${cuantas !== Cuantas ? `-${cuantas}-tareas` : ""}${sorpresas ? "" : "-sin-sorpresas"}`;
 
+// De unos propios, en un nombre: «propios-1a2b3c4d» o «repaso-1a2b3c4d».
+const propiosEnUnNombre = (e) => `${esRepaso(e) ? "repaso" : "propios"}-${claveDe(e)}`;
+
 // Para un nombre de fichero: «semilla-42-opciones-12» o «propios-1a2b3c4d».
 export const enUnNombre = (e) =>
   sonPropios(e)
-    ? `propios-${claveDe(e)}`
+    ? propiosEnUnNombre(e)
     : `semilla-${e.semilla}-opciones-${e.opciones.join("")}${extras(ejerciciosDe(e))}`;
 
 // Para un identificador: «42-123456», como lo fue siempre, o «propios-1a2b3c4d».
 export const enUnIdentificador = (e) =>
-  sonPropios(e) ? `propios-${claveDe(e)}` : `${e.semilla}-${e.opciones.join("")}${extras(ejerciciosDe(e))}`;
+  sonPropios(e) ? propiosEnUnNombre(e) : `${e.semilla}-${e.opciones.join("")}${extras(ejerciciosDe(e))}`;
 
 // Lo que dice qué ejercicios son en un enlace, tras «#»: solo lo que no es
 // como era siempre, para que los enlaces de antes sigan siendo los mismos.
 export function parametrosDe(e) {
-  if (sonPropios(e)) return `propias=${encodeURIComponent(e.propias)}`;
+  if (sonPropios(e)) return `propias=${encodeURIComponent(e.propias)}${esRepaso(e) ? "&repaso" : ""}`;
   const { semilla, opciones, forma, cuantas, sorpresas } = ejerciciosDe(e);
   const conForma = forma === FormaNueva ? `&forma=${FormaNueva}` : "";
   const conCuantas = cuantas !== Cuantas ? `&cuantas=${cuantas}` : "";

@@ -24,6 +24,7 @@ const Conocidos = [
   "cuantas",
   "sorpresas",
   "propias",
+  "repaso",
   "hechas",
   "aciertos",
   "seguros",
@@ -120,6 +121,8 @@ function deUnaSemilla(partes) {
 
 const Semilla = ["ejercicios", "opciones", "forma", "cuantas", "sorpresas"];
 
+// Unos propios: los del profesor o, con «repaso», los del repaso de lo
+// fallado que hace la página al acabar unos ejercicios.
 function propios(partes) {
   if (Semilla.some((nombre) => nombre in partes)) {
     return malo(
@@ -128,7 +131,8 @@ function propios(partes) {
   }
   const { guardado, motivo } = leerPropias(partes.propias ?? "");
   if (motivo) return malo(`Los ejercicios propios del enlace no valen. ${motivo}`);
-  return conAvance(partes, { propias: guardado });
+  if ("repaso" in partes && partes.repaso !== null && partes.repaso !== "") return malo("«repaso» va solo, sin valor.");
+  return conAvance(partes, { propias: guardado, ...("repaso" in partes ? { repaso: true } : {}) });
 }
 
 // Unos ejercicios, con el avance de un estudiante si lo lleva, o el
@@ -223,6 +227,7 @@ export function leerEnlace(hash) {
   }
   if ("propias" in partes) return propios(partes);
   if (!("ejercicios" in partes)) return malo("El enlace no trae «ejercicios», «propias» ni «guion».");
+  if ("repaso" in partes) return malo("«repaso» va solo con las tareas del repaso («propias»).");
   return deUnaSemilla(partes);
 }
 

@@ -70,13 +70,14 @@ export const limpiarNombre = (nombre) =>
 // El campo de los ejercicios en el código, sin puntos (el separador).
 function campoDe(e) {
   const x = ejerciciosDe(e);
-  if (sonPropios(x)) return `p${encodeURIComponent(x.propias).replaceAll(".", "%2E")}`;
+  // «p» los del profesor, «r» los de un repaso.
+  if (sonPropios(x)) return `${x.repaso ? "r" : "p"}${encodeURIComponent(x.propias).replaceAll(".", "%2E")}`;
   return [x.semilla, x.opciones.join(""), x.forma, x.cuantas, x.sorpresas ? "s" : "n"].join("-");
 }
 
 // Los ejercicios de su campo, o null si no es uno bien hecho.
 function deCampo(campo) {
-  if (campo.startsWith("p")) {
+  if (campo.startsWith("p") || campo.startsWith("r")) {
     let texto;
     try {
       texto = decodeURIComponent(campo.slice(1));
@@ -84,7 +85,8 @@ function deCampo(campo) {
       return null;
     }
     const { guardado } = leerPropias(texto);
-    return guardado === texto ? { propias: texto } : null;
+    if (guardado !== texto) return null;
+    return campo.startsWith("r") ? { propias: texto, repaso: true } : { propias: texto };
   }
   const [semilla, opciones, forma, cuantas, sorpresas, ...resto] = campo.split("-");
   const valido =

@@ -5,4 +5,5 @@ export { enlaceDeEjercicios, leerEnlace } from "../enlaces/enlace.js";
 export { ejerciciosDe } from "../comun/ejercicios.js";
 export { VistaDeEjercicios } from "../practica/ejercicios.js";
 export { Tanda } from "../practica/tanda.js";
+export { repasoDe } from "../practica/repaso.js";
 export { abrirCurso, enlaceDelPaquete, nombreEnElCurso, tareaEnElCurso } from "../profesor/curso.js";

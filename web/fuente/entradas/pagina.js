@@ -50,6 +50,9 @@ const vista = {
   anunciar: (texto) => panel.anunciar(texto),
   esperar: (anotacion) => panel.esperar(anotacion),
   redibujar: () => panel.redibujar(),
+  callarAnuncios(siONo) {
+    panel.sinAnunciar = siONo;
+  },
   empezar() {
     $("fin").hidden = true;
     terminal.reset();

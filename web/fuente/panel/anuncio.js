@@ -10,6 +10,9 @@ const enBinario = (v) => `${v}; en binario ${binarioEnGrupos(v)}`;
 // ejecución. En los ejercicios la página teclea cada tarea: no se pide
 // teclear, y tras el resultado se sigue con «Siguiente ejercicio». entre:
 // en la opción 3, lo anotado entre sus dos lecturas.
+// Lo que se dice en la pausa tras un resultado, sin ejercicios.
+export const PulseUnaTecla = "Pulse una tecla para volver al menú.";
+
 export function anuncio(a, primeraVez, enEjercicios = false, entre = null) {
   if (a.opcion === 0) {
     return primeraVez
@@ -38,6 +41,6 @@ export function anuncio(a, primeraVez, enEjercicios = false, entre = null) {
     a.opcion === 6
       ? `Byte más significativo: ${a.byteAlto}; byte menos significativo: ${a.byteBajo}; intercambio de bytes: ${enBinario(a.resultado)}.`
       : `${que[a.opcion]}: ${enBinario(a.resultado)}.`;
-  const despues = enEjercicios ? "Pulse «Siguiente ejercicio» para seguir." : "Pulse una tecla para volver al menú.";
+  const despues = enEjercicios ? "Pulse «Siguiente ejercicio» para seguir." : PulseUnaTecla;
   return [...antes, resultado, despues].join(" ");
 }

@@ -151,6 +151,9 @@ export class Panel {
   enEjercicios = false;
   // Sin anuncios (la página teclea una tarea): solo se anuncia lo que ve el estudiante.
   callado = false;
+  // Lo que se ve tras un veredicto no se anuncia: el veredicto lo dice, en
+  // un solo anuncio.
+  sinAnunciar = false;
   // El resultado que se retiene mientras se espera una predicción, o null.
   #espera = null;
   // Sin programa en marcha: lo que dice la explicación en lugar de la suya.
@@ -209,7 +212,7 @@ export class Panel {
     const contexto = this.#contexto.anotar(anotacion);
     const primera = anotacion.opcion === 0 && this.#menus++ === 0;
     const texto = anuncio(anotacion, primera, this.enEjercicios, contexto.entre);
-    if (texto && !this.callado) this.anunciar(texto);
+    if (texto && !this.callado && !this.sinAnunciar) this.anunciar(texto);
     this.#pendiente = { anotacion, ...contexto };
     this.redibujar();
   }

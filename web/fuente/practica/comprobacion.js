@@ -23,6 +23,8 @@ export class Comprobacion {
   #pasosDe;
   #queError;
   #ahora;
+  #anunciar;
+  #dicho = "";
   // La pregunta que espera: { anotacion, tarea, desde, pasos, dados,
   // cargando, comprobando }; null si no hay ninguna.
   #actual = null;
@@ -30,9 +32,11 @@ export class Comprobacion {
   // vista: la de la predicción. pasosDe(anotacion, pasosDeMenos): promesa
   // de la lista de pasos. queError(anotacion, predicho, tarea): promesa del
   // error de siempre que da lo predicho ({ letra, frase }), o null. ahora():
-  // los milisegundos, para lo que se tardó en contestar.
-  constructor({ vista, pasosDe, queError, ahora }) {
+  // los milisegundos, para lo que se tardó en contestar. anunciar(texto): lo
+  // dice la región viva de la página.
+  constructor({ vista, pasosDe, queError, ahora, anunciar }) {
     this.#vista = vista;
+    this.#anunciar = anunciar;
     this.#pasosDe = pasosDe;
     this.#queError = queError;
     this.#ahora = ahora;
@@ -80,7 +84,7 @@ export class Comprobacion {
 
   // Una tecla para el programa mientras se espera.
   recordar() {
-    this.#vista.veredicto(PrimeroLaPrediccion);
+    this.#decir(PrimeroLaPrediccion);
   }
 
   // «Comprobar» con lo escrito (decimal y bits: lo de cada campo; los
@@ -96,12 +100,12 @@ export class Comprobacion {
     const enDecimal = anotacion.opcion === 2;
     const dado = loDado(enDecimal, enDecimal ? decimal : bits);
     if (dado.falta) {
-      this.#vista.veredicto(dado.falta);
+      this.#decir(dado.falta);
       return null;
     }
     const { predicho } = dado;
     const { resultado } = anotacion;
-    const juicio = enDecimal ? veredictoDecimal(predicho, resultado) : veredictoDeBits(dado.bits, resultado);
+    const juicio = enDecimal ? veredictoDecimal(predicho, resultado, decimal) : veredictoDeBits(dado.bits, resultado);
     const respuesta = enDecimal
       ? { predicho: `${predicho}`, resultado: `${resultado}` }
       : { predicho: dado.bits, resultado: binario(resultado) };
@@ -121,7 +125,7 @@ export class Comprobacion {
     }
     // Un error dicho con seguridad es de los que mejor se corrigen al verlo.
     const confiado = !juicio.acierto && seguridad === "seguro" ? [Confiado] : [];
-    this.#vista.veredicto([...(error ? [error.frase] : []), juicio.texto, ...confiado].join(" "));
+    this.#decir([...(error ? [error.frase] : []), juicio.texto, ...confiado].join(" "));
     this.#actual = null;
     const ms = this.#ahora() - esta.desde;
     return {
@@ -129,6 +133,20 @@ export class Comprobacion {
       seguridad,
       respuesta: { ...respuesta, ms, pasos: esta.dados, error: error?.letra ?? "" },
     };
+  }
+
+  // Lo que sigue al veredicto (la cuenta de unos ejercicios, o qué tecla
+  // pulsar), en el mismo anuncio, para quien no lo ve.
+  despues(texto) {
+    this.#anunciar([this.#dicho, texto].filter((t) => t !== "").join(" "));
+  }
+
+  // Lo que dice el veredicto se ve en él y se anuncia en la región de la
+  // página, la única que habla.
+  #decir(texto) {
+    this.#dicho = texto;
+    this.#vista.veredicto(texto);
+    this.#anunciar(texto);
   }
 
   // La pregunta y su veredicto se van con su opción.

@@ -37,10 +37,14 @@ export class VistaDeEjercicios {
     requestAnimationFrame(() => siguiente.scrollIntoView({ block: "nearest" }));
   }
 
-  // Al acabar (final.js): el resultado en un enlace.
-  acabar(final, nombre, como) {
+  // Al acabar (final.js): el resultado en un enlace; repaso: { enlace,
+  // texto } del repaso de lo fallado, o null.
+  acabar(final, nombre, como, repaso = null) {
     $("siguiente").hidden = true;
     mostrarFinal(final, nombre, como);
+    $("repaso").hidden = repaso === null;
+    $("que-repasar").textContent = repaso?.texto ?? "";
+    $("enlace-repaso").href = repaso?.enlace ?? "#";
   }
 
   cerrar() {

@@ -54,10 +54,8 @@ export function mostrarFinal(
   nombre.value = limpiarNombre(nombreDado);
   nombre.oninput = poner;
   poner();
-  if (enfocar) {
-    $("para-el-profesor").focus({ preventScroll: true });
-    requestAnimationFrame(() => final.scrollIntoView({ block: "nearest" }));
-  }
+  // Sin moverse: el veredicto de la última tarea sigue a la vista.
+  if (enfocar) $("para-el-profesor").focus({ preventScroll: true });
   $("copiar-resultado").onclick = async () => {
     copiado.textContent = (await copiar(enlace))
       ? "Copiado: péguelo donde le diga el profesor."

@@ -42,13 +42,18 @@ export const FaltanLosBits =
 export const NoSonBits =
   "Lo tecleado no son 16 bits: escriba 16 cifras 0 o 1 (puede separarlas con espacios), o use los botones.";
 
-export function veredictoDecimal(leido, resultado) {
+// escrito: lo que se tecleó. Unos y ceros que, leídos en binario, dan el
+// resultado son bits escritos donde va el decimal: se dice.
+export function veredictoDecimal(leido, resultado, escrito = "") {
   const acierto = leido === BigInt(resultado);
   const predicho = leido < 0n ? `−${-leido}` : `${leido}`;
-  return {
-    acierto,
-    texto: acierto ? `Bien: el programa da ${resultado}.` : `Ha predicho ${predicho}; el programa da ${resultado}.`,
-  };
+  if (acierto) return { acierto, texto: `Bien: el programa da ${resultado}.` };
+  const cifras = escrito.trim();
+  const enBinario =
+    /^[01]+$/.test(cifras) && BigInt(`0b${cifras}`) === BigInt(resultado)
+      ? ` Leído en binario, ${cifras} vale ${resultado}: aquí se pide el valor en decimal.`
+      : "";
+  return { acierto, texto: `Ha predicho ${predicho}; el programa da ${resultado}.${enBinario}` };
 }
 
 // bits: los 16 predichos, de la posición 16 a la 1.

@@ -7,15 +7,17 @@ import { cuantos, cuentaEnPalabras, enPalabras, menos, unos } from "../comun/tex
 
 const Pesos = Array.from({ length: 16 }, (_, i) => 2 ** (15 - i)); // de la posición 16 a la 1
 
-// Los pesos que suman un valor, de mayor a menor: cada uno, un paso.
-function pesosQueSuman(valor) {
+// Los primeros pesos que suman un valor, de mayor a menor, cada uno un
+// paso, como mucho dos: solo mientras lo que queda tiene aún dos bits a 1 o
+// más (lo que quedara con uno solo sería el último bit, dicho).
+function primerosPesos(valor) {
   const pasos = [];
   let queda = valor;
   for (const [i, peso] of Pesos.entries()) {
     if (peso > queda) continue;
-    const p = 16 - i;
+    if (pasos.length === 2 || unos(queda - peso) < 2) break;
     pasos.push(
-      `De ${queda}, el peso mayor que cabe es ${peso}, el de la posición ${p}: ese bit es 1, y ${queda - peso === 1 ? "queda" : "quedan"} ${queda - peso}.`,
+      `De ${queda}, el peso mayor que cabe es ${peso}, el de la posición ${16 - i}: ese bit es 1, y quedan ${queda - peso}.`,
     );
     queda -= peso;
   }
@@ -41,6 +43,20 @@ function bytesQueCuentan(a) {
     return { caracter: "?", deVarios: true, ...deLaCadena[i], peso: 2 ** k, valor: a.valorDeCadaCaracter[k] };
   });
 }
+
+// Lo que suma cada carácter que no es «0», uno a uno.
+const sumandos = (bytes) =>
+  bytes
+    .filter((b) => b.valor !== 0)
+    .map(({ caracter, deVarios, peso, valor }) =>
+      valor === 1
+        ? `Por ejemplo, el «1» que pesa ${peso} suma ${peso}.`
+        : deVarios
+          ? `Por ejemplo, el byte de «${caracter}» que pesa ${peso} vale su código con signo menos el de «0», ${menos(valor)}: por ${peso}, suma ${menos(valor * peso)}.`
+          : `Por ejemplo, el «${caracter}» vale su código menos el de «0», ${menos(valor)}: por ${peso}, suma ${menos(valor * peso)}.`,
+    );
+
+const ejemplo = (lista) => (lista.length > 1 ? lista.slice(0, 1) : []);
 
 // Lo que se hace con un valor en binario, sin hacerlo entero: los pesos, y
 // como mucho los dos primeros pasos con el valor, nunca el último bit.
@@ -87,8 +103,7 @@ const Opciones = {
         : []),
       LosPesos,
     ];
-    const pesos = convertido ? [] : pesosQueSuman(a.valor);
-    const dados = pesos.slice(0, Math.max(0, Math.min(2, pesos.length - 1)));
+    const dados = convertido ? [] : primerosPesos(a.valor);
     return [
       ...pasos,
       ...(dados.length === 0
@@ -104,21 +119,16 @@ const Opciones = {
       ...(a.caracteres > 16
         ? [
             unoPorByte
-              ? `Solo cuentan los 16 últimos caracteres: «${bytes.map((b) => b.caracter).join("")}».`
+              ? `Solo cuentan los 16 últimos caracteres: ${cuantos(a.caracteres - 16, "el de delante no suma", "los de delante no suman")}.`
               : "Solo cuentan los 16 últimos bytes de la cadena.",
           ]
         : []),
       "El último carácter pesa 1; el penúltimo, 2; el antepenúltimo, 4, y así, cada uno el doble que el de su derecha.",
       ...(unoPorByte ? [] : ["Cada byte cuenta como un carácter: una letra con tilde o una ñ son dos bytes."]),
-      ...bytes
-        .filter((b) => b.valor !== 0)
-        .map(({ caracter, deVarios, peso, valor }) =>
-          valor === 1
-            ? `El «1» que pesa ${peso} suma ${peso}.`
-            : deVarios
-              ? `El byte de «${caracter}» que pesa ${peso} vale su código con signo menos el de «0», ${menos(valor)}: por ${peso}, suma ${menos(valor * peso)}.`
-              : `El «${caracter}» vale su código ASCII menos el de «0», ${menos(valor)}: por ${peso}, suma ${menos(valor * peso)}.`,
-        ),
+      "Un «0» no suma nada, y un «1» suma su peso; cualquier otro carácter vale su código menos el de «0», por su peso.",
+      // Un sumando de ejemplo, el primero, si hay más: uno solo, o todos,
+      // serían la suma.
+      ...ejemplo(sumandos(bytes)),
       "Sume lo que suma cada carácter; de la suma quedan sus 16 bits menos significativos.",
     ];
   },
@@ -132,24 +142,30 @@ const Opciones = {
       ? `La máscara toma ${unos(a.marcadosEnValor) === 1 ? "el bit" : "los bits"} de ${enPalabras(a.marcadosEnValor)} del valor; los demás quedan a 0.`
       : a.bajada < 0 && a.diferencia === a.bajada
         ? `La posición ${menos(a.Pos)} es menor que N = ${menos(a.ancho)}: el campo empezaría por debajo de la posición 1. Piense qué puede tomar el programa de un campo que no cabe por abajo.`
-        : "Ese campo no tiene ningún bit dentro del valor.",
+        : "Mire qué posiciones del campo caen dentro del valor, que solo tiene de la 1 a la 16: el programa solo puede tomar esas.",
     a.bajada === 0
       ? "El campo ya empieza en la posición 1: no hace falta bajarlo."
       : a.bajada > 0 && a.bajada < 16
         ? `Después se baja el campo ${a.bajada === 1 ? "1 posición" : `${a.bajada} posiciones`} a la derecha, hasta que empieza en la posición 1.`
-        : "Sin campo, no hay nada que bajar.",
+        : "Lo que tome la máscara se baja después hasta la posición 1: piense qué queda entonces.",
   ],
   4: (a) => {
-    if (a.cuenta === 0) return ["La cuenta es 0: no se rota, y cada bit queda en su sitio."];
+    if (a.cuenta === 0)
+      return [
+        "Rotar mueve cada bit tantas posiciones como dice la cuenta; el que sale por un lado entra por el otro.",
+        "Aquí la cuenta es 0: piense cuántas posiciones se mueve cada bit.",
+      ];
     // Con 16 o más, lo que queda tras las vueltas enteras, del lado de su signo.
     const vueltas = Math.abs(a.cuenta) >= 16;
     const { veces, izquierda } = giroEquivalente(a);
+    const dice = (unPaso) =>
+      veces === 1 || unPaso === a.resultado ? "" : ` da ${unPaso}, como muestra la pantalla del programa`;
     return [
       ...(a.N !== a.cuenta ? [`N vale ${a.N} sin signo; la rotación lo usa con signo: ${menos(a.cuenta)}.`] : []),
       `La cuenta ${menos(a.cuenta)} es rotar ${cuentaEnPalabras(a.cuenta)}.`,
       ...(vueltas && veces === 0
         ? [
-            "Cada 16 posiciones son una vuelta entera, y esta cuenta da solo vueltas enteras: cada bit queda en su sitio.",
+            "Cada 16 posiciones son una vuelta entera, y esta cuenta da solo vueltas enteras: piense dónde acaba cada bit tras una vuelta entera.",
           ]
         : []),
       ...(vueltas && veces > 0
@@ -160,11 +176,12 @@ const Opciones = {
       ...(veces === 0
         ? []
         : [
-            // Con una sola posición, lo que da es la respuesta: solo el cómo.
+            // Con una sola posición, lo que da es la respuesta, y también con
+            // un valor que se repite cada pocas posiciones: solo el cómo.
             izquierda
-              ? `Una posición a la izquierda${veces === 1 ? "" : ` da ${a.izquierda}, como muestra la pantalla del programa`}: el bit de la posición 16 sale y entra por la 1.`
-              : `Una posición a la derecha${veces === 1 ? "" : ` da ${a.derecha}, como muestra la pantalla del programa`}: el bit de la posición 1 sale y entra por la 16.`,
-            `Repita ese paso hasta rotar ${veces === 1 ? "1 posición" : `${veces} posiciones`} en total.`,
+              ? `Una posición a la izquierda${dice(a.izquierda)}: el bit de la posición 16 sale y entra por la 1.`
+              : `Una posición a la derecha${dice(a.derecha)}: el bit de la posición 1 sale y entra por la 16.`,
+            ...(veces > 1 ? [`Repita ese paso hasta rotar ${veces} posiciones en total.`] : []),
           ]),
     ];
   },

@@ -5,11 +5,13 @@
 // reglas de cada tecla y de cada anotación son de leccion.js; lo que se ve,
 // de la vista (pagina.js), que solo lleva cada efecto a sus elementos.
 import { Leccion } from "./leccion.js";
-import { Comprobacion } from "./comprobacion.js";
+import { Partes } from "./partes.js";
+import { EnEjercicios } from "./en_ejercicios.js";
 import { comoSeContesta, pregunta } from "./pregunta.js";
 import { Cola } from "../programa/cola.js";
 import { SoloDelPrograma } from "../programa/solo_del_programa.js";
 import { sinEnlace } from "../enlaces/sin_enlace.js";
+import { PulseUnaTecla } from "../panel/anuncio.js";
 
 export const NoHayPrograma = "No se pudo cargar el programa (bits16.js): compruebe la conexión y recargue la página.";
 export const NoSeCargaUnaParte =
@@ -23,18 +25,16 @@ export class Vida {
   #v;
   #cargar;
   #donde;
-  #ahora;
+  #partes;
   #leccion = new Leccion();
   #salida = new SoloDelPrograma();
   #cola = null; // la de la ejecución en marcha; null entre ejecuciones
   #vez = 0; // cada enlace, la suya: lo pedido para otro no se muestra
   #enEspera = null; // las teclas que esperan a saber qué trae el enlace
   #enlace = null; // lo que usa un enlace (con_enlace.js), si ya llegó
-  #ejercicios = null; // la vista de los ejercicios, si los hay
-  #comprobacion = null; // con la vista de la predicción, cuando llega
+  #ejercicios = null; // los ejercicios (en_ejercicios.js), si los hay
   #abierto = null; // el material o el resultado a la vista: lo que lo oculta
   #registroPedido = false;
-  #ayudasPedidas = false;
 
   // vista: los efectos (pagina.js). cargar: lo que va aparte, cada parte una
   // función que da su promesa (enlace, prediccion, pasos, errores,
@@ -44,7 +44,12 @@ export class Vida {
     this.#v = vista;
     this.#cargar = cargar;
     this.#donde = donde;
-    this.#ahora = ahora;
+    this.#partes = new Partes(cargar, vista, ahora);
+  }
+
+  // La pregunta que espera «Comprobar», cuando ha llegado su vista.
+  get #comprobacion() {
+    return this.#partes.comprobacion;
   }
 
   // --- El enlace ---
@@ -143,57 +148,12 @@ export class Vida {
   // --- Los ejercicios ---
 
   #conEjercicios(tanda) {
-    const m = this.#enlace;
     this.#leccion.cambiarDeEnlace({ tanda });
-    this.#pedirLaPrediccion();
-    const e = new m.VistaDeEjercicios();
-    this.#ejercicios = e;
-    e.abrir(m.enlaceDeEjercicios(tanda.ejercicios), () => this.siguiente());
-    e.contar(tanda.cuenta);
-    this.#ponerTarea();
-    if (!tanda.enCurso) e.acabar(this.#final(), m.nombreEnElCurso(), {});
-  }
-
-  #ponerTarea() {
-    const tanda = this.#leccion.tanda;
-    this.#ejercicios.poner(tanda.enCurso ? `${tanda.titulo} Prediga el resultado antes de verlo.` : "");
-  }
-
-  // Lo que se da al acabar: los ejercicios y su avance.
-  #final() {
-    const { ejercicios, avance } = this.#leccion.tanda;
-    return { ...ejercicios, respuestas: avance.respuestas, pasos: avance.pasos, errores: avance.errores };
-  }
-
-  // Una tarea comprobada: cuenta en el avance, que va en la dirección (al
-  // recargar se sigue ahí) y a la plataforma del curso, si la hay; el foco,
-  // a «Siguiente ejercicio» o, tras la última, a lo que dice del resultado.
-  #comprobado(acierto, seguridad, respuesta) {
-    const m = this.#enlace;
-    const tanda = this.#leccion.tanda;
-    const { opcion } = tanda.tarea;
-    tanda.comprobado(acierto, seguridad, respuesta.pasos, respuesta.error);
-    const enlace = m.enlaceDeEjercicios(tanda.ejercicios, tanda.avance);
-    this.#v.guardarAvance(enlace);
-    const enLaPlataforma = m.tareaEnElCurso({
-      numero: tanda.avance.hechas,
-      opcion,
-      respuesta: respuesta.predicho,
-      correcta: respuesta.resultado,
-      acierto,
-      ms: respuesta.ms,
-      pasos: respuesta.pasos,
-      seguridad,
-      error: respuesta.error,
-      avance: enlace.slice(1),
-      aciertos: tanda.avance.aciertos,
-      total: tanda.total,
-      acabadas: !tanda.enCurso,
+    this.#partes.pedirLaPrediccion();
+    this.#ejercicios = new EnEjercicios(tanda, this.#enlace, {
+      guardarAvance: (enlace) => this.#v.guardarAvance(enlace),
+      alSiguiente: () => this.siguiente(),
     });
-    const e = this.#ejercicios;
-    e.contar(tanda.cuenta);
-    if (tanda.enCurso) return e.aSiguiente();
-    e.acabar(this.#final(), m.nombreEnElCurso(), { enfocar: true, enLaPlataforma: enLaPlataforma === true });
   }
 
   // «Siguiente ejercicio»: la tarea anterior se va y la siguiente se teclea
@@ -202,7 +162,7 @@ export class Vida {
     const sigue = this.#leccion.siguiente();
     if (sigue === null) return;
     this.#comprobacion.olvidar();
-    this.#ponerTarea();
+    this.#ejercicios.ponerTarea();
     if (sigue.teclear !== null) this.#teclear(sigue.teclear);
     this.#ponerTeclas();
   }
@@ -217,7 +177,7 @@ export class Vida {
     this.#cola = propia;
     const enMarcha = () => this.#cola === propia;
     this.#leccion.empezar();
-    if (this.#leccion.tanda?.enCurso) this.#ponerTarea();
+    if (this.#leccion.tanda?.enCurso) this.#ejercicios.ponerTarea();
     this.#ponerTeclas();
     const lanzado = this.#v.ejecutar(propia, {
       escribir: (bytes) => {
@@ -279,7 +239,7 @@ export class Vida {
   }
 
   #teclear(texto) {
-    this.#pedirLasAyudas();
+    this.#partes.trasUnaTecla();
     // Sin programa (no se pudo lanzar), el guion no tiene a quién ir.
     this.#cola?.poner(codificador.encode(texto));
   }
@@ -295,7 +255,7 @@ export class Vida {
     else if (tecla.a === "prediccion") this.#comprobacion?.recordar();
     else if (tecla.a === "tanda") this.#ejercicios.recordar(tecla.texto);
     else if (tecla.a === "programa") {
-      this.#pedirLasAyudas();
+      this.#partes.trasUnaTecla();
       this.#ponerTeclas();
       this.#cola.poner(codificador.encode(tecla.bytes));
     }
@@ -313,7 +273,7 @@ export class Vida {
 
   // La casilla «Predecir»: sin ella, lo retenido se ve en seguida.
   ponerPredecir(marcada) {
-    if (marcada) this.#pedirLaPrediccion();
+    if (marcada) this.#partes.pedirLaPrediccion();
     if (this.#leccion.ponerPredecir(marcada)) {
       this.#comprobacion?.olvidar();
       this.#soltar(null);
@@ -322,41 +282,9 @@ export class Vida {
     this.#v.redibujar();
   }
 
-  // La vista de la predicción va aparte: se pide al marcar «Predecir», con
-  // unos ejercicios, al retener un resultado y tras la primera tecla, con
-  // la página en calma.
-  #conLaPrediccion() {
-    return this.#cargar.prediccion().then((vista) => {
-      this.#comprobacion ??= new Comprobacion({
-        vista,
-        pasosDe: (...datos) => this.#cargar.pasos().then((m) => m.pasosDe(...datos)),
-        queError: (...datos) => this.#cargar.errores().then((m) => m.queError(...datos)),
-        ahora: this.#ahora,
-      });
-      return this.#comprobacion;
-    });
-  }
-
-  #pedirLaPrediccion() {
-    this.#conLaPrediccion().catch(() => {});
-  }
-
-  // Tras una tecla: lo que solo usa predecir, con la página en calma, una vez.
-  #pedirLasAyudas() {
-    this.#v.huboTecla();
-    if (this.#ayudasPedidas) return;
-    this.#ayudasPedidas = true;
-    this.#v.enCalma(() => {
-      this.#cargar.errores().catch(() => {});
-      this.#cargar.pasos().catch(() => {});
-      this.#pedirLaPrediccion();
-    });
-  }
-
   // El resultado se retiene: el programa no sigue hasta que se suelte.
   #preguntar() {
-    // Lo que dirá qué error de siempre es, ya pedido mientras se contesta.
-    this.#cargar.errores().catch(() => {});
+    this.#partes.pedirLosErrores();
     this.#cola.detener();
     const retenida = this.#leccion.retenida;
     const { anotacion, tarea } = retenida;
@@ -368,7 +296,7 @@ export class Vida {
     // Si lo retenido se soltó o se olvidó mientras llegaba la predicción, ya
     // no hay qué preguntar; si no llega, se dice y se ve lo retenido.
     const sigue = () => this.#leccion.retenida === retenida;
-    this.#conLaPrediccion().then(
+    this.#partes.conLaPrediccion().then(
       (c) => sigue() && c.abrir(retenida, texto),
       (error) => {
         if (!sigue()) return;
@@ -397,9 +325,18 @@ export class Vida {
     const retenida = this.#leccion.soltar();
     for (const trozo of retenida.bytes) this.#mostrar(trozo);
     const enCurso = this.#leccion.tanda?.enCurso === true;
-    if (acierto !== null && enCurso) this.#comprobado(acierto, seguridad, respuesta);
+    const juzgada = acierto !== null;
+    if (juzgada && enCurso) this.#ejercicios.comprobada(acierto, seguridad, respuesta);
+    // Tras un veredicto, lo que se ve ya no se anuncia aparte: el veredicto
+    // lleva la cuenta, o qué tecla pulsar, en un solo anuncio.
+    this.#v.callarAnuncios(juzgada);
     this.#recibir(retenida.anotacion);
     for (const a of retenida.anotaciones) this.#recibir(a);
+    this.#v.callarAnuncios(false);
+    if (juzgada) {
+      const pausa = this.#leccion.lugar === "pausa";
+      this.#comprobacion.despues(enCurso ? this.#leccion.tanda.cuenta : pausa ? PulseUnaTecla : "");
+    }
     this.#cola.seguir();
     if (!enCurso) this.#v.foco("terminal", { aLaVista: true });
   }

@@ -8,7 +8,7 @@ import { enlaceDeEjercicios } from "../enlaces/enlace.js";
 import { enUnFichero, integridadDelCodigoDelPaquete, integridadDelPaquete } from "../programa/programa.js";
 import { respuestasDe } from "../practica/sin_ver.js";
 import { Cuantas, FormaNueva, FormaPrimera, enunciado } from "../comun/tareas.js";
-import { claveDe, ejerciciosDe, listaDe, queEjercicios, sonPropios } from "../comun/ejercicios.js";
+import { claveDe, ejerciciosDe, esRepaso, listaDe, queEjercicios, sonPropios } from "../comun/ejercicios.js";
 import { prepararOtros } from "./preparar.js";
 import { binarioEnGrupos } from "../comun/textos.js";
 import { enLaHoja } from "../practica/pregunta.js";
@@ -89,7 +89,7 @@ async function hacerPaquete(ejercicios) {
 // Cuántas tareas, no: la hoja las dice tras la cabecera.
 const cabeceraDe = (e) =>
   sonPropios(e)
-    ? `Ejercicios propios del profesor (clave ${claveDe(e)})`
+    ? `${esRepaso(e) ? "Un repaso de lo fallado" : "Ejercicios propios del profesor"} (clave ${claveDe(e)})`
     : `S${queEjercicios({ ...ejerciciosDe(e), cuantas: Cuantas }).slice(1)}`;
 
 // Cada enlace nuevo deja sin efecto la hoja que aún se estaba haciendo.
