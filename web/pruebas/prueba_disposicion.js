@@ -226,6 +226,11 @@ const faltasDeDisposicion = (pagina, partes, telefono, letraGrande) =>
         if (seVe(peso) && peso.scrollWidth > peso.clientWidth + 1)
           faltas.push(`el peso ${peso.textContent} no cabe en su celda`);
       }
+      // Cada bit de la predicción muestra su posición.
+      for (const bit of document.querySelectorAll(".bit-predicho")) {
+        if (seVe(bit) && !getComputedStyle(bit, "::before").content.includes(`"${bit.dataset.posicion}"`))
+          faltas.push(`el bit de la posición ${bit.dataset.posicion} no la muestra`);
+      }
       const principales = ["comprobar", "siguiente", "otra-vez", "sin-enlace"];
       for (const control of document.querySelectorAll("button, input, a, select")) {
         if (!seVe(control)) continue;
