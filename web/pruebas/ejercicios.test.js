@@ -56,6 +56,9 @@ test("los mismos ejercicios son los que dan las mismas tareas", () => {
     assert.equal(mismosEjercicios(base, otro), mismos, JSON.stringify(otro));
     assert.equal(mismosEjercicios(otro, base), mismos, JSON.stringify(otro));
   }
+  // Un repaso con las mismas tareas que unos del profesor son otros ejercicios.
+  assert.equal(mismosEjercicios({ propias: Propias }, { propias: Propias, repaso: true }), false);
+  assert.equal(mismosEjercicios({ propias: Propias, repaso: true }, { propias: Propias, repaso: true }), true);
   assert.equal(
     mismosEjercicios({ semilla: 4, opciones: [1] }, { semilla: 4, opciones: [1], forma: 1, cuantas: 8 }),
     true,
@@ -108,6 +111,20 @@ test("cómo se dicen: en un texto, en un nombre de fichero, en un identificador 
       `propios-${Clave}`,
       `propios-${Clave}`,
       "propias=1%20017%3B3%204048%204%208",
+    ],
+    [
+      { semilla: 42, opciones: [1, 2, 3] },
+      "semilla 42, opciones 1 a 3",
+      "semilla-42-opciones-123",
+      "42-123",
+      "ejercicios=42&opciones=123",
+    ],
+    [
+      { semilla: 42, opciones: [1, 3, 4] },
+      "semilla 42, opciones 1, 3, 4",
+      "semilla-42-opciones-134",
+      "42-134",
+      "ejercicios=42&opciones=134",
     ],
     [
       { propias: Propias, repaso: true },

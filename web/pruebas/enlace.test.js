@@ -94,6 +94,7 @@ test("los enlaces que valen", () => {
     ],
     // Los de un repaso de lo fallado.
     ["#propias=5%201%3B5%202&repaso", propios("5 1;5 2", { repaso: true })],
+    ["#propias=5%201%3B5%202&repaso=", propios("5 1;5 2", { repaso: true })],
   ]) {
     assert.deepEqual(leerEnlace(hash), esperado, hash);
   }
@@ -102,6 +103,19 @@ test("los enlaces que valen", () => {
 test("los que no valen dicen exactamente por qué", () => {
   for (const [hash, motivo] of [
     ["#otro=1", "El enlace trae «otro», que esta página no conoce."],
+    ["#https://x.es=1", "El enlace trae un parámetro, que esta página no conoce."],
+    [
+      "#propias=5%201&hechas=123456789012&aciertos=0",
+      "«hechas» es cuántas tareas lleva hechas, de 0 a 1: 123456789012 pasa de 1.",
+    ],
+    [
+      "#propias=5%201&hechas=1234567890123&aciertos=0",
+      "«hechas» es cuántas tareas lleva hechas, de 0 a 1: un número de 13 cifras pasa de 1.",
+    ],
+    [
+      "#ejercicios=42&profesor&errores=-",
+      "El enlace del profesor no lleva el avance de un estudiante («hechas» y «aciertos»).",
+    ],
     ["#=42", "El enlace trae «», que esta página no conoce."],
     ["#ejercicios=42&", "El enlace trae un parámetro vacío: sobra un «&»."],
     ["#&ejercicios=42", "El enlace trae un parámetro vacío: sobra un «&»."],

@@ -119,7 +119,11 @@ test("los pasos dicen bien el singular, el signo y lo que no hace falta", () => 
       1,
       "Siga así con lo que queda: cada vez, el peso mayor que cabe es un bit a 1; los bits que no salen a 1 son 0.",
     ],
-    ["13\r", 0, "Busque el peso mayor que cabe en el número: ese bit es 1. Réstelo, y siga con lo que queda."],
+    [
+      "13\r",
+      0,
+      "Busque el peso mayor que cabe en el número, si cabe alguno: ese bit es 1. Réstelo, y siga con lo que queda.",
+    ],
     // Un sumando de ejemplo, si hay más de uno.
     ["2-1\r", 2, "Por ejemplo, el «-» vale su código menos el de «0», −3: por 2, suma −6."],
     ["2-0\r", 2, "Sume lo que suma cada carácter; de la suma quedan sus 16 bits menos significativos."],

@@ -47,6 +47,7 @@ test("un valor en decimal se compara como número", () => {
     ],
     ["10", 2, "Ha predicho 10; el programa da 2. Leído en binario, 10 vale 2: aquí se pide el valor en decimal."],
     ["110100111", 422, "Ha predicho 110100111; el programa da 422."],
+    ["1101001102", 422, "Ha predicho 1101001102; el programa da 422."],
     ["1", 1, "Bien: el programa da 1."],
   ])
     assert.equal(veredictoDecimal(leerDecimal(texto), resultado, texto).texto, dice, texto);
@@ -103,4 +104,12 @@ test("lo que no es una respuesta no se juzga", () => {
   ]) {
     assert.deepEqual(loDado(enDecimal, texto), dado, JSON.stringify([enDecimal, texto]));
   }
+  // Lo que se dice de lo que no se lee, como lo lee el estudiante.
+  assert.deepEqual(
+    [NoSonBits, NoEsUnDecimal],
+    [
+      "Lo tecleado no son 16 bits: escriba 16 cifras 0 o 1 (puede separarlas con espacios), o use los botones.",
+      "Escriba un número entero en decimal, con sus cifras y, si quiere, un signo delante (por ejemplo, 422), y pulse «Comprobar».",
+    ],
+  );
 });

@@ -125,6 +125,8 @@ test("un código bien comprobado con lo que no puede ser no se lee", () => {
     ["4.7-5-2-8-s.NNNNnnnn.--------.----ooo-.Eva", Roto],
     ["4.7-5-2-8-s.NNNNnnnn.--------.-------.Eva", Roto],
     ["4.7-5-2-8-s.NNNNnnnn.--------.Eva", Roto],
+    // Cortado a mano tras los pasos: sin errores ni nombre.
+    ["4.7-5-2-8-s.NNNNnnnn.--------", Roto],
     // El de ahora: cuántas tareas, de 6 a 24, y de la primera forma solo 8
     // con sorpresas; unos propios, escritos como se guardan.
     ["3.7-5-2-5-s.NNNNn.-----.Eva", Roto],

@@ -382,6 +382,17 @@ test("al predecir, lo que escribe el programa se retiene hasta «Comprobar», qu
   assert.equal(p.de("prediccion", "olvidar").length, olvidos + 1);
 });
 
+test("tras un veredicto que no deja el programa en su pausa, se anuncia solo el veredicto", async () => {
+  const p = pagina();
+  const a = await prediciendo(p);
+  // Lo que anota después, retenido: el programa ya está en el menú.
+  const [[menu]] = p.de("vista", "anotar");
+  p.programa.ejecuciones.at(-1).eventos.anotar(menu);
+  await p.comprobar({ bits: binario(a.resultado) });
+  assert.deepEqual(p.ultimo("vista", "teclas"), ["menu"]);
+  assert.deepEqual(p.ultimo("vista", "anunciar"), ["Los 16 bits están bien."]);
+});
+
 test("lo seguro que estaba solo se dice de un error dado por seguro; un acierto no busca error", async () => {
   for (const [cambio, seguridad, confiado] of [
     [1, "creo", false],
@@ -580,7 +591,10 @@ test("unos ejercicios de principio a fin: la página teclea, solo se juzga lo da
   for (const t of suyas)
     assert.ok(!falladas.some((f) => JSON.stringify(f) === JSON.stringify(t)), `otros valores: ${JSON.stringify(t)}`);
   assert.match(queEjercicios(delRepaso), /^un repaso de lo fallado, \d+ tareas, clave [0-9a-f]{8}$/);
-  assert.match(repaso.texto, /^Para repasar lo que falló \(la opción .*\), \d+ tareas con otros valores:$/);
+  assert.match(
+    repaso.texto,
+    new RegExp(`^Para repasar lo que falló \\(la opción .*\\), ${suyas.length} tareas con otros valores:$`),
+  );
   assert.deepEqual(final, {
     ...tanda.ejercicios,
     respuestas: final.respuestas,
@@ -614,6 +628,11 @@ test("unos ejercicios ya acabados se abren en su final; «Empezar de nuevo» sig
   await asentar();
   const [, , como, repaso] = p.ultimo("ejercicios", "acabar");
   assert.deepEqual([como, repaso], [{}, null], "todas acertadas: nada que repasar");
+  // Un avance de antes, sin letras: no se sabe qué se falló.
+  const antes = pagina({ hash: "#ejercicios=7&hechas=8&aciertos=5" });
+  antes.vida.cambioDeEnlace();
+  await asentar();
+  assert.equal(antes.ultimo("ejercicios", "acabar")[3], null);
   assert.deepEqual(p.ultimo("ejercicios", "poner"), [""]);
 
   const q = pagina({ hash: "#ejercicios=7" });

@@ -24,7 +24,7 @@ export class Comprobacion {
   #queError;
   #ahora;
   #anunciar;
-  #dicho = "";
+  #dicho; // lo último que dijo el veredicto
   // La pregunta que espera: { anotacion, tarea, desde, pasos, dados,
   // cargando, comprobando }; null si no hay ninguna.
   #actual = null;

@@ -44,7 +44,7 @@ export const NoSonBits =
 
 // escrito: lo que se tecleó. Unos y ceros que, leídos en binario, dan el
 // resultado son bits escritos donde va el decimal: se dice.
-export function veredictoDecimal(leido, resultado, escrito = "") {
+export function veredictoDecimal(leido, resultado, escrito) {
   const acierto = leido === BigInt(resultado);
   const predicho = leido < 0n ? `−${-leido}` : `${leido}`;
   if (acierto) return { acierto, texto: `Bien: el programa da ${resultado}.` };

@@ -107,7 +107,9 @@ const Opciones = {
     return [
       ...pasos,
       ...(dados.length === 0
-        ? ["Busque el peso mayor que cabe en el número: ese bit es 1. Réstelo, y siga con lo que queda."]
+        ? [
+            "Busque el peso mayor que cabe en el número, si cabe alguno: ese bit es 1. Réstelo, y siga con lo que queda.",
+          ]
         : dados),
       ...(dados.length > 0 ? [Siga] : []),
     ];
