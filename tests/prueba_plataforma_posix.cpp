@@ -15,6 +15,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -354,6 +355,49 @@ TEST_F(PlataformaPosix, TrasUnaSenalLaEsperaSigueConLoQueLeFalta) {
     CerrarPlataforma();
     close(maestro);
     close(esclavo);
+}
+
+// Un aviso en la salida de errores llega entero aunque las señales corten
+// la escritura a medias (un aviso largo y un lector lento, con una señal
+// cada milisegundo); con un errno de antes que diga EINTR se escribe una vez;
+// y con la salida de errores cerrada vuelve en seguida, sin repetir nada.
+TEST_F(PlataformaPosix, UnAvisoLlegaEnteroYUnaSalidaDeErroresQueNoSirveNoLoDetiene) {
+    int tubo[2];
+    ASSERT_EQ(pipe(tubo), 0);
+    const int errores = dup(STDERR_FILENO);
+    ASSERT_GE(errores, 0);
+    ASSERT_EQ(dup2(tubo[1], STDERR_FILENO), STDERR_FILENO);
+    close(tubo[1]);
+    std::string leido;
+    std::thread lector([&] {
+        // Las señales, para la escritura, no para el lector.
+        sigset_t alarma;
+        sigemptyset(&alarma);
+        sigaddset(&alarma, SIGALRM);
+        pthread_sigmask(SIG_BLOCK, &alarma, nullptr);
+        char trozo[4096];
+        for (ssize_t n; (n = read(tubo[0], trozo, sizeof trozo)) > 0;) {
+            leido.append(trozo, static_cast<std::size_t>(n));
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+    });
+    MaestroDelTemporizador = -1;
+    Sonar(1000);
+    const std::string aviso(std::size_t{1} << 20, 'a');
+    EscribirAviso(aviso);
+    Callar();
+    errno = EINTR;
+    EscribirAviso("bits16: una vez.\n");
+    // Cerrar la salida de errores cierra la tubería: el lector acaba.
+    ASSERT_EQ(dup2(errores, STDERR_FILENO), STDERR_FILENO);
+    lector.join();
+    EXPECT_EQ(leido.size(), aviso.size() + 17);
+    EXPECT_EQ(leido.substr(aviso.size()), "bits16: una vez.\n");
+    close(STDERR_FILENO);
+    EscribirAviso("bits16: a nadie.\n");
+    ASSERT_EQ(dup2(errores, STDERR_FILENO), STDERR_FILENO);
+    close(errores);
+    close(tubo[0]);
 }
 
 }  // namespace
