@@ -59,6 +59,8 @@ test("una tarea que no se puede teclear se rechaza, diciendo cuál y por qué", 
       "1 1234567890123",
       "La tarea 1 («1 1234567890123»): «1234567890123» tiene 13 caracteres; un número, como mucho 12.",
     ],
+    // Una dirección no se repite: se dice qué es.
+    ["1 www.1234567.es", "La tarea 1: el número tiene 14 caracteres; un número, como mucho 12."],
     // Lo tecleado se repite como mucho con 40 caracteres, y una dirección no.
     [`2 ${"1".repeat(41)}`, `La tarea 1 («2 ${"1".repeat(38)}…»): la cadena tiene 41 caracteres; como mucho, 40.`],
     [

@@ -3,7 +3,9 @@ import assert from "node:assert/strict";
 import test from "node:test";
 
 import {
+  LosDosBytes,
   binarioEnGrupos,
+  citar,
   conSignoMenos,
   cuantos,
   cuentaEnPalabras,
@@ -49,6 +51,18 @@ test("cada número, dicho como toca", () => {
     [conSignoMenos("-9"), "−9"],
     [conSignoMenos("9"), "9"],
     [conSignoMenos("1-2"), "1-2"],
+    // Lo citado, como mucho con 40 caracteres; lo que sigue, «…».
+    [citar("a".repeat(40)), `«${"a".repeat(40)}»`],
+    [citar("a".repeat(41)), `«${"a".repeat(40)}…»`],
+    // Los dos bytes, como los nombran el panel y la predicción, con la
+    // posición de su bit más alto.
+    [
+      JSON.stringify(LosDosBytes),
+      JSON.stringify([
+        ["Byte más significativo", 16],
+        ["Byte menos significativo", 8],
+      ]),
+    ],
   ]) {
     assert.equal(dicho, esperado);
   }

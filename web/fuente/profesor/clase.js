@@ -16,7 +16,8 @@ export const Seguridad = { seguro: "seguro", creo: "creo que sí", adivino: "lo 
 // de antes, no), lo seguro que estaba si lo dijo, y los pasos de «Paso a
 // paso» que vio, si vio alguno.
 export function casilla({ acierto, seguridad, pasos = null, error = null }, opcion = null) {
-  const nombrado = opcion !== null && error ? errorDeLetra(opcion, error) : null;
+  // Sin opción, sin letra o con «-»/«_», ninguno.
+  const nombrado = errorDeLetra(opcion, error);
   const detalles = [
     ...(nombrado ? [nombrado.profesor[0]] : []),
     ...(seguridad ? [Seguridad[seguridad]] : []),
