@@ -5,14 +5,25 @@
 // uno para los ejercicios de siempre.
 import { strToU8, zipSync } from "fflate";
 
-import { enUnIdentificador, enUnNombre, parametrosDe, queEjercicios, sonPropios } from "../comun/ejercicios.js";
+import {
+  enUnIdentificador,
+  enUnNombre,
+  esRepaso,
+  parametrosDe,
+  queEjercicios,
+  sonPropios,
+} from "../comun/ejercicios.js";
 
 const xml = (texto) =>
   texto.replaceAll("&", "&amp;").replaceAll("<", "&lt;").replaceAll(">", "&gt;").replaceAll('"', "&quot;");
 
 // ejercicios, aquí y abajo: los del paquete (ejercicios.js).
+// «bits16: ejercicios de la semilla 42, …», «bits16: ejercicios propios del
+// profesor, …» o «bits16: un repaso de lo fallado, …».
 export const tituloDelPaquete = (ejercicios) =>
-  `bits16: ejercicios ${sonPropios(ejercicios) ? "" : "de la "}${queEjercicios(ejercicios)}`;
+  esRepaso(ejercicios)
+    ? `bits16: ${queEjercicios(ejercicios)}`
+    : `bits16: ejercicios ${sonPropios(ejercicios) ? "" : "de la "}${queEjercicios(ejercicios)}`;
 
 // La nota para aprobar, de 0 a 100, si el profesor no elige otra: la
 // plataforma la da a la página, que deja los ejercicios aprobados o
