@@ -40,12 +40,23 @@ test("una tarea que no se puede teclear se rechaza, diciendo cuál y por qué", 
     ["12 1", "La tarea 1 («12 1»): empieza por la opción, una cifra del 1 al 6."],
     // El signo de la tipografía vale solo delante, y se dice como se escribió.
     ["1 1−2", `La tarea 1 («1 1−2»): ${numero("1−2")}`],
-    ["1", "La tarea 1 («1»): la opción 1 lleva el número que se teclea."],
-    ["2 1 0", "La tarea 1 («2 1 0»): la opción 2 lleva la cadena que se teclea."],
-    ["3 4048 4", "La tarea 1 («3 4048 4»): la opción 3 lleva el valor, N y la posición, separados por espacios."],
-    ["4 1", "La tarea 1 («4 1»): la opción 4 lleva el valor y la cuenta, separados por espacios."],
-    ["5 1 2", "La tarea 1 («5 1 2»): la opción 5 lleva el valor."],
-    ["6 1 2", "La tarea 1 («6 1 2»): la opción 6 lleva el valor."],
+    ["1", "La tarea 1 («1»): la opción 1 lleva el número que se teclea, y tras ella no hay nada."],
+    [
+      "2 1 0",
+      "La tarea 1 («2 1 0»): la opción 2 lleva la cadena que se teclea, y tras ella hay 2: la cadena se teclea sin espacios.",
+    ],
+    [
+      "3 4048 4",
+      "La tarea 1 («3 4048 4»): la opción 3 lleva el valor, N y la posición, separados por espacios, y tras ella hay 2.",
+    ],
+    ["4 1", "La tarea 1 («4 1»): la opción 4 lleva el valor y la cuenta, separados por espacios, y tras ella hay 1."],
+    ["5 1 2", "La tarea 1 («5 1 2»): la opción 5 lleva el valor, y tras ella hay 2."],
+    ["6 1 2", "La tarea 1 («6 1 2»): la opción 6 lleva el valor, y tras ella hay 2."],
+    // Tareas en una línea, con comas: se dice qué las separa.
+    [
+      "1 017, 2 101",
+      "La tarea 1 («1 017, 2 101»): la opción 1 lleva el número que se teclea, y tras ella hay 3: una coma no separa tareas; escriba cada una en su línea.",
+    ],
     ...["65536", "-1", "0x10", "010", "1.5", "x"].map((v) => [
       `5 ${v}`,
       `La tarea 1 («5 ${v}»): el valor es un número de 0 a 65535 en decimal, sin signo: «${v}» no lo es.`,

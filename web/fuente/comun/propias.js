@@ -51,14 +51,25 @@ function motivoDeLaCadena(x) {
   return null;
 }
 
+// Lo que hay tras la opción, cuando no es lo que lleva: cuántas cosas, y lo
+// que las separa si no es lo que se cree (una coma no separa tareas; una
+// cadena no lleva espacios).
+function porQueNo(opcion, resto) {
+  const separados = Lleva[opcion][1] > 1 ? ", separados por espacios" : "";
+  if (resto.length === 0) return `${separados}, y tras ella no hay nada.`;
+  const hay = `${separados}, y tras ella hay ${resto.length}`;
+  if (resto.some((p) => p.includes(","))) return `${hay}: una coma no separa tareas; escriba cada una en su línea.`;
+  if (opcion === 2) return `${hay}: la cadena se teclea sin espacios.`;
+  return `${hay}.`;
+}
+
 // Una tarea escrita, o por qué no vale.
 function tareaDe(palabras) {
   const [cifra, ...resto] = palabras;
   const opcion = /^[1-6]$/.test(cifra) ? Number(cifra) : null;
   if (opcion === null) return { motivo: "empieza por la opción, una cifra del 1 al 6." };
   const [lleva, cuantas] = Lleva[opcion];
-  if (resto.length !== cuantas)
-    return { motivo: `la opción ${opcion} lleva ${lleva}${cuantas > 1 ? ", separados por espacios" : ""}.` };
+  if (resto.length !== cuantas) return { motivo: `la opción ${opcion} lleva ${lleva}${porQueNo(opcion, resto)}` };
   // El signo menos de la tipografía (el de la hoja) es el «-» que se teclea.
   const [x, ...entradas] = opcion === 2 ? resto : resto.map((p) => p.replace(/^−/, "-"));
   if (opcion <= 2) {
