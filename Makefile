@@ -61,6 +61,8 @@ fuzz:
 # build-web-pruebas/mutacion.json. Tarda: no es parte de "make test".
 .PHONY: mutacion
 mutacion: test
+	# StrykerJS es de las dependencias de desarrollo, que «make test» no pone.
+	cd web && npm ci --no-audit --no-fund
 	cd web && BITS16_RAIZ=$(CURDIR)/ npx stryker run --concurrency $(NUCLEOS)
 
 # Las del programa (tests/mutacion/mutar.mjs): cada mutante del núcleo, su
