@@ -65,9 +65,11 @@ test("los primeros pasos de la guía: de la página sin enlace a la tabla de la 
     "el material de esos ejercicios",
   );
 
-  // 3. El enlace para los estudiantes y su hoja.
-  const enlace = await profesor.$eval("#enlace-estudiantes", (a) => a.href);
-  assert.match(enlace, /#ejercicios=42&opciones=34&.*cuantas=10/);
+  // 3. El enlace para los estudiantes y su hoja, cuando el material es el
+  // de los ejercicios nuevos (se hace tras cambiar la dirección).
+  const delEstudiante = () => profesor.$eval("#enlace-estudiantes", (a) => a.href);
+  await esperar(async () => /#ejercicios=42&opciones=34&.*cuantas=10$/.test(await delEstudiante()), "su enlace");
+  const enlace = await delEstudiante();
   await esperar(async () => (await profesor.$$("#tareas-del-estudiante li")).length === 10, "la hoja del estudiante");
   await profesor.$eval("#profesor", (s) => s.scrollIntoView());
   await imagen(profesor, "3-material");
